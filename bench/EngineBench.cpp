@@ -1,0 +1,97 @@
+#include "BoardText.h"
+#include "ColourGenerator.h"
+#include "Game.h"
+#include "NaiveMoveSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace zelvo {
+namespace {
+
+Board randomBoard(std::int64_t seed)
+{
+    ColourGenerator generator;
+    generator.seed(seed);
+    Board board;
+    for (auto& cell : board)
+        cell = generator.drawColour();
+    return board;
+}
+
+void findMatchesOnRandomBoards(benchmark::State& state)
+{
+    std::vector<Board> boards;
+    for (int i = 0; i < 64; ++i)
+        boards.push_back(randomBoard(i));
+    RemovalList list;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scanRuns(boards[i++ % boards.size()], &list));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(findMatchesOnRandomBoards);
+
+// A board without any move is the worst case: every trial has to be made.
+void moveSearchWithoutMoves(benchmark::State& state)
+{
+    const Board board = test::diagonalBoard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hasMove(board));
+}
+BENCHMARK(moveSearchWithoutMoves);
+
+void naiveMoveSearchWithoutMoves(benchmark::State& state)
+{
+    const Board board = test::diagonalBoard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test::naiveHasMove(board));
+}
+BENCHMARK(naiveMoveSearchWithoutMoves);
+
+// A window that shows nothing, so that only the rules are measured.
+struct SilentFace : GameFace {
+    std::map<Caption, std::string> captions{{Caption::Score, "0"}, {Caption::Hours, "00"},
+        {Caption::Minutes, "00"}, {Caption::Seconds, "27"}};
+    bool timers[5] = {};
+
+    void setCellPicture(int, int) override {}
+    void setCellGeometry(int, int, int, int) override {}
+    void setCellVisible(int, bool) override {}
+    std::string caption(Caption which) const override { return captions.at(which); }
+    void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
+    void setTimerEnabled(GameTimer timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
+    bool isTimerEnabled(GameTimer timer) const override { return timers[static_cast<int>(timer)]; }
+    bool isGameOver() const override { return false; }
+    void showGameOver() override {}
+    bool isPaused() const override { return false; }
+    void endPause() override {}
+    bool isSoundOff() const override { return true; }
+    void setSaveEnabled(bool) override {}
+    void playSound(Sound) override {}
+    bool checkNewRecord() override { return false; }
+};
+
+// One whole removal cycle of a row run of three, from the find to the move search.
+void wholeRemovalCycle(benchmark::State& state)
+{
+    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
+    rows[4].replace(2, 3, "777");
+    const Board board = test::boardFromRows(rows);
+    SilentFace face;
+    Game game(face, [] { return std::int64_t{1'700'000'000}; });
+    for (auto _ : state) {
+        game.setBoard(board);
+        face.captions[Caption::Score] = "0";
+        game.FindMatches();
+        for (int tick = 0; tick < 5; ++tick)
+            game.DelTimerTimer();
+        benchmark::DoNotOptimize(game.board());
+    }
+}
+BENCHMARK(wholeRemovalCycle);
+
+} // namespace
+} // namespace zelvo

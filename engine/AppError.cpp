@@ -1,0 +1,53 @@
+#include "AppError.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace zelvo {
+
+AppError listIndexError(int index)
+{
+    return AppError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+AppError invalidIntegerError(const std::string& text)
+{
+    return AppError("'" + text + "' is not a valid integer value");
+}
+
+AppError cannotOpenFileError(const std::string& path)
+{
+    return AppError("Cannot open file " + path);
+}
+
+AppError cannotCreateFileError(const std::string& path)
+{
+    return AppError("Cannot create file " + path);
+}
+
+AppError noDeviceOpenError()
+{
+    return AppError("No MCI device open");
+}
+
+AppError visibleModalError()
+{
+    return AppError("Cannot make a visible window modal");
+}
+
+int parseInteger(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    // from_chars takes a minus but no plus, so the plus is stepped over by hand;
+    // a second sign after it must still fail.
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '-')
+        ++first;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        throw invalidIntegerError(text);
+    return value;
+}
+
+} // namespace zelvo

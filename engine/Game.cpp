@@ -1,0 +1,334 @@
+#include "Game.h"
+
+#include "AppError.h"
+
+#include <span>
+#include <utility>
+
+namespace zelvo {
+namespace {
+
+struct Shrink {
+    int size;
+    int inset;
+};
+
+// Phases 0 to 2 shrink a found ball towards the middle of its cell.
+constexpr std::array<Shrink, 3> ShrinkSteps{{{22, 5}, {11, 10}, {6, 13}}};
+
+constexpr int BoardLeft = 164;
+constexpr int BoardTop = 131;
+constexpr int Pitch = 47;
+
+} // namespace
+
+Game::Game(GameFace& face, CalendarTime now)
+    : m_face(face)
+    , m_now(std::move(now))
+{
+}
+
+void Game::dealFirstBoard()
+{
+    m_removalList.count = 0;
+    m_selectedCell = Cell{};
+    m_deletePhase = 0;
+    SeedGenerator();
+    for (int c = 0; c < BoardSize; ++c) {
+        for (int r = 0; r < BoardSize; ++r) {
+            const int index = cellIndex(c, r);
+            placeCell(index, baseLeft(c), baseTop(r), m_cells[index].size);
+            m_board[index] = DrawColour();
+            showBall(index);
+        }
+    }
+    // This find pays into the captions the window was designed with; the start values
+    // written next wipe that out, so a first board's runs are cleared for nothing.
+    FindMatches();
+    m_face.setCaption(Caption::Score, "0");
+    writeClock(ClockValue{0, 0, 27});
+    m_face.setTimerEnabled(GameTimer::Timer, true);
+}
+
+void Game::SeedGenerator()
+{
+    m_generator.seed(m_now());
+}
+
+int Game::DrawColour()
+{
+    return m_generator.drawColour();
+}
+
+int Game::FindMatches()
+{
+    const int count = scanRuns(m_board, &m_removalList);
+    if (count > 0) {
+        m_face.setTimerEnabled(GameTimer::DelTimer, true);
+        AddBonusTime(count);
+        const long long score = readInteger(Caption::Score);
+        m_face.setCaption(Caption::Score, std::to_string(score + count));
+    }
+    return count;
+}
+
+void Game::Image2Click(int x, int y)
+{
+    if (m_face.isTimerEnabled(GameTimer::DelTimer) || m_face.isGameOver())
+        return;
+    if (!m_face.isSoundOff())
+        m_face.playSound(Sound::Selection);
+    const Cell clicked{(x - BoardLeft) / Pitch, (y - BoardTop) / Pitch};
+    if (clicked.column < 0 || clicked.column >= BoardSize || clicked.row < 0 || clicked.row >= BoardSize)
+        return;
+    if (isBallSelected()) {
+        StopBounce();
+        if (clicked == m_selectedCell)
+            return;
+        if (TrySwap(clicked.column, clicked.row))
+            return;
+    }
+    m_selectedCell = clicked;
+    const int index = cellIndex(clicked.column, clicked.row);
+    placeCell(index, m_cells[index].left, m_cells[index].top - 2, m_cells[index].size);
+    m_face.setTimerEnabled(GameTimer::TimerMoveUP, true);
+}
+
+bool Game::TrySwap(int column, int row)
+{
+    const auto [sc, sr] = m_selectedCell;
+    const bool neighbour = (column == sc && (row == sr - 1 || row == sr + 1))
+        || (row == sr && (column == sc - 1 || column == sc + 1));
+    if (!neighbour)
+        return false;
+    const int selected = cellIndex(sc, sr);
+    const int clicked = cellIndex(column, row);
+    std::swap(m_board[selected], m_board[clicked]);
+    if (FindMatches() > 0) {
+        showBall(selected);
+        showBall(clicked);
+        return true;
+    }
+    std::swap(m_board[selected], m_board[clicked]);
+    return false;
+}
+
+bool Game::isBallSelected() const
+{
+    return m_face.isTimerEnabled(GameTimer::TimerMoveUP) || m_face.isTimerEnabled(GameTimer::TimerMoveDown);
+}
+
+void Game::StopBounce()
+{
+    m_face.setTimerEnabled(GameTimer::TimerMoveUP, false);
+    m_face.setTimerEnabled(GameTimer::TimerMoveDown, false);
+    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
+    placeCell(index, m_cells[index].left, baseTop(m_selectedCell.row), m_cells[index].size);
+    showBall(index);
+}
+
+void Game::TimerMoveUPTimer()
+{
+    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
+    placeCell(index, m_cells[index].left, m_cells[index].top + 4, m_cells[index].size);
+    m_face.setTimerEnabled(GameTimer::TimerMoveUP, false);
+    m_face.setTimerEnabled(GameTimer::TimerMoveDown, true);
+}
+
+void Game::TimerMoveDownTimer()
+{
+    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
+    placeCell(index, m_cells[index].left, m_cells[index].top - 4, m_cells[index].size);
+    m_face.setTimerEnabled(GameTimer::TimerMoveDown, false);
+    m_face.setTimerEnabled(GameTimer::TimerMoveUP, true);
+}
+
+void Game::DelTimerTimer()
+{
+    const auto entries = [this] {
+        return std::span(m_removalList.entries.data(), static_cast<std::size_t>(m_removalList.count));
+    };
+    switch (m_deletePhase) {
+    case 0:
+    case 1:
+    case 2: {
+        if (m_deletePhase == 0 && !m_face.isSoundOff())
+            m_face.playSound(Sound::Removal);
+        const Shrink step = ShrinkSteps[m_deletePhase];
+        for (const Cell& cell : entries())
+            placeCell(cellIndex(cell.column, cell.row), baseLeft(cell.column) + step.inset,
+                baseTop(cell.row) + step.inset, step.size);
+        ++m_deletePhase;
+        break;
+    }
+    case 3:
+        orderRemovalList();
+        SeedGenerator();
+        for (const Cell& cell : entries())
+            clearAndRefill(cell);
+        ++m_deletePhase;
+        break;
+    default: {
+        // A paused board stays hidden: the cycle finishes unseen.
+        if (!m_face.isPaused()) {
+            for (const Cell& cell : entries())
+                m_face.setCellVisible(cellIndex(cell.column, cell.row), true);
+        }
+        m_deletePhase = 0;
+        m_removalList.count = 0;
+        m_face.setTimerEnabled(GameTimer::DelTimer, false);
+        // A finished game keeps its score and clock: the refill is shown, nothing more.
+        const bool over = m_face.isGameOver();
+        // The second find of the same runs is what makes a chain pay double.
+        if (!over && FindMatches() > 0)
+            FindMatches();
+        for (int index = 0; index < CellCount; ++index)
+            placeAtBase(index);
+        if (!over)
+            CheckGameOver();
+        break;
+    }
+    }
+}
+
+void Game::orderRemovalList()
+{
+    // Selection by (column, row), so that each column is cleared from the top down and
+    // every entry clears the ball that was found in its cell.
+    auto& list = m_removalList.entries;
+    int next = 0;
+    for (int c = 0; c < BoardSize; ++c) {
+        for (int r = 0; r < BoardSize; ++r) {
+            for (int i = next; i < m_removalList.count; ++i) {
+                if (list[i] == Cell{c, r})
+                    std::swap(list[i], list[next++]);
+            }
+        }
+    }
+}
+
+void Game::clearAndRefill(const Cell& cell)
+{
+    const int index = cellIndex(cell.column, cell.row);
+    m_face.setCellVisible(index, false);
+    placeAtBase(index);
+    for (int row = cell.row; row >= 1; --row) {
+        const int below = cellIndex(cell.column, row);
+        m_board[below] = m_board[below - 1];
+        showBall(below);
+    }
+    const int top = cellIndex(cell.column, 0);
+    m_board[top] = DrawColour();
+    showBall(top);
+}
+
+bool Game::HasNoMoves()
+{
+    if (hasMove(m_board))
+        return false;
+    m_face.setTimerEnabled(GameTimer::Timer, false);
+    StopBounce();
+    return true;
+}
+
+void Game::CheckGameOver()
+{
+    if (HasNoMoves())
+        EnterGameOver();
+}
+
+void Game::EnterGameOver()
+{
+    // Two roads lead here (no move left, the clock at zero); a game ends only once.
+    if (m_face.isGameOver())
+        return;
+    m_face.showGameOver();
+    m_face.setSaveEnabled(false);
+    m_face.setTimerEnabled(GameTimer::Timer, false);
+    StopBounce();
+    if (m_face.checkNewRecord())
+        m_face.setTimerEnabled(GameTimer::ShowTimer, true);
+    else
+        m_face.playSound(Sound::GameOver);
+}
+
+void Game::TimerTimer()
+{
+    const ClockValue before = readClock();
+    const ClockValue after = tickDown(before);
+    writeClock(after);
+    if (isZero(after) && !isZero(before))
+        EnterGameOver();
+}
+
+void Game::AddBonusTime(int seconds)
+{
+    writeClock(addSeconds(readClock(), seconds));
+}
+
+void Game::StartNewGame()
+{
+    m_face.setCaption(Caption::Score, "0");
+    writeClock(ClockValue{0, 0, 27});
+    SeedGenerator();
+    for (int c = 0; c < BoardSize; ++c) {
+        for (int r = 0; r < BoardSize; ++r) {
+            const int index = cellIndex(c, r);
+            placeCell(index, baseLeft(c), baseTop(r), m_cells[index].size);
+            m_board[index] = DrawColour();
+            showBall(index);
+        }
+    }
+    if (m_face.isPaused()) {
+        for (int index = 0; index < CellCount; ++index)
+            m_face.setCellVisible(index, true);
+    }
+    m_face.endPause();
+    FindMatches();
+    m_face.setSaveEnabled(true);
+    m_face.setTimerEnabled(GameTimer::Timer, true);
+}
+
+void Game::setBoard(const Board& board)
+{
+    m_board = board;
+    for (int index = 0; index < CellCount; ++index) {
+        placeAtBase(index);
+        showBall(index);
+    }
+}
+
+void Game::placeCell(int index, int left, int top, int size)
+{
+    m_cells[index] = CellGeometry{left, top, size};
+    m_face.setCellGeometry(index, left, top, size);
+}
+
+void Game::placeAtBase(int index)
+{
+    placeCell(index, baseLeft(index / BoardSize), baseTop(index % BoardSize), 33);
+}
+
+void Game::showBall(int index)
+{
+    m_face.setCellPicture(index, m_board[index]);
+}
+
+int Game::readInteger(Caption which) const
+{
+    return parseInteger(m_face.caption(which));
+}
+
+ClockValue Game::readClock() const
+{
+    return ClockValue{readInteger(Caption::Hours), readInteger(Caption::Minutes), readInteger(Caption::Seconds)};
+}
+
+void Game::writeClock(const ClockValue& clock)
+{
+    m_face.setCaption(Caption::Hours, clockField(clock.hours));
+    m_face.setCaption(Caption::Minutes, clockField(clock.minutes));
+    m_face.setCaption(Caption::Seconds, clockField(clock.seconds));
+}
+
+} // namespace zelvo

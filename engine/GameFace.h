@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+namespace zelvo {
+
+// The main window's timers that the game rules start and stop.
+enum class GameTimer { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
+
+// The four captions that hold the score and the clock. They are the only store of
+// those values: the rules read them back and parse them on every use.
+enum class Caption { Score, Hours, Minutes, Seconds };
+
+enum class Sound { Selection, Removal, GameOver };
+
+// What the game rules need of the main window, and all they may touch.
+//
+// The window owns every control, timer and player; the game owns the board and decides.
+// Each call happens inside a handler that the window dispatched (a click, a timer tick,
+// the window's construction), on the one user-interface thread, and acts at once. A call
+// may raise zelvo::AppError (a caption that is not a number, a sound that cannot play);
+// the rules let it pass, so the rest of that handler is skipped, and the window's guard
+// shows it. Nothing here is called from anywhere else.
+class GameFace {
+public:
+    virtual ~GameFace() = default;
+
+    // Cell `index` (column * 8 + row) shows the ball picture of `colour` 0..7.
+    virtual void setCellPicture(int index, int colour) = 0;
+    // Places cell `index` at window pixels (left, top) as a size x size square; the ball
+    // picture is stretched to it and centred.
+    virtual void setCellGeometry(int index, int left, int top, int size) = 0;
+    virtual void setCellVisible(int index, bool visible) = 0;
+
+    // Caption text exactly as shown; the rules parse it themselves.
+    virtual std::string caption(Caption which) const = 0;
+    virtual void setCaption(Caption which, const std::string& text) = 0;
+
+    // Enabling a running timer changes nothing: its next tick stays where it was.
+    virtual void setTimerEnabled(GameTimer timer, bool enabled) = 0;
+    virtual bool isTimerEnabled(GameTimer timer) const = 0;
+
+    // The game is over while its sign is shown; showing it also disables the save button.
+    virtual bool isGameOver() const = 0;
+    virtual void showGameOver() = 0;
+    // Paused while the pause sign is shown. endPause() hides the sign and puts the pause
+    // switch back in its running look; it leaves the cells to the rules.
+    virtual bool isPaused() const = 0;
+    virtual void endPause() = 0;
+    virtual bool isSoundOff() const = 0;
+    virtual void setSaveEnabled(bool enabled) = 0;
+
+    // Starts a sound on the player that holds it; the rules ask about the sound switch
+    // themselves, because the game-over sound ignores it.
+    virtual void playSound(Sound sound) = 0;
+
+    // Ranks the score into the nine best results, asking for the player's name when it
+    // enters; true when it entered. May open modal windows, inside which timers tick on.
+    virtual bool checkNewRecord() = 0;
+};
+
+} // namespace zelvo

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Measures the game rules: medians of five repetitions. Prints figures; never fails a build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh build
+build/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true | grep -E 'Benchmark|median'

@@ -1,0 +1,122 @@
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+TEST(Clock, TicksDownAndAddsWithCarries)
+{
+    const struct {
+        ClockValue from;
+        ClockValue tick;
+    } ticks[] = {
+        {{0, 0, 1}, {0, 0, 0}}, {{0, 1, 0}, {0, 0, 59}}, {{1, 0, 0}, {0, 59, 59}},
+        {{10, 0, 0}, {9, 59, 59}}, {{0, 0, 0}, {0, 0, 0}}, {{0, 0, 27}, {0, 0, 26}},
+    };
+    for (const auto& t : ticks)
+        EXPECT_EQ(tickDown(t.from), t.tick);
+
+    const struct {
+        ClockValue from;
+        int seconds;
+        ClockValue sum;
+    } bonuses[] = {
+        {{0, 0, 50}, 15, {0, 1, 5}}, {{0, 59, 55}, 10, {1, 0, 5}}, {{9, 59, 59}, 1, {10, 0, 0}},
+        {{0, 0, 59}, 128, {0, 3, 7}}, {{0, 58, 59}, 128, {1, 1, 7}}, {{99, 59, 59}, 1, {100, 0, 0}},
+    };
+    for (const auto& b : bonuses)
+        EXPECT_EQ(addSeconds(b.from, b.seconds), b.sum);
+}
+
+TEST(Clock, FieldsShowTwoDigitsOrMore)
+{
+    EXPECT_EQ(clockField(0), "00");
+    EXPECT_EQ(clockField(9), "09");
+    EXPECT_EQ(clockField(10), "10");
+    EXPECT_EQ(clockField(59), "59");
+    EXPECT_EQ(clockField(100), "100");
+}
+
+using ClockTick = GameFixture;
+
+TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    face.setClock("00", "00", "01");
+    game.TimerTimer();
+    EXPECT_EQ(face.clock(), "00:00:00");
+    EXPECT_TRUE(face.gameOver);
+    EXPECT_EQ(face.recordChecks, 1);
+
+    // A clock started again at zero neither moves nor ends the game twice.
+    face.enabledTimers.insert(GameTimer::Timer);
+    game.TimerTimer();
+    EXPECT_EQ(face.clock(), "00:00:00");
+    EXPECT_EQ(face.recordChecks, 1);
+}
+
+TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    face.setClock("00", "5x", "10");
+    try {
+        game.TimerTimer();
+        FAIL() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_STREQ(error.what(), "'5x' is not a valid integer value");
+    }
+    EXPECT_EQ(face.clock(), "00:5x:10");
+}
+
+using NewGame = GameFixture;
+
+TEST_F(NewGame, ResetsScoreAndClockAndPaysTheFirstBoardsRuns)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    face.captions[Caption::Score] = "250";
+    face.setClock("00", "03", "12");
+    face.saveEnabled = false;
+    face.enabledTimers.clear();
+
+    // A calendar second whose new board holds runs.
+    int found = 0;
+    for (now = 0; found == 0; ++now) {
+        game.StartNewGame();
+        found = game.removalList().count;
+    }
+    EXPECT_EQ(face.captions[Caption::Score], std::to_string(found));
+    EXPECT_EQ(face.clock(), "00:00:" + clockField(27 + found));
+    EXPECT_TRUE(face.saveEnabled);
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    for (int index = 0; index < CellCount; ++index)
+        EXPECT_EQ(face.cells[index].colour, game.board()[index]);
+}
+
+TEST_F(NewGame, WhilePausedShowsTheBoardAndEndsThePause)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    face.paused = true;
+    for (auto& cell : face.cells)
+        cell.visible = false;
+    game.StartNewGame();
+    EXPECT_FALSE(face.paused);
+    for (const auto& cell : face.cells)
+        EXPECT_TRUE(cell.visible);
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+}
+
+TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    click(2, 2);
+    game.StartNewGame();
+    EXPECT_TRUE(game.isBallSelected());
+    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, Game::baseTop(2));
+    game.TimerMoveUPTimer();
+    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, Game::baseTop(2) + 4);
+}
+
+} // namespace
+} // namespace zelvo::test

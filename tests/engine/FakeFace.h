@@ -1,0 +1,80 @@
+#pragma once
+
+#include "GameFace.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zelvo::test {
+
+// The main window as the rules see it, in plain fields the tests read and set.
+struct FakeFace : GameFace {
+    struct CellView {
+        int colour = -1;
+        int left = 612;
+        int top = 199;
+        int size = 33;
+        bool visible = true;
+    };
+
+    std::array<CellView, 64> cells{};
+    // The captions the window holds before construction overwrites them.
+    std::map<Caption, std::string> captions{
+        {Caption::Score, "1321321"}, {Caption::Hours, "99"}, {Caption::Minutes, "59"}, {Caption::Seconds, "59"}};
+    std::set<GameTimer> enabledTimers;
+    bool gameOver = false;
+    bool paused = false;
+    bool soundOff = false;
+    bool saveEnabled = true;
+    bool newRecord = false;
+    int recordChecks = 0;
+    std::vector<Sound> sounds;
+
+    void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
+    void setCellGeometry(int index, int left, int top, int size) override
+    {
+        auto& cell = cells.at(index);
+        cell.left = left;
+        cell.top = top;
+        cell.size = size;
+    }
+    void setCellVisible(int index, bool visible) override { cells.at(index).visible = visible; }
+    std::string caption(Caption which) const override { return captions.at(which); }
+    void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
+    void setTimerEnabled(GameTimer timer, bool enabled) override
+    {
+        if (enabled)
+            enabledTimers.insert(timer);
+        else
+            enabledTimers.erase(timer);
+    }
+    bool isTimerEnabled(GameTimer timer) const override { return enabledTimers.count(timer) > 0; }
+    bool isGameOver() const override { return gameOver; }
+    void showGameOver() override { gameOver = true; }
+    bool isPaused() const override { return paused; }
+    void endPause() override { paused = false; }
+    bool isSoundOff() const override { return soundOff; }
+    void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
+    void playSound(Sound sound) override { sounds.push_back(sound); }
+    bool checkNewRecord() override
+    {
+        ++recordChecks;
+        return newRecord;
+    }
+
+    std::string clock() const
+    {
+        return captions.at(Caption::Hours) + ":" + captions.at(Caption::Minutes) + ":" + captions.at(Caption::Seconds);
+    }
+    void setClock(const std::string& h, const std::string& m, const std::string& s)
+    {
+        captions[Caption::Hours] = h;
+        captions[Caption::Minutes] = m;
+        captions[Caption::Seconds] = s;
+    }
+};
+
+} // namespace zelvo::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AppError.h"
+#include "BoardText.h"
+#include "FakeFace.h"
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+
+// A game on the recording face with the calendar stopped at a known second.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr std::int64_t Now = 1'700'000'000;
+
+    FakeFace face;
+    std::int64_t now = Now;
+    Game game{face, [this] { return now; }};
+
+    // A running game on `rows`, no cycle, no selection, score 0, clock 00:00:27.
+    void start(const BoardRows& rows)
+    {
+        face.captions[Caption::Score] = "0";
+        face.setClock("00", "00", "27");
+        game.setBoard(boardFromRows(rows));
+        face.enabledTimers = {GameTimer::Timer};
+    }
+
+    // Window pixels of a point inside the cell's square.
+    static int xOf(int column) { return 164 + 47 * column + 20; }
+    static int yOf(int row) { return 131 + 47 * row + 20; }
+    void click(int column, int row) { game.Image2Click(xOf(column), yOf(row)); }
+
+    void runCycle()
+    {
+        for (int tick = 0; tick < 5; ++tick)
+            game.DelTimerTimer();
+    }
+
+    int score() const { return std::stoi(face.captions.at(Caption::Score)); }
+};
+
+} // namespace zelvo::test

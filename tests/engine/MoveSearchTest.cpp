@@ -1,0 +1,136 @@
+#include "ColourGenerator.h"
+#include "GameFixture.h"
+#include "NaiveMoveSearch.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+// The only move swaps the two bottom-right balls: row 7 reads 0 0 _ 0 around column 6.
+BoardRows cornerMoveBoard()
+{
+    BoardRows rows = rowsFromBoard(diagonalBoard());
+    rows[7] = "70120050";
+    return rows;
+}
+
+TEST(HasMove, FindsTheOnlyMoveInTheBottomRightCorner)
+{
+    Board board = boardFromRows(cornerMoveBoard());
+    EXPECT_TRUE(hasMove(board));
+    board[cellIndex(7, 7)] = 6;
+    EXPECT_FALSE(hasMove(board));
+}
+
+TEST(HasMove, BoardHoldingARunAlwaysHasAMove)
+{
+    Board board = diagonalBoard();
+    board[cellIndex(0, 1)] = 0;
+    board[cellIndex(0, 2)] = 0;
+    EXPECT_TRUE(hasMove(board));
+}
+
+TEST(HasMove, AgreesWithTheWholeBoardSearchOnManyBoards)
+{
+    // Random boards with few colours mix boards with and without moves and with runs;
+    // mutations of a board without moves are the near misses.
+    ColourGenerator generator;
+    generator.seed(20261215);
+    int withMove = 0;
+    int without = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        Board board;
+        if (trial % 2 == 0) {
+            const int colours = 3 + trial % 6;
+            for (auto& cell : board)
+                cell = static_cast<int>(generator.next() % colours);
+        } else {
+            board = diagonalBoard();
+            for (int changes = 0; changes < 1 + trial % 3; ++changes)
+                board[generator.next() % CellCount] = generator.drawColour();
+        }
+        const bool expected = naiveHasMove(board);
+        ASSERT_EQ(hasMove(board), expected) << ::testing::PrintToString(rowsFromBoard(board));
+        (expected ? withMove : without)++;
+    }
+    EXPECT_GT(withMove, 1000);
+    EXPECT_GT(without, 1000);
+}
+
+using GameOver = GameFixture;
+
+TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
+{
+    start(rowsFromBoard(diagonalBoard()));
+    click(3, 3);
+    EXPECT_TRUE(game.HasNoMoves());
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_FALSE(game.isBallSelected());
+    EXPECT_EQ(face.cells[cellIndex(3, 3)].top, Game::baseTop(3));
+}
+
+TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
+{
+    const struct {
+        bool newRecord;
+        bool soundOff;
+        bool showTimer;
+        std::vector<Sound> sounds;
+    } cases[] = {
+        {true, false, true, {}},
+        {false, false, false, {Sound::GameOver}},
+        {false, true, false, {Sound::GameOver}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.newRecord << " sound off " << c.soundOff);
+        face = FakeFace{};
+        start(rowsFromBoard(diagonalBoard()));
+        face.newRecord = c.newRecord;
+        face.soundOff = c.soundOff;
+        game.CheckGameOver();
+        EXPECT_TRUE(face.gameOver);
+        EXPECT_FALSE(face.saveEnabled);
+        EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
+        EXPECT_EQ(face.isTimerEnabled(GameTimer::ShowTimer), c.showTimer);
+        EXPECT_EQ(face.sounds, c.sounds);
+        game.EnterGameOver();
+        EXPECT_EQ(face.recordChecks, 1);
+        EXPECT_EQ(face.sounds, c.sounds);
+    }
+}
+
+TEST_F(GameOver, BoardWithAMoveGoesOn)
+{
+    start(cornerMoveBoard());
+    game.CheckGameOver();
+    EXPECT_FALSE(face.gameOver);
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+}
+
+TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
+{
+    // A calendar second whose refill draws 2, 1, 0 turns the cleared top of column 0
+    // back into the diagonal board, which has no move.
+    for (now = 0;; ++now) {
+        ColourGenerator generator;
+        generator.seed(now);
+        if (generator.drawColour() == 2 && generator.drawColour() == 1 && generator.drawColour() == 0)
+            break;
+    }
+    BoardRows rows = rowsFromBoard(diagonalBoard());
+    for (int r = 0; r < 3; ++r)
+        rows[r][0] = '7';
+    start(rows);
+    game.FindMatches();
+    runCycle();
+
+    EXPECT_EQ(game.board(), diagonalBoard());
+    EXPECT_TRUE(face.gameOver);
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_EQ(face.recordChecks, 1);
+}
+
+} // namespace
+} // namespace zelvo::test

@@ -1,0 +1,205 @@
+#include "ColourGenerator.h"
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+class RemovalCycle : public GameFixture {
+protected:
+    // The colours the refill draws: it re-seeds from the calendar second first.
+    std::vector<int> draws(int n) const
+    {
+        ColourGenerator generator;
+        generator.seed(Now);
+        std::vector<int> colours;
+        for (int i = 0; i < n; ++i)
+            colours.push_back(generator.drawColour());
+        return colours;
+    }
+
+    BoardRows diagonalWith(std::initializer_list<std::pair<Cell, char>> paint)
+    {
+        BoardRows rows = rowsFromBoard(diagonalBoard());
+        for (const auto& [cell, colour] : paint)
+            rows[cell.row][cell.column] = colour;
+        return rows;
+    }
+
+    int colourAt(int column, int row) const { return game.board()[cellIndex(column, row)]; }
+};
+
+TEST_F(RemovalCycle, FoundBallsShrinkTowardsTheMiddleInThreeSteps)
+{
+    start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
+    ASSERT_EQ(game.FindMatches(), 3);
+    const struct {
+        int size;
+        int inset;
+    } steps[] = {{22, 5}, {11, 10}, {6, 13}};
+    for (const auto& step : steps) {
+        game.DelTimerTimer();
+        for (int c = 2; c <= 4; ++c) {
+            const auto& cell = face.cells[cellIndex(c, 4)];
+            EXPECT_EQ(cell.size, step.size);
+            EXPECT_EQ(cell.left, Game::baseLeft(c) + step.inset);
+            EXPECT_EQ(cell.top, Game::baseTop(4) + step.inset);
+            // The centre stays within a pixel of the cell's middle.
+            EXPECT_LE(std::abs(2 * cell.left + cell.size - (2 * Game::baseLeft(c) + 33)), 2);
+        }
+        EXPECT_EQ(face.cells[cellIndex(1, 4)].size, 33);
+    }
+    EXPECT_EQ(face.sounds, std::vector<Sound>{Sound::Removal});
+    EXPECT_EQ(game.deletePhase(), 3);
+}
+
+TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
+{
+    const BoardRows rows = diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}});
+    start(rows);
+    face.soundOff = true;
+    const Board before = game.board();
+    game.FindMatches();
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+
+    const std::vector<int> drawn = draws(3);
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_EQ(colourAt(c, 0), drawn[c - 2]);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(colourAt(c, r), before[cellIndex(c, r - 1)]);
+        for (int r = 5; r < 8; ++r)
+            EXPECT_EQ(colourAt(c, r), before[cellIndex(c, r)]);
+        // Between phases 3 and 4 the cleared cell is empty and back at its base size.
+        EXPECT_FALSE(face.cells[cellIndex(c, 4)].visible);
+        EXPECT_EQ(face.cells[cellIndex(c, 4)].size, 33);
+        EXPECT_EQ(face.cells[cellIndex(c, 0)].colour, drawn[c - 2]);
+    }
+    EXPECT_TRUE(face.sounds.empty());
+
+    game.DelTimerTimer();
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_TRUE(face.cells[cellIndex(c, 4)].visible);
+    EXPECT_EQ(game.deletePhase(), 0);
+}
+
+TEST_F(RemovalCycle, ColumnRunFallsThreeCellsAndTheFirstNewBallEndsLowest)
+{
+    start(diagonalWith({{{6, 3}, '7'}, {{6, 4}, '7'}, {{6, 5}, '7'}}));
+    const Board before = game.board();
+    game.FindMatches();
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+    const std::vector<int> drawn = draws(3);
+    EXPECT_EQ(colourAt(6, 2), drawn[0]);
+    EXPECT_EQ(colourAt(6, 1), drawn[1]);
+    EXPECT_EQ(colourAt(6, 0), drawn[2]);
+    for (int r = 3; r <= 5; ++r)
+        EXPECT_EQ(colourAt(6, r), before[cellIndex(6, r - 3)]);
+}
+
+TEST_F(RemovalCycle, EntriesFoundRowFirstAreClearedTopDown)
+{
+    // A row run in row 5 is listed before a column run above it in the same column.
+    start(diagonalWith({{{1, 5}, '3'}, {{2, 5}, '3'}, {{3, 5}, '3'}, {{2, 1}, '7'}, {{2, 2}, '7'}, {{2, 3}, '7'}}));
+    const Board before = game.board();
+    game.FindMatches();
+    ASSERT_EQ(game.removalList().entries[0], (Cell{1, 5}));
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+
+    const std::vector<Cell> ordered{{1, 5}, {2, 1}, {2, 2}, {2, 3}, {2, 5}, {3, 5}};
+    EXPECT_EQ(std::vector<Cell>(game.removalList().entries.begin(), game.removalList().entries.begin() + 6), ordered);
+    // Column 2 lost exactly the four found balls; the two others above them fell.
+    EXPECT_EQ(colourAt(2, 4), before[cellIndex(2, 0)]);
+    EXPECT_EQ(colourAt(2, 5), before[cellIndex(2, 4)]);
+    EXPECT_EQ(colourAt(2, 6), before[cellIndex(2, 6)]);
+    EXPECT_EQ(colourAt(2, 7), before[cellIndex(2, 7)]);
+}
+
+TEST_F(RemovalCycle, CrossingCellInRowZeroReplacesItsOwnNewBall)
+{
+    start(diagonalWith({{{0, 0}, '6'}, {{1, 0}, '6'}, {{2, 0}, '6'}, {{1, 1}, '6'}, {{1, 2}, '6'}}));
+    const Board before = game.board();
+    ASSERT_EQ(game.FindMatches(), 6);
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+
+    // Draw order follows the ordered entries: (0,0), (1,0), (1,0), (1,1), (1,2), (2,0).
+    const std::vector<int> drawn = draws(6);
+    EXPECT_EQ(colourAt(0, 0), drawn[0]);
+    EXPECT_EQ(colourAt(1, 0), drawn[4]);
+    EXPECT_EQ(colourAt(1, 1), drawn[3]);
+    EXPECT_EQ(colourAt(1, 2), drawn[2]);
+    EXPECT_EQ(colourAt(2, 0), drawn[5]);
+    for (int r = 3; r < 8; ++r)
+        EXPECT_EQ(colourAt(1, r), before[cellIndex(1, r)]);
+}
+
+// Row 7 "777" is cleared; the "33" above falls beside the 3 at column 3.
+BoardRows chainBoard()
+{
+    BoardRows rows = rowsFromBoard(diagonalBoard());
+    rows[6] = "63345345";
+    rows[7] = "77735056";
+    return rows;
+}
+
+TEST_F(RemovalCycle, ChainFindPaysTwoPointsAndTwoSecondsPerEntry)
+{
+    start(chainBoard());
+    ASSERT_EQ(game.FindMatches(), 3);
+    ASSERT_EQ(face.captions[Caption::Score], "3");
+    ASSERT_EQ(face.clock(), "00:00:30");
+    runCycle();
+
+    const int count = game.removalList().count;
+    const std::vector<Cell> listed(game.removalList().entries.begin(), game.removalList().entries.begin() + count);
+    for (const Cell cell : {Cell{1, 7}, Cell{2, 7}, Cell{3, 7}})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), cell), listed.end());
+    EXPECT_EQ(score(), 3 + 2 * count);
+    EXPECT_EQ(face.clock(), "00:00:" + clockField(30 + 2 * count));
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_FALSE(face.gameOver);
+}
+
+TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
+{
+    start(chainBoard());
+    game.FindMatches();
+    face.setClock("00", "00", "01");
+    game.DelTimerTimer();
+    game.TimerTimer();
+    ASSERT_TRUE(face.gameOver);
+    EXPECT_EQ(face.recordChecks, 1);
+    const std::string scoreAtEnd = face.captions[Caption::Score];
+
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+
+    EXPECT_EQ(face.captions[Caption::Score], scoreAtEnd);
+    EXPECT_EQ(face.clock(), "00:00:00");
+    EXPECT_EQ(face.recordChecks, 1);
+    EXPECT_EQ(game.removalList().count, 0);
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_EQ(rowsFromBoard(game.board())[7].substr(1, 3), "333") << "the refill itself is shown";
+    for (const auto& cell : face.cells) {
+        EXPECT_TRUE(cell.visible);
+        EXPECT_EQ(cell.size, 33);
+    }
+}
+
+TEST_F(RemovalCycle, PausedBoardStaysHiddenThroughTheLastPhase)
+{
+    start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
+    game.FindMatches();
+    face.paused = true;
+    runCycle();
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_FALSE(face.cells[cellIndex(c, 4)].visible);
+    EXPECT_EQ(game.deletePhase(), 0);
+}
+
+} // namespace
+} // namespace zelvo::test

@@ -1,0 +1,139 @@
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+class Selection : public GameFixture {
+protected:
+    void SetUp() override { start(rowsFromBoard(diagonalBoard())); }
+
+    int topOf(int column, int row) const { return face.cells[cellIndex(column, row)].top; }
+    bool selected(int column, int row) const
+    {
+        return game.isBallSelected() && game.selectedCell() == Cell{column, row};
+    }
+};
+
+TEST_F(Selection, ClickSelectsAndTheBallBouncesAroundItsPlace)
+{
+    click(2, 5);
+    EXPECT_TRUE(selected(2, 5));
+    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveUP));
+    EXPECT_EQ(face.sounds, std::vector<Sound>{Sound::Selection});
+
+    game.TimerMoveUPTimer();
+    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) + 2);
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::TimerMoveUP));
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveDown));
+
+    game.TimerMoveDownTimer();
+    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
+    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveUP));
+    EXPECT_FALSE(face.isTimerEnabled(GameTimer::TimerMoveDown));
+}
+
+TEST_F(Selection, ClickingTheSelectedBallDropsItWithASound)
+{
+    click(4, 4);
+    game.TimerMoveUPTimer();
+    click(4, 4);
+    EXPECT_FALSE(game.isBallSelected());
+    EXPECT_EQ(topOf(4, 4), Game::baseTop(4));
+    EXPECT_EQ(face.sounds.size(), 2u);
+}
+
+TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
+{
+    // The diagonal board has no move, so a neighbour is refused like a far cell.
+    const struct {
+        const char* what;
+        Cell clicked;
+    } cases[] = {{"diagonal", {4, 4}}, {"two away", {5, 3}}, {"refused neighbour", {3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        click(3, 3);
+        click(c.clicked.column, c.clicked.row);
+        EXPECT_TRUE(selected(c.clicked.column, c.clicked.row));
+        EXPECT_EQ(topOf(3, 3), Game::baseTop(3));
+        EXPECT_EQ(topOf(c.clicked.column, c.clicked.row), Game::baseTop(c.clicked.row) - 2);
+        EXPECT_EQ(game.board(), diagonalBoard());
+        EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+        EXPECT_EQ(face.captions[Caption::Score], "0");
+    }
+}
+
+TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
+{
+    // Row 0 reads 5 5 2 5: moving the 5 at column 3 into column 2 completes three.
+    const struct {
+        const char* what;
+        Cell first;
+        Cell second;
+    } cases[] = {{"run through the clicked cell", {3, 0}, {2, 0}}, {"run through the selected cell", {2, 0}, {3, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRows rows = rowsFromBoard(diagonalBoard());
+        rows[0] = "55254567";
+        start(rows);
+        face.sounds.clear();
+        click(c.first.column, c.first.row);
+        click(c.second.column, c.second.row);
+
+        EXPECT_EQ(rowsFromBoard(game.board())[0], "55524567");
+        EXPECT_EQ(face.cells[cellIndex(2, 0)].colour, 5);
+        EXPECT_EQ(face.cells[cellIndex(3, 0)].colour, 2);
+        EXPECT_FALSE(game.isBallSelected());
+        EXPECT_EQ(topOf(c.first.column, 0), Game::baseTop(0));
+        EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+        EXPECT_EQ(game.removalList().count, 3);
+        EXPECT_EQ(face.captions[Caption::Score], "3");
+        EXPECT_EQ(face.clock(), "00:00:30");
+        EXPECT_EQ(face.sounds, (std::vector<Sound>{Sound::Selection, Sound::Selection}));
+    }
+}
+
+TEST_F(Selection, ClicksAreIgnoredWholeDuringACycleAndAfterTheEnd)
+{
+    const struct {
+        const char* what;
+        void (*set)(FakeFace&);
+    } cases[] = {
+        {"removal cycle", [](FakeFace& f) { f.enabledTimers.insert(GameTimer::DelTimer); }},
+        {"game over", [](FakeFace& f) { f.gameOver = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        face.sounds.clear();
+        c.set(face);
+        click(1, 1);
+        EXPECT_FALSE(game.isBallSelected());
+        EXPECT_EQ(topOf(1, 1), Game::baseTop(1));
+        EXPECT_TRUE(face.sounds.empty());
+    }
+}
+
+TEST_F(Selection, SoundOffSelectsSilently)
+{
+    face.soundOff = true;
+    click(0, 7);
+    EXPECT_TRUE(selected(0, 7));
+    EXPECT_TRUE(face.sounds.empty());
+}
+
+TEST_F(Selection, StopBouncePutsTheBallBackFromEitherPosition)
+{
+    click(6, 2);
+    game.TimerMoveUPTimer();
+    game.StopBounce();
+    EXPECT_FALSE(game.isBallSelected());
+    EXPECT_EQ(topOf(6, 2), Game::baseTop(2));
+    EXPECT_EQ(face.cells[cellIndex(6, 2)].colour, game.board()[cellIndex(6, 2)]);
+}
+
+} // namespace
+} // namespace zelvo::test
