@@ -33,6 +33,19 @@ void Game::dealFirstBoard()
     m_removalList.count = 0;
     m_selectedCell = Cell{};
     m_deletePhase = 0;
+    dealBoard();
+    // This find pays into the captions the window was designed with; the start values
+    // written next wipe that out, so a first board's runs are cleared for nothing.
+    FindMatches();
+    m_face.setCaption(Caption::Score, "0");
+    writeClock(ClockValue{0, 0, 27});
+    m_face.setTimerEnabled(GameTimer::Timer, true);
+}
+
+void Game::dealBoard()
+{
+    // The 64 draws follow the seeding in index order, so one calendar second always
+    // deals one board.
     SeedGenerator();
     for (int c = 0; c < BoardSize; ++c) {
         for (int r = 0; r < BoardSize; ++r) {
@@ -42,12 +55,6 @@ void Game::dealFirstBoard()
             showBall(index);
         }
     }
-    // This find pays into the captions the window was designed with; the start values
-    // written next wipe that out, so a first board's runs are cleared for nothing.
-    FindMatches();
-    m_face.setCaption(Caption::Score, "0");
-    writeClock(ClockValue{0, 0, 27});
-    m_face.setTimerEnabled(GameTimer::Timer, true);
 }
 
 void Game::SeedGenerator()
@@ -270,15 +277,7 @@ void Game::StartNewGame()
 {
     m_face.setCaption(Caption::Score, "0");
     writeClock(ClockValue{0, 0, 27});
-    SeedGenerator();
-    for (int c = 0; c < BoardSize; ++c) {
-        for (int r = 0; r < BoardSize; ++r) {
-            const int index = cellIndex(c, r);
-            placeCell(index, baseLeft(c), baseTop(r), m_cells[index].size);
-            m_board[index] = DrawColour();
-            showBall(index);
-        }
-    }
+    dealBoard();
     if (m_face.isPaused()) {
         for (int index = 0; index < CellCount; ++index)
             m_face.setCellVisible(index, true);

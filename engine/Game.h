@@ -67,6 +67,7 @@ private:
         int size = 33;
     };
 
+    void dealBoard();
     void placeCell(int index, int left, int top, int size);
     void placeAtBase(int index);
     void showBall(int index);
