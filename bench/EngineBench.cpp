@@ -62,8 +62,8 @@ struct SilentFace : GameFace {
     void setCellVisible(int, bool) override {}
     std::string caption(Caption which) const override { return captions.at(which); }
     void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
-    void setTimerEnabled(GameTimer timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
-    bool isTimerEnabled(GameTimer timer) const override { return timers[static_cast<int>(timer)]; }
+    void setTimerEnabled(TimerName timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
+    bool isTimerEnabled(TimerName timer) const override { return timers[static_cast<int>(timer)]; }
     bool isGameOver() const override { return false; }
     void showGameOver() override {}
     bool isPaused() const override { return false; }

@@ -39,7 +39,7 @@ void Game::dealFirstBoard()
     FindMatches();
     m_face.setCaption(Caption::Score, "0");
     writeClock(ClockValue{0, 0, 27});
-    m_face.setTimerEnabled(GameTimer::Timer, true);
+    m_face.setTimerEnabled(TimerName::Timer, true);
 }
 
 void Game::dealBoard()
@@ -71,7 +71,7 @@ int Game::FindMatches()
 {
     const int count = scanRuns(m_board, &m_removalList);
     if (count > 0) {
-        m_face.setTimerEnabled(GameTimer::DelTimer, true);
+        m_face.setTimerEnabled(TimerName::DelTimer, true);
         AddBonusTime(count);
         const long long score = readInteger(Caption::Score);
         m_face.setCaption(Caption::Score, std::to_string(score + count));
@@ -81,7 +81,7 @@ int Game::FindMatches()
 
 void Game::Image2Click(int x, int y)
 {
-    if (m_face.isTimerEnabled(GameTimer::DelTimer) || m_face.isGameOver())
+    if (m_face.isTimerEnabled(TimerName::DelTimer) || m_face.isGameOver())
         return;
     if (!m_face.isSoundOff())
         m_face.playSound(Sound::Selection);
@@ -98,7 +98,7 @@ void Game::Image2Click(int x, int y)
     m_selectedCell = clicked;
     const int index = cellIndex(clicked.column, clicked.row);
     placeCell(index, m_cells[index].left, m_cells[index].top - 2, m_cells[index].size);
-    m_face.setTimerEnabled(GameTimer::TimerMoveUP, true);
+    m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
 
 bool Game::TrySwap(int column, int row)
@@ -122,13 +122,13 @@ bool Game::TrySwap(int column, int row)
 
 bool Game::isBallSelected() const
 {
-    return m_face.isTimerEnabled(GameTimer::TimerMoveUP) || m_face.isTimerEnabled(GameTimer::TimerMoveDown);
+    return m_face.isTimerEnabled(TimerName::TimerMoveUP) || m_face.isTimerEnabled(TimerName::TimerMoveDown);
 }
 
 void Game::StopBounce()
 {
-    m_face.setTimerEnabled(GameTimer::TimerMoveUP, false);
-    m_face.setTimerEnabled(GameTimer::TimerMoveDown, false);
+    m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
+    m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
     const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
     placeCell(index, m_cells[index].left, baseTop(m_selectedCell.row), m_cells[index].size);
     showBall(index);
@@ -138,16 +138,16 @@ void Game::TimerMoveUPTimer()
 {
     const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
     placeCell(index, m_cells[index].left, m_cells[index].top + 4, m_cells[index].size);
-    m_face.setTimerEnabled(GameTimer::TimerMoveUP, false);
-    m_face.setTimerEnabled(GameTimer::TimerMoveDown, true);
+    m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
+    m_face.setTimerEnabled(TimerName::TimerMoveDown, true);
 }
 
 void Game::TimerMoveDownTimer()
 {
     const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
     placeCell(index, m_cells[index].left, m_cells[index].top - 4, m_cells[index].size);
-    m_face.setTimerEnabled(GameTimer::TimerMoveDown, false);
-    m_face.setTimerEnabled(GameTimer::TimerMoveUP, true);
+    m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
+    m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
 
 void Game::DelTimerTimer()
@@ -183,7 +183,7 @@ void Game::DelTimerTimer()
         }
         m_deletePhase = 0;
         m_removalList.count = 0;
-        m_face.setTimerEnabled(GameTimer::DelTimer, false);
+        m_face.setTimerEnabled(TimerName::DelTimer, false);
         // A finished game keeps its score and clock: the refill is shown, nothing more.
         const bool over = m_face.isGameOver();
         // The second find of the same runs is what makes a chain pay double.
@@ -233,7 +233,7 @@ bool Game::HasNoMoves()
 {
     if (hasMove(m_board))
         return false;
-    m_face.setTimerEnabled(GameTimer::Timer, false);
+    m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
     return true;
 }
@@ -251,10 +251,10 @@ void Game::EnterGameOver()
         return;
     m_face.showGameOver();
     m_face.setSaveEnabled(false);
-    m_face.setTimerEnabled(GameTimer::Timer, false);
+    m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
     if (m_face.checkNewRecord())
-        m_face.setTimerEnabled(GameTimer::ShowTimer, true);
+        m_face.setTimerEnabled(TimerName::ShowTimer, true);
     else
         m_face.playSound(Sound::GameOver);
 }
@@ -285,7 +285,7 @@ void Game::StartNewGame()
     m_face.endPause();
     FindMatches();
     m_face.setSaveEnabled(true);
-    m_face.setTimerEnabled(GameTimer::Timer, true);
+    m_face.setTimerEnabled(TimerName::Timer, true);
 }
 
 void Game::setBoard(const Board& board)

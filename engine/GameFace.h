@@ -5,7 +5,7 @@
 namespace zelvo {
 
 // The main window's timers that the game rules start and stop.
-enum class GameTimer { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
+enum class TimerName { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
 
 // The four captions that hold the score and the clock. They are the only store of
 // those values: the rules read them back and parse them on every use.
@@ -37,8 +37,8 @@ public:
     virtual void setCaption(Caption which, const std::string& text) = 0;
 
     // Enabling a running timer changes nothing: its next tick stays where it was.
-    virtual void setTimerEnabled(GameTimer timer, bool enabled) = 0;
-    virtual bool isTimerEnabled(GameTimer timer) const = 0;
+    virtual void setTimerEnabled(TimerName timer, bool enabled) = 0;
+    virtual bool isTimerEnabled(TimerName timer) const = 0;
 
     // The game is over while its sign is shown; showing it also disables the save button.
     virtual bool isGameOver() const = 0;

@@ -50,7 +50,7 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
     EXPECT_EQ(face.recordChecks, 1);
 
     // A clock started again at zero neither moves nor ends the game twice.
-    face.enabledTimers.insert(GameTimer::Timer);
+    face.enabledTimers.insert(TimerName::Timer);
     game.TimerTimer();
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_EQ(face.recordChecks, 1);
@@ -88,8 +88,8 @@ TEST_F(NewGame, ResetsScoreAndClockAndPaysTheFirstBoardsRuns)
     EXPECT_EQ(face.captions[Caption::Score], std::to_string(found));
     EXPECT_EQ(face.clock(), "00:00:" + clockField(27 + found));
     EXPECT_TRUE(face.saveEnabled);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     for (int index = 0; index < CellCount; ++index)
         EXPECT_EQ(face.cells[index].colour, game.board()[index]);
 }
@@ -104,7 +104,7 @@ TEST_F(NewGame, WhilePausedShowsTheBoardAndEndsThePause)
     EXPECT_FALSE(face.paused);
     for (const auto& cell : face.cells)
         EXPECT_TRUE(cell.visible);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));
 }
 
 TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)

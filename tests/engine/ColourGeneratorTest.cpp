@@ -51,7 +51,7 @@ TEST_F(FirstBoard, IsDealtInIndexOrderAndStartsTheClockWithoutPay)
     }
     EXPECT_EQ(face.captions[Caption::Score], "0");
     EXPECT_EQ(face.clock(), "00:00:27");
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));
 }
 
 TEST_F(FirstBoard, RunsAreClearedForNothing)
@@ -69,7 +69,7 @@ TEST_F(FirstBoard, RunsAreClearedForNothing)
     now = withRuns;
     game.dealFirstBoard();
     ASSERT_GT(game.removalList().count, 0);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.captions[Caption::Score], "0");
     EXPECT_EQ(face.clock(), "00:00:27");
 

@@ -24,7 +24,7 @@ struct FakeFace : GameFace {
     // The captions the window holds before construction overwrites them.
     std::map<Caption, std::string> captions{
         {Caption::Score, "1321321"}, {Caption::Hours, "99"}, {Caption::Minutes, "59"}, {Caption::Seconds, "59"}};
-    std::set<GameTimer> enabledTimers;
+    std::set<TimerName> enabledTimers;
     bool gameOver = false;
     bool paused = false;
     bool soundOff = false;
@@ -44,14 +44,14 @@ struct FakeFace : GameFace {
     void setCellVisible(int index, bool visible) override { cells.at(index).visible = visible; }
     std::string caption(Caption which) const override { return captions.at(which); }
     void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
-    void setTimerEnabled(GameTimer timer, bool enabled) override
+    void setTimerEnabled(TimerName timer, bool enabled) override
     {
         if (enabled)
             enabledTimers.insert(timer);
         else
             enabledTimers.erase(timer);
     }
-    bool isTimerEnabled(GameTimer timer) const override { return enabledTimers.count(timer) > 0; }
+    bool isTimerEnabled(TimerName timer) const override { return enabledTimers.count(timer) > 0; }
     bool isGameOver() const override { return gameOver; }
     void showGameOver() override { gameOver = true; }
     bool isPaused() const override { return paused; }

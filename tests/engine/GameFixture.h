@@ -24,7 +24,7 @@ protected:
         face.captions[Caption::Score] = "0";
         face.setClock("00", "00", "27");
         game.setBoard(boardFromRows(rows));
-        face.enabledTimers = {GameTimer::Timer};
+        face.enabledTimers = {TimerName::Timer};
     }
 
     // Window pixels of a point inside the cell's square.

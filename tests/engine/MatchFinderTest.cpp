@@ -76,7 +76,7 @@ TEST_F(FindMatches, PaysOnePointAndOneSecondPerEntryAndStartsTheCycle)
     EXPECT_EQ(game.FindMatches(), 6);
     EXPECT_EQ(face.captions[Caption::Score], "16");
     EXPECT_EQ(face.clock(), "00:01:04");
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
 }
 
 TEST_F(FindMatches, WithoutRunChangesNothing)
@@ -86,7 +86,7 @@ TEST_F(FindMatches, WithoutRunChangesNothing)
     EXPECT_EQ(game.removalList().count, 0);
     EXPECT_EQ(face.captions[Caption::Score], "0");
     EXPECT_EQ(face.clock(), "00:00:27");
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
 }
 
 TEST_F(FindMatches, OneColourBoardCarriesWholeMinutes)
@@ -110,7 +110,7 @@ TEST_F(FindMatches, DamagedScoreFailsAfterTheCycleAndTheBonusStarted)
     } catch (const AppError& error) {
         EXPECT_STREQ(error.what(), "'12x' is not a valid integer value");
     }
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.clock(), "00:00:30");
     EXPECT_EQ(face.captions[Caption::Score], "12x");
 }

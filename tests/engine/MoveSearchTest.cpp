@@ -65,7 +65,7 @@ TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
     start(rowsFromBoard(diagonalBoard()));
     click(3, 3);
     EXPECT_TRUE(game.HasNoMoves());
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
     EXPECT_FALSE(game.isBallSelected());
     EXPECT_EQ(face.cells[cellIndex(3, 3)].top, Game::baseTop(3));
 }
@@ -91,8 +91,8 @@ TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
         game.CheckGameOver();
         EXPECT_TRUE(face.gameOver);
         EXPECT_FALSE(face.saveEnabled);
-        EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
-        EXPECT_EQ(face.isTimerEnabled(GameTimer::ShowTimer), c.showTimer);
+        EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
+        EXPECT_EQ(face.isTimerEnabled(TimerName::ShowTimer), c.showTimer);
         EXPECT_EQ(face.sounds, c.sounds);
         game.EnterGameOver();
         EXPECT_EQ(face.recordChecks, 1);
@@ -105,7 +105,7 @@ TEST_F(GameOver, BoardWithAMoveGoesOn)
     start(cornerMoveBoard());
     game.CheckGameOver();
     EXPECT_FALSE(face.gameOver);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::Timer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));
 }
 
 TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
@@ -127,8 +127,8 @@ TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
 
     EXPECT_EQ(game.board(), diagonalBoard());
     EXPECT_TRUE(face.gameOver);
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::Timer));
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.recordChecks, 1);
 }
 

@@ -160,7 +160,7 @@ TEST_F(RemovalCycle, ChainFindPaysTwoPointsAndTwoSecondsPerEntry)
         EXPECT_NE(std::find(listed.begin(), listed.end(), cell), listed.end());
     EXPECT_EQ(score(), 3 + 2 * count);
     EXPECT_EQ(face.clock(), "00:00:" + clockField(30 + 2 * count));
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_FALSE(face.gameOver);
 }
 
@@ -182,7 +182,7 @@ TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_EQ(face.recordChecks, 1);
     EXPECT_EQ(game.removalList().count, 0);
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(rowsFromBoard(game.board())[7].substr(1, 3), "333") << "the refill itself is shown";
     for (const auto& cell : face.cells) {
         EXPECT_TRUE(cell.visible);

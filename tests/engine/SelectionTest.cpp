@@ -21,18 +21,18 @@ TEST_F(Selection, ClickSelectsAndTheBallBouncesAroundItsPlace)
     click(2, 5);
     EXPECT_TRUE(selected(2, 5));
     EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveUP));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveUP));
     EXPECT_EQ(face.sounds, std::vector<Sound>{Sound::Selection});
 
     game.TimerMoveUPTimer();
     EXPECT_EQ(topOf(2, 5), Game::baseTop(5) + 2);
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::TimerMoveUP));
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveDown));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::TimerMoveUP));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveDown));
 
     game.TimerMoveDownTimer();
     EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
-    EXPECT_TRUE(face.isTimerEnabled(GameTimer::TimerMoveUP));
-    EXPECT_FALSE(face.isTimerEnabled(GameTimer::TimerMoveDown));
+    EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveUP));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::TimerMoveDown));
 }
 
 TEST_F(Selection, ClickingTheSelectedBallDropsItWithASound)
@@ -61,7 +61,7 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
         EXPECT_EQ(topOf(3, 3), Game::baseTop(3));
         EXPECT_EQ(topOf(c.clicked.column, c.clicked.row), Game::baseTop(c.clicked.row) - 2);
         EXPECT_EQ(game.board(), diagonalBoard());
-        EXPECT_FALSE(face.isTimerEnabled(GameTimer::DelTimer));
+        EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(face.captions[Caption::Score], "0");
     }
 }
@@ -88,7 +88,7 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
         EXPECT_EQ(face.cells[cellIndex(3, 0)].colour, 2);
         EXPECT_FALSE(game.isBallSelected());
         EXPECT_EQ(topOf(c.first.column, 0), Game::baseTop(0));
-        EXPECT_TRUE(face.isTimerEnabled(GameTimer::DelTimer));
+        EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(game.removalList().count, 3);
         EXPECT_EQ(face.captions[Caption::Score], "3");
         EXPECT_EQ(face.clock(), "00:00:30");
@@ -102,7 +102,7 @@ TEST_F(Selection, ClicksAreIgnoredWholeDuringACycleAndAfterTheEnd)
         const char* what;
         void (*set)(FakeFace&);
     } cases[] = {
-        {"removal cycle", [](FakeFace& f) { f.enabledTimers.insert(GameTimer::DelTimer); }},
+        {"removal cycle", [](FakeFace& f) { f.enabledTimers.insert(TimerName::DelTimer); }},
         {"game over", [](FakeFace& f) { f.gameOver = true; }},
     };
     for (const auto& c : cases) {
