@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds, and starts the game in the player's game folder,
+# where it finds its sounds and keeps options.dat (ZELVO_HOME, ~/Zelvo by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
-echo "The game window is not built yet: only the game rules and their tests exist so far."
-echo "Run 'bash scripts/test.sh' to build and test them."
-exit 1
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Zelvo needs a graphical display, and there is none here (DISPLAY is not set)." >&2
+  echo "Start it from a desktop session, or under Xvfb: xvfb-run -s '-screen 0 1024x768x24' bash scripts/run.sh" >&2
+  exit 1
+fi
+
+home=${ZELVO_HOME:-$HOME/Zelvo}
+mkdir -p "$home"
+cp data/z1.wav data/z2.wav data/z3.wav data/z4.wav data/z5.wav data/Z6.wav "$home/"
+program=$PWD/build/app/zelvo
+cd "$home"
+exec "$program"

@@ -1,0 +1,39 @@
+#include "ErrorBox.h"
+
+#include "MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace platform {
+
+QString applicationTitle(const QString& programFile)
+{
+    const QString name = QFileInfo(programFile).fileName().section(QLatin1Char('.'), 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString applicationTitle()
+{
+    return applicationTitle(QCoreApplication::applicationFilePath());
+}
+
+QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showError(applicationTitle(), errorBoxText(QString::fromUtf8(error.what())));
+    }
+}
+
+} // namespace platform

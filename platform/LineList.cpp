@@ -1,0 +1,93 @@
+#include "LineList.h"
+
+#include <AppError.h>
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace platform {
+namespace {
+
+const char* const codePage = "windows-1251";
+
+// Qt's encoder writes a missing character as the substitute control character; the
+// game's files have always carried a '?' there, so encoding goes through the inverse of
+// the decoder's table.
+QByteArray encode(const QString& text)
+{
+    static const QHash<QChar, char> table = [] {
+        QByteArray upperHalf;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            upperHalf.append(char(byte));
+        const QString characters = QStringDecoder(codePage).decode(upperHalf);
+        QHash<QChar, char> inverse;
+        for (int i = 0; i < characters.size(); ++i)
+            inverse.insert(characters[i], upperHalf[i]);
+        return inverse;
+    }();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text)
+        bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : table.value(c, '?'));
+    return bytes;
+}
+
+} // namespace
+
+void LineList::checkIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        throw zelvo::listIndexError(index);
+}
+
+QString LineList::line(int index) const
+{
+    checkIndex(index);
+    return m_lines[index];
+}
+
+void LineList::setLine(int index, const QString& text)
+{
+    checkIndex(index);
+    m_lines[index] = text;
+}
+
+void LineList::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw zelvo::cannotOpenFileError(path.toStdString());
+    QByteArray bytes = file.readAll();
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(nul);
+    const QString text = QStringDecoder(codePage).decode(bytes);
+
+    m_lines.clear();
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        m_lines.append(text.sliced(start, end - start));
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+void LineList::saveToFile(const QString& path) const
+{
+    QByteArray bytes;
+    for (const QString& line : m_lines)
+        bytes += encode(line) + "\r\n";
+    QSaveFile file(path);
+    // commit() of Qt 6.4 renames even when its own last flush fails, so the flush that
+    // can fail comes first, and a failed one leaves the old file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit())
+        throw zelvo::cannotCreateFileError(path.toStdString());
+}
+
+} // namespace platform

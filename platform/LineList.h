@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The lines of a text file in the Windows Cyrillic code page 1251, the form in which
+// the game keeps its options and saved games. Reading takes CR LF, a lone LF and a
+// lone CR as line ends, lets a line end at the very end open no further line, and stops
+// at a NUL byte. Writing ends every line, the last one too, with CR LF, and writes a
+// character the code page lacks as '?'.
+class LineList {
+public:
+    int count() const { return int(m_lines.size()); }
+    const QStringList& lines() const { return m_lines; }
+
+    // Both raise the list-index error for an index outside 0 to count() - 1.
+    QString line(int index) const;
+    void setLine(int index, const QString& text);
+
+    void append(const QString& text) { m_lines.append(text); }
+    void clear() { m_lines.clear(); }
+
+    // Replaces the lines by the file's; raises the cannot-open error naming the path.
+    void loadFromFile(const QString& path);
+    // Replaces the file as a whole or not at all; raises the cannot-create error
+    // naming the path and leaves an old file as it was.
+    void saveToFile(const QString& path) const;
+
+private:
+    void checkIndex(int index) const;
+
+    QStringList m_lines;
+};
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+MessageSink& sink()
+{
+    static MessageSink theSink;
+    return theSink;
+}
+
+bool showBox(MessageIcon icon, const QString& caption, const QString& text)
+{
+    if (sink())
+        return sink()(icon, caption, text);
+    // A window that still holds the pointer for a press would keep the box from
+    // taking clicks.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const bool question = icon == MessageIcon::Question;
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, caption, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+void setMessageSink(MessageSink newSink)
+{
+    sink() = std::move(newSink);
+}
+
+bool askYesNo(const QString& caption, const QString& text)
+{
+    return showBox(MessageIcon::Question, caption, text);
+}
+
+void showError(const QString& caption, const QString& text)
+{
+    showBox(MessageIcon::Error, caption, text);
+}
+
+} // namespace platform

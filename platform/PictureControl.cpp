@@ -1,0 +1,110 @@
+#include "PictureControl.h"
+
+#include "ErrorBox.h"
+#include "PictureWindow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace platform {
+
+PictureControl::PictureControl(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void PictureControl::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    update();
+}
+
+void PictureControl::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    fitToPicture();
+    update();
+}
+
+void PictureControl::fitToPicture()
+{
+    if (!m_stretch && !m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize());
+}
+
+void PictureControl::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_picture);
+    } else {
+        painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+void PictureControl::changeEvent(QEvent* event)
+{
+    // Qt swallows the input of a disabled widget; the game wants it to fall through.
+    if (event->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QWidget::changeEvent(event);
+}
+
+void PictureControl::mouseMoveEvent(QMouseEvent* event)
+{
+    deliverMove(event->position().toPoint());
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
+    takePress(event, true);
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like any other, but its release
+    // completes no click: a double click on a control clicks it once.
+    takePress(event, false);
+}
+
+// Reached only outside a PictureWindow: inside one the window takes the release.
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    deliverRelease(event->button(), event->position().toPoint());
+}
+
+void PictureControl::takePress(QMouseEvent* event, bool startsClick)
+{
+    if (auto* pictureWindow = qobject_cast<PictureWindow*>(window()))
+        pictureWindow->holdPress(this, *event);
+    if (event->button() == Qt::LeftButton)
+        m_clickPending = startsClick;
+    const QPoint position = event->position().toPoint();
+    guarded([&] { emit mousePressed(event->button(), position); });
+}
+
+void PictureControl::deliverMove(QPoint position)
+{
+    guarded([&] { emit mouseMoved(position); });
+}
+
+void PictureControl::deliverRelease(Qt::MouseButton button, QPoint position)
+{
+    const bool click = button == Qt::LeftButton && std::exchange(m_clickPending, false)
+        && rect().contains(position);
+    // One handler, as the toolkit sees it: an error in the click skips the release.
+    guarded([&] {
+        if (click)
+            emit clicked();
+        emit mouseReleased(button, position);
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform {
+
+// A picture on a window's face. It takes the pointer over its whole rectangle, also
+// where its picture is transparent. Hidden, it is neither drawn nor hit; disabled, the
+// pointer passes through it to whatever lies below. Every handler connected to its
+// signals runs inside the error guard.
+//
+// Inside a PictureWindow the release that ends a press comes to the control that took
+// the press, wherever the pointer is and even when the press hid the control.
+class PictureControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureControl(QWidget* parent = nullptr);
+
+    QPixmap picture() const { return m_picture; }
+    // At natural size the control takes the picture's size.
+    void setPicture(const QPixmap& picture);
+
+    bool isStretched() const { return m_stretch; }
+    // Stretched, the picture fills whatever geometry the control is given.
+    void setStretch(bool stretch);
+
+signals:
+    void mouseMoved(QPoint position);
+    void mousePressed(Qt::MouseButton button, QPoint position);
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+    // A left press and release on this control, with the pointer inside it at the release.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class PictureWindow;
+
+    void takePress(QMouseEvent* event, bool startsClick);
+    void deliverMove(QPoint position);
+    void deliverRelease(Qt::MouseButton button, QPoint position);
+    void fitToPicture();
+
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_clickPending = false;
+};
+
+} // namespace platform

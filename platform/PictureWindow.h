@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+
+namespace platform {
+
+class PictureControl;
+
+// A borderless window of fixed size whose face is made of PictureControls, stacked in
+// the order they are created.
+//
+// A press on one of its controls holds the pointer until every button is up, and the
+// releases go to that control even if the press hid it or the pointer has left the
+// window. A left press on the drag background moves the window with the pointer,
+// keeping the grab point (the last place the pointer moved over the background with no
+// button held) under it, but only when the grab point lies within the drag strip.
+class PictureWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureWindow(QSize size, QWidget* parent = nullptr);
+
+    // The drag strip is rows 0 to dragLimit of the window.
+    void setDragBackground(PictureControl* background, int dragLimit);
+    QPoint grabPoint() const { return m_grabPoint; }
+
+    // Shows the window modal to the whole application and runs the events, timers
+    // included, until a non-zero modal result is set; then hides it and returns that
+    // result. A window that is already shown raises the modal error.
+    int showModal();
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class PictureControl;
+
+    void holdPress(PictureControl* control, const QMouseEvent& event);
+    void followPointer(QPoint globalPosition);
+
+    QPointer<PictureControl> m_pressed;
+    PictureControl* m_background = nullptr;
+    int m_dragLimit = -1;
+    QPoint m_grabPoint;
+    bool m_dragging = false;
+    QEventLoop* m_modalLoop = nullptr;
+    int m_modalResult = 0;
+};
+
+} // namespace platform

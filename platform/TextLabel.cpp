@@ -1,0 +1,36 @@
+#include "TextLabel.h"
+
+namespace platform {
+
+TextLabel::TextLabel(int pixelHeight, const QColor& colour, QWidget* parent)
+    : QLabel(parent)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+    // A player's name is text, never markup or a shortcut mark.
+    setTextFormat(Qt::PlainText);
+    adjustSize();
+}
+
+void TextLabel::setText(const QString& text)
+{
+    const int right = geometry().right();
+    QLabel::setText(text);
+    adjustSize();
+    if (m_rightAligned)
+        move(right - width() + 1, y());
+}
+
+void TextLabel::setRightAligned(bool rightAligned)
+{
+    m_rightAligned = rightAligned;
+    setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+} // namespace platform

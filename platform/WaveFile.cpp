@@ -1,0 +1,81 @@
+#include "WaveFile.h"
+
+#include <AppError.h>
+
+#include <QFile>
+#include <QtEndian>
+
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct Reader {
+    const QByteArray& bytes;
+
+    bool has(qsizetype at, qsizetype size) const { return at >= 0 && size <= bytes.size() - at; }
+    QByteArrayView tag(qsizetype at) const { return QByteArrayView(bytes).sliced(at, 4); }
+    quint16 u16(qsizetype at) const { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+    quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+};
+
+std::optional<QAudioFormat> pcmFormat(const Reader& in, qsizetype at, quint32 size)
+{
+    if (size < 16)
+        return std::nullopt;
+    const quint16 encoding = in.u16(at);
+    const quint16 channels = in.u16(at + 2);
+    const quint32 rate = in.u32(at + 4);
+    const quint16 bits = in.u16(at + 14);
+    constexpr quint16 plainPcm = 1;
+    if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
+        || rate == 0 || rate > 384000)
+        return std::nullopt;
+    QAudioFormat format;
+    format.setSampleRate(int(rate));
+    format.setChannelCount(channels);
+    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+WaveFile WaveFile::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw zelvo::cannotOpenFileError(path.toStdString());
+    const QByteArray bytes = file.readAll();
+    const Reader in{bytes};
+
+    std::optional<QAudioFormat> format;
+    std::optional<QByteArray> samples;
+    if (in.has(0, 12) && in.tag(0) == "RIFF" && in.tag(8) == "WAVE") {
+        for (qsizetype at = 12; in.has(at, 8) && !(format && samples);) {
+            const quint32 size = in.u32(at + 4);
+            const qsizetype body = at + 8;
+            if (in.tag(at) == "fmt " && in.has(body, size))
+                format = pcmFormat(in, body, size);
+            else if (in.tag(at) == "data")
+                // Writers often leave the size of a cut-off data chunk too large.
+                samples = bytes.mid(body, qMin<qint64>(size, bytes.size() - body));
+            at = body + qsizetype(size) + (size & 1);
+        }
+    }
+    if (!format || !samples)
+        throw zelvo::AppError("Cannot play " + path.toStdString()
+                              + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
+
+    WaveFile wave;
+    wave.m_format = *format;
+    wave.m_samples = *samples;
+    wave.m_samples.truncate(samples->size() - samples->size() % format->bytesPerFrame());
+    return wave;
+}
+
+qint64 WaveFile::durationMs() const
+{
+    return m_format.durationForBytes(m_samples.size()) / 1000;
+}
+
+} // namespace platform

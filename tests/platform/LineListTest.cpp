@@ -1,0 +1,158 @@
+#include <AppError.h>
+#include <LineList.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace platform {
+namespace {
+
+class LineListFiles : public testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString write(const QByteArray& bytes) const
+    {
+        QFile file(path("lines.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QByteArray read(const QString& filePath) const
+    {
+        QFile file(filePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    static std::string messageOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const zelvo::AppError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LineListFiles, ReadsEveryKindOfLineEnd)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r", {"a"}},
+        {"\r\n", {""}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"  x \t\r\n", {"  x \t"}},
+        {QByteArray("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+        {QByteArray("\0a\r\n", 4), {}},
+        {"\xC0\xDF\xE0\xFF \xA8\xB8", {QString::fromUtf8("АЯая Ёё")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+        LineList list;
+        list.append("stale");
+        list.loadFromFile(write(c.bytes));
+        EXPECT_EQ(list.lines(), c.lines);
+    }
+}
+
+TEST_F(LineListFiles, WritesCodePage1251WithCrLfAfterEveryLine)
+{
+    LineList list;
+    for (const char* line : {"Неизвестный", "", "-45", "Ёё а?☺€"})
+        list.append(QString::fromUtf8(line));
+    list.saveToFile(path("out.txt"));
+
+    EXPECT_EQ(read(path("out.txt")),
+              QByteArray("\xCD\xE5\xE8\xE7\xE2\xE5\xF1\xF2\xED\xFB\xE9\r\n\r\n-45\r\n\xA8\xB8 \xE0??\x88\r\n"));
+}
+
+TEST_F(LineListFiles, SavedLinesReadBackTheSame)
+{
+    LineList list;
+    for (const char* line : {"", "  пробелы  ", "Неизвестный", "", "405"})
+        list.append(QString::fromUtf8(line));
+    list.saveToFile(path("round.txt"));
+    LineList back;
+    back.loadFromFile(path("round.txt"));
+    EXPECT_EQ(back.lines(), list.lines());
+}
+
+TEST_F(LineListFiles, IndexOutsideTheListIsTheListIndexError)
+{
+    LineList list;
+    list.append("0");
+    list.append("1");
+    EXPECT_EQ(list.line(1), "1");
+    EXPECT_EQ(messageOf([&] { list.line(2); }), "List index out of bounds (2)");
+    EXPECT_EQ(messageOf([&] { list.line(-1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
+    list.setLine(0, "zero");
+    EXPECT_EQ(list.lines(), QStringList({"zero", "1"}));
+    list.clear();
+    EXPECT_EQ(messageOf([&] { list.line(0); }), "List index out of bounds (0)");
+}
+
+TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
+{
+    LineList list;
+    list.append("kept");
+    const QString missing = path("options.dat");
+    EXPECT_EQ(messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
+    EXPECT_EQ(list.lines(), QStringList({"kept"}));
+}
+
+TEST_F(LineListFiles, SaveIntoAMissingFolderCannotCreateTheFile)
+{
+    LineList list;
+    list.append("x");
+    const QString target = path("no-such-folder/options.dat");
+    EXPECT_EQ(messageOf([&] { list.saveToFile(target); }), "Cannot create file " + target.toStdString());
+}
+
+// A write that fails half-way, as on a full disk, must leave the old file whole. A
+// file size limit makes the write fail even for root, who ignores read-only folders.
+TEST_F(LineListFiles, FailedSaveLeavesTheOldFileWhole)
+{
+    const QString target = write("old\r\n");
+    LineList list;
+    for (int i = 0; i < 288; ++i)
+        list.append(QString(40, QLatin1Char('x')));
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = messageOf([&] { list.saveToFile(target); });
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message, "Cannot create file " + target.toStdString());
+    EXPECT_EQ(read(target), "old\r\n");
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList({"lines.txt"}));
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <MessageBoxes.h>
+
+#include <QString>
+
+#include <vector>
+
+// Takes the place of the message boxes for one test and keeps what they would have shown.
+class MessageSinkRecorder {
+public:
+    struct Box {
+        platform::MessageIcon icon;
+        QString caption;
+        QString text;
+    };
+
+    explicit MessageSinkRecorder(bool answer = false)
+    {
+        platform::setMessageSink([this, answer](platform::MessageIcon icon, const QString& caption,
+                                                const QString& text) {
+            boxes.push_back({icon, caption, text});
+            return answer;
+        });
+    }
+    ~MessageSinkRecorder() { platform::setMessageSink({}); }
+    MessageSinkRecorder(const MessageSinkRecorder&) = delete;
+    MessageSinkRecorder& operator=(const MessageSinkRecorder&) = delete;
+
+    std::vector<Box> boxes;
+};

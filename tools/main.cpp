@@ -1,0 +1,44 @@
+// zelvo_artgen: draws every picture and synthesises every sound of the game.
+//
+//   zelvo_artgen <data-dir> [--preview <dir>]
+//
+// Run it with QT_QPA_PLATFORM=offscreen; generate.sh does.
+
+#include "picture_set.h"
+#include "preview.h"
+#include "sounds.h"
+#include "windows.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Fonts are only found once a GUI application exists.
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
+        std::fprintf(stderr, "usage: zelvo_artgen <data-dir> [--preview <dir>]\n");
+        return 2;
+    }
+    const QString dataDir = args[1];
+
+    PictureSet pictures;
+    drawMainWindow(pictures);
+    drawHelpWindow(pictures);
+    drawRecordsWindow(pictures);
+    drawAboutWindow(pictures);
+    drawDialogWindow(pictures);
+
+    if (!pictures.writeAll(dataDir) || !writeSounds(dataDir)) {
+        std::fprintf(stderr, "zelvo_artgen: cannot write into %s\n", qPrintable(dataDir));
+        return 1;
+    }
+    if (args.size() == 4 && !writePreviews(pictures, args[3])) {
+        std::fprintf(stderr, "zelvo_artgen: cannot write the previews into %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// The main window's buttons, each in the looks the window switches between.
+namespace MainButtons {
+
+enum class Look { Rest, Lit, Pressed };
+
+// Capsule of the menu column. The lettering keeps menuInset() clear of the
+// capsule's ends.
+qreal menuInset(qreal height);
+QFont menuFont();
+void drawMenu(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
+              Look look);
+
+// Round title button marked with a tilde (minimise) or an x (exit).
+void drawTitle(QPainter &painter, const QRectF &rect, bool cross, Look look);
+
+// Word of the bottom bar: resting, active (paused, sound on, pressed) or
+// under the pointer.
+enum class WordLook { Rest, Active, Hover };
+QFont wordFont();
+constexpr qreal kWordInset = 3;
+void drawWord(QPainter &painter, const QRectF &rect, const QString &word, const QFont &font,
+              WordLook look);
+
+// Large pink lettering on a green plaque, laid over the board.
+void drawSign(QPainter &painter, const QRectF &rect, const QString &text);
+
+} // namespace MainButtons

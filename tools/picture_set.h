@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <map>
+
+// Every picture the tool makes, keyed by its path under the data folder
+// ("pictures/zelvo/FON.png"). Later pictures are cut from earlier ones, and
+// the preview composes windows from them, so they stay in memory until the
+// end.
+class PictureSet
+{
+public:
+    void put(const QString &path, const QImage &image);
+    const QImage &get(const QString &path) const;
+
+    // Writes every PNG and the resource file that compiles them in.
+    bool writeAll(const QString &dataDir) const;
+
+private:
+    std::map<QString, QImage> m_images;
+};

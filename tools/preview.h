@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class PictureSet;
+
+// Composes each window from its pictures, as the game shows it, with sample
+// texts where the game puts its labels, so the art can be judged as a whole.
+bool writePreviews(const PictureSet &pictures, const QString &dir);

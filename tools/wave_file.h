@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Writes samples in -1..1 as a 16-bit PCM mono wave file.
+bool writeWave(const std::string &path, const std::vector<float> &samples, int sampleRate);

@@ -1,0 +1,336 @@
+#include "unZelvo.h"
+
+#include "MessageBoxes.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using platform::PictureControl;
+using zelvo::Caption;
+using zelvo::TimerName;
+
+TfrmZelvo* frmZelvo = nullptr;
+
+namespace {
+
+const QString Window = QStringLiteral("zelvo");
+const QColor LabelBlue(0, 128, 192);
+constexpr int ClockPixels = 19;
+constexpr int BestResultPixels = 16;
+constexpr int DragLimit = 109;
+
+const char* const SoundFiles[] = {"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
+
+} // namespace
+
+TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
+    : PictureWindow(QSize(583, 579))
+    , m_game(*this, std::move(now))
+{
+    setWindowTitle(QStringLiteral("Zelvo"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    move(DesignPosition);
+
+    buildFace();
+    buildButtons();
+    connectTimers();
+    m_game.dealFirstBoard();
+}
+
+TfrmZelvo::~TfrmZelvo() = default;
+
+void TfrmZelvo::buildFace()
+{
+    FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
+    setDragBackground(FON, DragLimit);
+    connect(FON, &PictureControl::mouseMoved, this, &TfrmZelvo::FONMouseMove);
+
+    for (int index = 0; index < zelvo::CellCount; ++index) {
+        auto* cell = new PictureControl(this);
+        cell->setObjectName(QStringLiteral("Image%1").arg(index + 2));
+        cell->setStretch(true);
+        cell->setGeometry(zelvo::Game::DesignLeft, zelvo::Game::DesignTop, 33, 33);
+        // The press tells where the pointer is; the click that follows works out the cell.
+        connect(cell, &PictureControl::mousePressed, this,
+            [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
+        connect(cell, &PictureControl::clicked, this, [this] { m_game.Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+        CellImages[index] = cell;
+    }
+    for (int colour = 0; colour < zelvo::ColourCount; ++colour)
+        BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
+
+    // The captions the window was designed with; construction overwrites them at once.
+    Label2 = addLabel(110, 33, ClockPixels, QStringLiteral("1321321"));
+    imHelpMe01 = addPicture(this, Window, QStringLiteral("imHelpMe01"), 30, 264);
+    imRecords01 = addPicture(this, Window, QStringLiteral("imRecords01"), 30, 216);
+    imRules01 = addPicture(this, Window, QStringLiteral("imRules01"), 30, 312);
+    imNewGame01 = addPicture(this, Window, QStringLiteral("imNewGame01"), 30, 168);
+    Label1 = addLabel(166, 92, BestResultPixels, QString());
+    imExit01 = addPicture(this, Window, QStringLiteral("imExit01"), 505, 19);
+    imMinimize01 = addPicture(this, Window, QStringLiteral("imMinimize01"), 466, 19);
+    imNewGame03 = addPicture(this, Window, QStringLiteral("imNewGame03"), 30, 168, false);
+    imRecords03 = addPicture(this, Window, QStringLiteral("imRecords03"), 30, 216, false);
+    imHelpMe03 = addPicture(this, Window, QStringLiteral("imHelpMe03"), 30, 264, false);
+    imRules03 = addPicture(this, Window, QStringLiteral("imRules03"), 30, 312, false);
+    imMinimize03 = addPicture(this, Window, QStringLiteral("imMinimize03"), 466, 19, false);
+    imExit03 = addPicture(this, Window, QStringLiteral("imExit03"), 505, 19, false);
+    imGameOver = addPicture(this, Window, QStringLiteral("imGameOver"), 217, 294, false);
+    lblTime_H = addLabel(110, 60, ClockPixels, QStringLiteral("99"));
+    Label3 = addLabel(138, 60, ClockPixels, QStringLiteral(":"));
+    lblTime_M = addLabel(146, 60, ClockPixels, QStringLiteral("59"));
+    Label5 = addLabel(174, 60, ClockPixels, QStringLiteral(":"));
+    lblTime_S = addLabel(182, 60, ClockPixels, QStringLiteral("59"));
+    imPause = addPicture(this, Window, QStringLiteral("imPause"), 263, 294, false);
+    imMPause3 = addPicture(this, Window, QStringLiteral("imMPause3"), 164, 530);
+    imMPause2 = addPicture(this, Window, QStringLiteral("imMPause2"), 164, 530);
+    imMSound3 = addPicture(this, Window, QStringLiteral("imMSound3"), 262, 526);
+    imMSound2 = addPicture(this, Window, QStringLiteral("imMSound2"), 262, 526);
+    imMLoad3 = addPicture(this, Window, QStringLiteral("imMLoad3"), 374, 526);
+    imMLoad2 = addPicture(this, Window, QStringLiteral("imMLoad2"), 374, 526);
+    imMSave3 = addPicture(this, Window, QStringLiteral("imMSave3"), 470, 526);
+    imMSave2 = addPicture(this, Window, QStringLiteral("imMSave2"), 470, 526);
+    imMPause1 = addPicture(this, Window, QStringLiteral("imMPause1"), 163, 529, false);
+    imMSound1 = addPicture(this, Window, QStringLiteral("imMSound1"), 262, 526, false);
+    imMLoad1 = addPicture(this, Window, QStringLiteral("imMLoad1"), 374, 526, false);
+    imMSave1 = addPicture(this, Window, QStringLiteral("imMSave1"), 470, 526, false);
+    m_captions = {Label2, lblTime_H, lblTime_M, lblTime_S};
+
+    for (PictureControl* on : {imMPause3, imMSound3})
+        on->setToolTip(QStringLiteral("ON"));
+    for (PictureControl* off : {imMPause2, imMPause1, imMSound2, imMSound1})
+        off->setToolTip(QStringLiteral("OFF"));
+}
+
+platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, const QString& text)
+{
+    auto* label = new platform::TextLabel(pixelHeight, LabelBlue, this);
+    label->move(left, top);
+    label->setText(text);
+    return label;
+}
+
+void TfrmZelvo::buildButtons()
+{
+    const auto click = [this] { playClickSound(); };
+    const auto nothing = [] {};
+    const auto button = [&](PictureControl* normal, PictureControl* hover, bool hoverAfterRelease,
+                            std::function<void()> command) {
+        return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
+    };
+    // The menu commands arrive with the side windows; the buttons already answer.
+    auto* newGame = button(imNewGame01, imNewGame03, true, nothing);
+    auto* records = button(imRecords01, imRecords03, true, nothing);
+    auto* helpMe = button(imHelpMe01, imHelpMe03, true, nothing);
+    auto* rules = button(imRules01, imRules03, true, nothing);
+    newGame->setGroup({imRecords03, imHelpMe03, imRules03});
+    records->setGroup({imNewGame03, imHelpMe03, imRules03});
+    helpMe->setGroup({imNewGame03, imRecords03, imRules03});
+    rules->setGroup({imNewGame03, imRecords03, imHelpMe03});
+    button(imMinimize01, imMinimize03, false, [this] { imMinimize03MouseUp(); })->setGroup({imExit03});
+    button(imExit01, imExit03, false, [this] { imExit03MouseUp(); })->setGroup({imMinimize03});
+    button(imMLoad2, imMLoad1, false, nothing);
+    button(imMSave2, imMSave1, false, nothing);
+
+    connect(imMPause2, &PictureControl::mouseMoved, this, &TfrmZelvo::imMPause2MouseMove);
+    connect(imMPause1, &PictureControl::clicked, this, &TfrmZelvo::imMPause1Click);
+    connect(imMPause3, &PictureControl::clicked, this, &TfrmZelvo::imMPause3Click);
+    connect(imMSound2, &PictureControl::mouseMoved, this, &TfrmZelvo::imMSound2MouseMove);
+    connect(imMSound1, &PictureControl::clicked, this, &TfrmZelvo::imMSound1Click);
+    connect(imMSound3, &PictureControl::clicked, this, &TfrmZelvo::imMSound3Click);
+}
+
+void TfrmZelvo::connectTimers()
+{
+    connect(&Timer, &platform::GameTimer::ticked, this, [this] { m_game.TimerTimer(); });
+    connect(&DelTimer, &platform::GameTimer::ticked, this, [this] { m_game.DelTimerTimer(); });
+    connect(&TimerMoveUP, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveUPTimer(); });
+    connect(&TimerMoveDown, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveDownTimer(); });
+}
+
+void TfrmZelvo::FormCreate()
+{
+    StartupDir = QDir::currentPath();
+    checkSoundFiles();
+}
+
+void TfrmZelvo::FormDestroy()
+{
+    for (platform::WavePlayer* player : {&MediaPlayer1, &MediaPlayer2, &MediaPlayer3, &MediaPlayer4})
+        player->close();
+}
+
+void TfrmZelvo::checkSoundFiles()
+{
+    for (const char* name : SoundFiles) {
+        if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
+            imMSound2->show();
+            SoundFilesPresent = 0;
+            platform::showError(QStringLiteral("Ошибка"), QStringLiteral("Звуковые файлы не найдены."));
+            return;
+        }
+    }
+    const std::pair<platform::WavePlayer*, const char*> resident[] = {
+        {&MediaPlayer1, SoundFiles[0]}, {&MediaPlayer2, SoundFiles[1]}, {&MediaPlayer3, SoundFiles[2]}};
+    for (const auto& [player, name] : resident) {
+        player->setFileName(QString::fromLatin1(name));
+        player->open();
+    }
+    SoundFilesPresent = 1;
+}
+
+void TfrmZelvo::playClickSound()
+{
+    if (isSoundOn())
+        MediaPlayer2.play();
+}
+
+void TfrmZelvo::playRareSound(const QString& fileName)
+{
+    MediaPlayer4.setFileName(StartupDir + QDir::separator() + fileName);
+    MediaPlayer4.open();
+    MediaPlayer4.play();
+}
+
+void TfrmZelvo::FONMouseMove()
+{
+    for (PictureControl* hover : {imNewGame03, imRules03, imRecords03, imHelpMe03, imMinimize03, imExit03, imMPause1,
+             imMSound1, imMLoad1, imMSave1})
+        hover->hide();
+}
+
+void TfrmZelvo::imMPause2MouseMove()
+{
+    if (!isGameOver())
+        imMPause1->show();
+}
+
+void TfrmZelvo::imMPause1Click()
+{
+    // A finished game is not paused: its clock must never run again.
+    if (isGameOver())
+        return;
+    imMPause1->hide();
+    imMPause2->hide();
+    playClickSound();
+    setCellsVisible(false);
+    imPause->show();
+    Timer.setEnabled(false);
+    m_game.StopBounce();
+}
+
+void TfrmZelvo::imMPause3Click()
+{
+    imMPause1->show();
+    imMPause2->show();
+    playClickSound();
+    setCellsVisible(true);
+    imPause->hide();
+    // A game that ended while paused shows its board again, but its clock stays stopped.
+    if (!isGameOver())
+        Timer.setEnabled(true);
+}
+
+void TfrmZelvo::setCellsVisible(bool visible)
+{
+    for (PictureControl* cell : CellImages)
+        cell->setVisible(visible);
+}
+
+void TfrmZelvo::imMSound2MouseMove()
+{
+    if (SoundFilesPresent == 1)
+        imMSound1->show();
+}
+
+void TfrmZelvo::imMSound1Click()
+{
+    imMSound1->hide();
+    imMSound2->hide();
+    MediaPlayer2.play();
+}
+
+void TfrmZelvo::imMSound3Click()
+{
+    imMSound1->show();
+    imMSound2->show();
+    MediaPlayer2.play();
+}
+
+void TfrmZelvo::imMinimize03MouseUp()
+{
+    showMinimized();
+}
+
+void TfrmZelvo::imExit03MouseUp()
+{
+    // Leaving the event loop, rather than ending the process here, lets shut-down run
+    // its course once: every window's destruction handler, then the options file.
+    QApplication::quit();
+}
+
+void TfrmZelvo::setCellPicture(int index, int colour)
+{
+    CellImages[index]->setPicture(BallImages[colour]);
+}
+
+void TfrmZelvo::setCellGeometry(int index, int left, int top, int size)
+{
+    CellImages[index]->setGeometry(left, top, size, size);
+}
+
+void TfrmZelvo::setCellVisible(int index, bool visible)
+{
+    CellImages[index]->setVisible(visible);
+}
+
+std::string TfrmZelvo::caption(Caption which) const
+{
+    return m_captions[static_cast<int>(which)]->text().toStdString();
+}
+
+void TfrmZelvo::setCaption(Caption which, const std::string& text)
+{
+    m_captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
+}
+
+void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
+{
+    m_timers[static_cast<int>(name)]->setEnabled(enabled);
+}
+
+bool TfrmZelvo::isTimerEnabled(TimerName name) const
+{
+    return m_timers[static_cast<int>(name)]->isEnabled();
+}
+
+void TfrmZelvo::endPause()
+{
+    imPause->hide();
+    imMPause2->show();
+}
+
+void TfrmZelvo::playSound(zelvo::Sound sound)
+{
+    switch (sound) {
+    case zelvo::Sound::Selection:
+        MediaPlayer1.play();
+        break;
+    case zelvo::Sound::Removal:
+        MediaPlayer3.play();
+        break;
+    case zelvo::Sound::GameOver:
+        playRareSound(QStringLiteral("z4.wav"));
+        break;
+    }
+}
+
+bool TfrmZelvo::checkNewRecord()
+{
+    // The table of the nine best results arrives with the side windows.
+    return false;
+}

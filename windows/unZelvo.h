@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Game.h"
+#include "GameFace.h"
+#include "GameTimer.h"
+#include "PictureControl.h"
+#include "PictureWindow.h"
+#include "TextLabel.h"
+#include "WavePlayer.h"
+
+#include <QPixmap>
+#include <QPoint>
+
+#include <array>
+
+class PictureButton;
+
+// The main window: the board, the score and the clock, the menu and the bottom bar.
+// It owns what every window shares for the whole run: the game, the sound switch and
+// the four wave players, and the folder the program started in.
+class TfrmZelvo : public platform::PictureWindow, private zelvo::GameFace {
+    Q_OBJECT
+
+public:
+    explicit TfrmZelvo(zelvo::CalendarTime now);
+    ~TfrmZelvo() override;
+
+    static constexpr QPoint DesignPosition{228, 68};
+
+    // The window's creation handler: records the start-up folder and checks the sounds.
+    void FormCreate();
+    // The window's destruction handler, run once at shut-down.
+    void FormDestroy();
+
+    bool isSoundOn() const { return imMSound2->isHidden(); }
+    // The click of every picture button; silent while the sound is off.
+    void playClickSound();
+    // The three rare sounds share the fourth player, opened anew from the start-up folder.
+    void playRareSound(const QString& fileName);
+
+    zelvo::Game& game() { return m_game; }
+    const QString& startupDir() const { return StartupDir; }
+
+    // The controls, by the names the game gives them.
+    platform::PictureControl* FON;
+    std::array<platform::PictureControl*, zelvo::CellCount> CellImages{};
+    std::array<QPixmap, zelvo::ColourCount> BallImages;
+    platform::TextLabel* Label2;
+    platform::PictureControl *imHelpMe01, *imRecords01, *imRules01, *imNewGame01;
+    platform::TextLabel* Label1;
+    platform::PictureControl *imExit01, *imMinimize01;
+    platform::PictureControl *imNewGame03, *imRecords03, *imHelpMe03, *imRules03, *imMinimize03, *imExit03;
+    platform::PictureControl* imGameOver;
+    platform::TextLabel *lblTime_H, *Label3, *lblTime_M, *Label5, *lblTime_S;
+    platform::PictureControl* imPause;
+    platform::PictureControl *imMPause3, *imMPause2, *imMSound3, *imMSound2, *imMLoad3, *imMLoad2, *imMSave3,
+        *imMSave2;
+    platform::PictureControl *imMPause1, *imMSound1, *imMLoad1, *imMSave1;
+
+    platform::GameTimer Timer{1000};
+    platform::GameTimer DelTimer{125};
+    platform::GameTimer TimerMoveUP{125};
+    platform::GameTimer TimerMoveDown{125};
+    platform::GameTimer ShowTimer{100};
+
+    platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
+
+    void FONMouseMove();
+    void imMPause2MouseMove();
+    void imMPause1Click();
+    void imMPause3Click();
+    void imMSound2MouseMove();
+    void imMSound1Click();
+    void imMSound3Click();
+    void imMinimize03MouseUp();
+    void imExit03MouseUp();
+
+private:
+    void buildFace();
+    void buildButtons();
+    void connectTimers();
+    platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
+    void checkSoundFiles();
+    void setCellsVisible(bool visible);
+
+    // What the game rules see of this window.
+    void setCellPicture(int index, int colour) override;
+    void setCellGeometry(int index, int left, int top, int size) override;
+    void setCellVisible(int index, bool visible) override;
+    std::string caption(zelvo::Caption which) const override;
+    void setCaption(zelvo::Caption which, const std::string& text) override;
+    void setTimerEnabled(zelvo::TimerName timer, bool enabled) override;
+    bool isTimerEnabled(zelvo::TimerName timer) const override;
+    bool isGameOver() const override { return !imGameOver->isHidden(); }
+    void showGameOver() override { imGameOver->show(); }
+    bool isPaused() const override { return !imPause->isHidden(); }
+    void endPause() override;
+    bool isSoundOff() const override { return !isSoundOn(); }
+    void setSaveEnabled(bool enabled) override { imMSave2->setEnabled(enabled); }
+    void playSound(zelvo::Sound sound) override;
+    bool checkNewRecord() override;
+
+    // In the order of zelvo::Caption and zelvo::TimerName.
+    std::array<platform::TextLabel*, 4> m_captions{};
+    const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
+    zelvo::Game m_game;
+    QString StartupDir;
+    int SoundFilesPresent = 0;
+    QPoint m_pressPoint;
+};
+
+extern TfrmZelvo* frmZelvo;
