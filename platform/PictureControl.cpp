@@ -59,7 +59,8 @@ void PictureControl::changeEvent(QEvent* event)
 
 void PictureControl::mouseMoveEvent(QMouseEvent* event)
 {
-    deliverMove(event->position().toPoint());
+    const QPoint position = event->position().toPoint();
+    guarded([&] { emit mouseMoved(position); });
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
@@ -88,11 +89,6 @@ void PictureControl::takePress(QMouseEvent* event, bool startsClick)
         m_clickPending = startsClick;
     const QPoint position = event->position().toPoint();
     guarded([&] { emit mousePressed(event->button(), position); });
-}
-
-void PictureControl::deliverMove(QPoint position)
-{
-    guarded([&] { emit mouseMoved(position); });
 }
 
 void PictureControl::deliverRelease(Qt::MouseButton button, QPoint position)

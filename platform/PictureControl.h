@@ -45,7 +45,6 @@ private:
     friend class PictureWindow;
 
     void takePress(QMouseEvent* event, bool startsClick);
-    void deliverMove(QPoint position);
     void deliverRelease(Qt::MouseButton button, QPoint position);
     void fitToPicture();
 

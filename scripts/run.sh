@@ -15,6 +15,6 @@ fi
 home=${ZELVO_HOME:-$HOME/Zelvo}
 mkdir -p "$home"
 cp data/z1.wav data/z2.wav data/z3.wav data/z4.wav data/z5.wav data/Z6.wav "$home/"
-program=$PWD/build/app/zelvo
+program=$PWD/build/app/Zelvo
 cd "$home"
 exec "$program"

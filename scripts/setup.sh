@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-utils openbox imagemagick
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils python3
 )
 
 missing=()

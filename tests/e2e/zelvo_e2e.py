@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Drives the real program in a real X window, as a player would: xdotool for the mouse
+and keys, screenshots for what the player sees, a PulseAudio monitor for what is heard.
+
+Usage: zelvo_e2e.py SCENARIO PROGRAM DATA_DIR FAILURE_DIR
+The display comes from ZELVO_E2E_DISPLAY; without it the scenario is skipped (exit 77).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+SOUNDS = ["z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"]
+HOME = (228, 68)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+class Screen:
+    def __init__(self, display):
+        self.env = dict(os.environ, DISPLAY=display)
+
+    def run(self, *args, check_rc=True):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True)
+        if check_rc and result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *map(str, args))
+
+    def windows(self, name):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
+        return out.split()
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value)
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def pixels(self, x, y, width, height):
+        """The RGB bytes of a rectangle of the screen, row by row."""
+        data = subprocess.run(
+            ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+            env=self.env, capture_output=True, check=True).stdout
+        return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+    def colours(self, x, y, width, height):
+        return len(set(self.pixels(x, y, width, height)))
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.05)
+        self.xdotool("click", button)
+        time.sleep(0.1)
+
+    def hover(self, x, y):
+        # A first move a pixel away makes sure the control hears a movement.
+        self.xdotool("mousemove", x - 1, y)
+        time.sleep(0.05)
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.1)
+
+
+class Game:
+    """One run of the program in a folder of its own, stopped at the end of the scenario
+    (after the screenshot of a failure)."""
+
+    running = []
+
+    def __init__(self, screen, program, folder):
+        Game.running.append(self)
+        self.screen = screen
+        self.process = subprocess.Popen([program], cwd=folder, env=screen.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = None
+
+    def wait_for_window(self):
+        self.window = wait_for(lambda: next(iter(self.screen.windows("^Zelvo$")), None), 10, "the main window")
+        wait_for(lambda: self.screen.geometry(self.window)[2:] == (583, 579), 5, "the main window's size")
+        return self.window
+
+    def origin(self):
+        x, y, _, _ = self.screen.geometry(self.window)
+        return x, y
+
+    def at(self, left, top):
+        """Screen pixels of a point given in window pixels."""
+        x, y = self.origin()
+        return x + left, y + top
+
+    def cell(self, column, row):
+        return self.at(171 + 47 * column + 16, 138 + 47 * row + 16)
+
+    def exit_code(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure("the program did not end")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def board_region_colours(screen, game, column, row):
+    x, y = game.cell(column, row)
+    return screen.colours(x - 10, y - 10, 20, 20)
+
+
+def ball_shown(screen, game, column, row):
+    # A shaded ball shows many colours; the empty square behind it only a few.
+    return board_region_colours(screen, game, column, row) > 12
+
+
+def exit_by_button(screen, game):
+    screen.hover(*game.at(505 + 16, 19 + 13))
+    screen.click(*game.at(505 + 16, 19 + 13))
+    code = game.exit_code()
+    check(code == 0, f"exit code {code}")
+
+
+def record_sink(seconds):
+    """Starts recording the null sink's monitor; returns the process and its file."""
+    handle, path = tempfile.mkstemp(suffix=".raw")
+    os.close(handle)
+    recorder = subprocess.Popen(["parec", "-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=44100",
+                                 "--channels=1", path])
+    time.sleep(0.3)
+    return recorder, path
+
+
+def loudest(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
+    return max((abs(s) for s in samples), default=0)
+
+
+def scenario_play(screen, program, data, folder):
+    for name in SOUNDS:
+        shutil.copy(os.path.join(data, name), folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
+    time.sleep(1.0)  # the first board's runs clear away
+    check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
+
+    # Select a ball: it bounces, so its cell changes from one tick to the next.
+    screen.click(*game.cell(2, 3))
+    x, y = game.cell(2, 3)
+    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    check(len(frames) > 1, "the selected ball does not bounce")
+    # A neighbour: the swap is accepted or the selection moves; either way the game goes on.
+    screen.click(*game.cell(3, 3))
+    time.sleep(0.8)
+
+    # Pause hides the board and shows the sign; resume brings the board back.
+    pause = game.at(164 + 34, 530 + 10)
+    screen.hover(*pause)
+    screen.click(*pause)
+    time.sleep(0.3)
+    check(not any(ball_shown(screen, game, c, 7) for c in range(8)), "the paused board is still shown")
+    screen.click(*pause)
+    time.sleep(0.3)
+    check(all(ball_shown(screen, game, c, 7) for c in range(8)), "the board did not come back")
+
+    # The sound switch: on (its click must reach the speakers), then off again.
+    recorder, path = record_sink(2)
+    sound = game.at(262 + 33, 526 + 10)
+    screen.hover(*sound)
+    screen.click(*sound)
+    time.sleep(0.6)
+    recorder.terminate()
+    recorder.wait()
+    peak = loudest(path)
+    os.unlink(path)
+    check(peak > 1000, f"the click sound did not arrive at the speakers (peak {peak})")
+    screen.click(*sound)
+
+    # Dragging by the strip moves the window; from row 110 it does not.
+    for row, moves in ((60, True), (110, False)):
+        start = game.origin()
+        grab = game.at(300, row)
+        screen.hover(*grab)
+        screen.xdotool("mousedown", 1)
+        screen.xdotool("mousemove", grab[0] + 30, grab[1] + 20)
+        time.sleep(0.1)
+        screen.xdotool("mousemove", grab[0] + 60, grab[1] + 40)
+        time.sleep(0.1)
+        screen.xdotool("mouseup", 1)
+        time.sleep(0.2)
+        expected = (start[0] + 60, start[1] + 40) if moves else start
+        check(game.origin() == expected, f"drag from row {row}: window at {game.origin()}, expected {expected}")
+
+    exit_by_button(screen, game)
+
+
+def scenario_no_sounds(screen, program, data, folder):
+    game = Game(screen, program, folder)
+    box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the warning")
+    time.sleep(0.3)
+    screen.screenshot(os.path.join(folder, "warning.png"))
+    check(not screen.windows("^Zelvo$"), "the main window is shown before the warning is closed")
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    game.wait_for_window()
+    time.sleep(0.2)
+    clock = game.at(182, 60)
+    before = screen.pixels(clock[0], clock[1], 30, 23)
+    wait_for(lambda: screen.pixels(clock[0], clock[1], 30, 23) != before, 3, "the clock to run")
+    exit_by_button(screen, game)
+
+
+def scenario_minimise(screen, program, data, folder):
+    for name in SOUNDS:
+        shutil.copy(os.path.join(data, name), folder)
+    manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = Game(screen, program, folder)
+    try:
+        window = game.wait_for_window()
+        time.sleep(0.5)
+        button = game.at(466 + 16, 19 + 13)
+        screen.hover(*button)
+        screen.click(*button)
+        wait_for(lambda: "IsViewable" not in screen.run("xwininfo", "-id", window), 5, "the window to leave the screen")
+        screen.xdotool("windowactivate", window)
+        wait_for(lambda: "IsViewable" in screen.run("xwininfo", "-id", window), 5, "the window to come back")
+        time.sleep(0.3)
+        exit_by_button(screen, game)
+    finally:
+        manager.terminate()
+        manager.wait()
+
+
+SCENARIOS = {"play": scenario_play, "no-sounds": scenario_no_sounds, "minimise": scenario_minimise}
+
+
+def main():
+    scenario, program, data, failures = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
+    display = os.environ.get("ZELVO_E2E_DISPLAY")
+    if not display:
+        print("skipped: ZELVO_E2E_DISPLAY names no X display")
+        return SKIP
+    screen = Screen(display)
+    folder = tempfile.mkdtemp(prefix="zelvo-e2e-")
+    try:
+        SCENARIOS[scenario](screen, program, data, folder)
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        os.makedirs(failures, exist_ok=True)
+        shot = os.path.join(failures, scenario + ".png")
+        screen.screenshot(shot)
+        print(f"FAILED: {failure} (screenshot: {shot})")
+        return 1
+    finally:
+        for game in Game.running:
+            game.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,325 @@
+#include "ErrorBox.h"
+#include "MessageSinkRecorder.h"
+#include "unZelvo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::PictureControl;
+
+const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
+
+// The main window as a player meets it: started in a folder of its own, fed real mouse
+// events through its window, with the message boxes recorded instead of shown.
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // Copies the game's sounds in under the given names; "z6.wav" is the sixth in the wrong case.
+    void putSounds(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QString source = name.compare("z6.wav", Qt::CaseInsensitive) == 0 ? "Z6.wav" : name;
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/") + source, folder.filePath(name)));
+        }
+    }
+
+    // Starts the window and lets any runs of the first board clear away.
+    void start()
+    {
+        window = std::make_unique<TfrmZelvo>([] { return std::int64_t{1'700'000'000}; });
+        platform::guarded([this] { window->FormCreate(); });
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 5000));
+        // QTest leaves out a move to where the pointer already is, and the last test may
+        // have left it over the control this one moves to first.
+        moveTo({0, 0});
+    }
+
+    void startWithSound()
+    {
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            GTEST_SKIP() << "no audio output on this machine";
+        putSounds({"z1.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
+        // A click that lasts a second, so that a test can still hear it when it looks.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/z4.wav"), folder.filePath("z2.wav")));
+        start();
+        ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
+    }
+
+    QWindow* handle() const { return window->windowHandle(); }
+    static QPoint centre(const QWidget* control) { return control->geometry().center(); }
+    void moveOver(const QWidget* control) { QTest::mouseMove(handle(), centre(control)); }
+    void moveTo(QPoint point) { QTest::mouseMove(handle(), point); }
+    void press(const QWidget* control, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(handle(), button, {}, centre(control));
+    }
+    void release(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(handle(), button, {}, point);
+    }
+    void click(const QWidget* control)
+    {
+        press(control);
+        release(centre(control));
+    }
+    // A point of the background outside every other control.
+    void moveOverBackground() { moveTo({20, 450}); }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    MessageSinkRecorder boxes;
+    std::unique_ptr<TfrmZelvo> window;
+};
+
+TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
+{
+    putSounds(SoundFiles);
+    start();
+    EXPECT_EQ(window->pos(), QPoint(228, 68));
+    EXPECT_EQ(window->size(), QSize(583, 579));
+    EXPECT_EQ(window->Label2->text(), "0");
+    EXPECT_EQ(window->lblTime_H->text() + ":" + window->lblTime_M->text(), "00:00");
+    EXPECT_TRUE(window->Timer.isEnabled());
+    for (int index = 0; index < zelvo::CellCount; ++index) {
+        const PictureControl* cell = window->CellImages[index];
+        EXPECT_EQ(cell->geometry(), QRect(171 + 47 * (index / 8), 138 + 47 * (index % 8), 33, 33));
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(cell->picture().toImage(), window->BallImages[window->game().board()[index]].toImage());
+    }
+    for (const PictureControl* shown : {window->FON, window->imNewGame01, window->imRecords01, window->imHelpMe01,
+             window->imRules01, window->imMinimize01, window->imExit01, window->imMPause2, window->imMSound2,
+             window->imMLoad2, window->imMSave2})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (const PictureControl* hidden : {window->imNewGame03, window->imRecords03, window->imHelpMe03,
+             window->imRules03, window->imMinimize03, window->imExit03, window->imMPause1, window->imMSound1,
+             window->imMLoad1, window->imMSave1, window->imGameOver, window->imPause})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    // The sound starts switched off until the player turns it on.
+    EXPECT_FALSE(window->isSoundOn());
+}
+
+TEST_F(MainWindow, PicturesHaveTheirDesignSizes)
+{
+    start();
+    const struct {
+        const PictureControl* control;
+        QRect geometry;
+    } cases[] = {
+        {window->FON, {0, 0, 583, 579}}, {window->imNewGame01, {30, 168, 124, 36}},
+        {window->imNewGame03, {30, 168, 125, 37}}, {window->imRecords01, {30, 216, 86, 36}},
+        {window->imRecords03, {30, 216, 87, 37}}, {window->imHelpMe01, {30, 264, 102, 36}},
+        {window->imHelpMe03, {30, 264, 103, 37}}, {window->imRules01, {30, 312, 71, 36}},
+        {window->imRules03, {30, 312, 72, 37}}, {window->imMinimize01, {466, 19, 32, 26}},
+        {window->imExit03, {505, 19, 32, 26}}, {window->imGameOver, {217, 294, 270, 45}},
+        {window->imPause, {263, 294, 178, 47}}, {window->imMPause1, {163, 529, 74, 22}},
+        {window->imMPause2, {164, 530, 68, 21}}, {window->imMSound3, {262, 526, 67, 21}},
+        {window->imMLoad1, {374, 526, 67, 21}}, {window->imMSave2, {470, 526, 69, 21}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
+    for (const QPixmap& ball : window->BallImages)
+        EXPECT_EQ(ball.size(), QSize(33, 33));
+}
+
+TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
+{
+    // A sixth file with a small z does not count.
+    putSounds({"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "z6.wav"});
+    start();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(boxes.boxes[0].caption, "Ошибка");
+    EXPECT_EQ(boxes.boxes[0].text, "Звуковые файлы не найдены.");
+    EXPECT_FALSE(window->isSoundOn());
+    EXPECT_FALSE(window->MediaPlayer1.isOpen());
+
+    moveOver(window->imMSound2);
+    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
+    EXPECT_TRUE(window->Timer.isEnabled()) << "the game plays on";
+}
+
+TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
+{
+    startWithSound();
+    moveOver(window->imMSound2);
+    ASSERT_TRUE(window->imMSound1->isVisible());
+    click(window->imMSound1);
+    EXPECT_TRUE(window->isSoundOn());
+    EXPECT_FALSE(window->imMSound1->isVisible());
+    EXPECT_TRUE(window->imMSound3->isVisible());
+    EXPECT_TRUE(window->MediaPlayer2.isPlaying()) << "switching on clicks";
+
+    QTest::qWait(200);
+    click(window->imMSound3);
+    EXPECT_FALSE(window->isSoundOn());
+    EXPECT_TRUE(window->imMSound1->isVisible()) << "back in the hover look";
+    EXPECT_TRUE(window->MediaPlayer2.isPlaying()) << "switching off clicks all the same";
+}
+
+TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)
+{
+    start();
+    PictureControl* cell = window->CellImages[zelvo::cellIndex(3, 4)];
+    click(cell);
+    EXPECT_TRUE(window->game().isBallSelected());
+    EXPECT_EQ(window->game().selectedCell(), (zelvo::Cell{3, 4}));
+    EXPECT_EQ(cell->y(), 138 + 47 * 4 - 2);
+    click(cell);
+    EXPECT_FALSE(window->game().isBallSelected());
+    EXPECT_EQ(cell->y(), 138 + 47 * 4);
+}
+
+TEST_F(MainWindow, PauseHidesTheBoardAndStopsTheClockUntilResumed)
+{
+    start();
+    click(window->CellImages[0]);
+    moveOver(window->imMPause2);
+    ASSERT_TRUE(window->imMPause1->isVisible());
+    click(window->imMPause1);
+    EXPECT_TRUE(window->imPause->isVisible());
+    EXPECT_TRUE(window->imMPause3->isVisible());
+    EXPECT_FALSE(window->imMPause2->isVisible());
+    EXPECT_FALSE(window->Timer.isEnabled());
+    EXPECT_FALSE(window->game().isBallSelected());
+    for (const PictureControl* cell : window->CellImages)
+        EXPECT_FALSE(cell->isVisible());
+
+    const QString seconds = window->lblTime_S->text();
+    QTest::qWait(1100);
+    EXPECT_EQ(window->lblTime_S->text(), seconds);
+
+    click(window->imMPause3);
+    EXPECT_FALSE(window->imPause->isVisible());
+    EXPECT_TRUE(window->imMPause1->isVisible());
+    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_FALSE(window->game().isBallSelected());
+    for (const PictureControl* cell : window->CellImages)
+        EXPECT_TRUE(cell->isVisible());
+}
+
+TEST_F(MainWindow, FinishedGameCannotBePaused)
+{
+    start();
+    moveOver(window->imMPause2);
+    ASSERT_TRUE(window->imMPause1->isVisible());
+    window->imGameOver->show();
+    click(window->imMPause1);
+    EXPECT_FALSE(window->imPause->isVisible());
+
+    moveOverBackground();
+    moveOver(window->imMPause2);
+    EXPECT_FALSE(window->imMPause1->isVisible());
+}
+
+TEST_F(MainWindow, HoverLooksFollowTheirGroupsAndTheBackgroundClearsThem)
+{
+    start();
+    moveOver(window->imNewGame01);
+    EXPECT_TRUE(window->imNewGame03->isVisible());
+    moveOver(window->imMinimize01);
+    EXPECT_TRUE(window->imMinimize03->isVisible());
+    EXPECT_TRUE(window->imNewGame03->isVisible()) << "another group keeps its look";
+    moveOver(window->imRecords01);
+    EXPECT_TRUE(window->imRecords03->isVisible());
+    EXPECT_FALSE(window->imNewGame03->isVisible());
+    moveOver(window->imMLoad2);
+    moveOver(window->imMSave2);
+    EXPECT_TRUE(window->imMLoad1->isVisible()) << "the bottom bar has no groups";
+
+    // Over a label or a cell nothing changes; over the background every hover look goes.
+    moveTo(centre(window->Label2));
+    EXPECT_TRUE(window->imRecords03->isVisible());
+    moveOverBackground();
+    for (const PictureControl* hover : {window->imNewGame03, window->imRecords03, window->imHelpMe03,
+             window->imRules03, window->imMinimize03, window->imExit03, window->imMPause1, window->imMSound1,
+             window->imMLoad1, window->imMSave1})
+        EXPECT_FALSE(hover->isVisible()) << hover->objectName().toStdString();
+}
+
+TEST_F(MainWindow, PressShowsThePressLookAndTheReleaseRestoresTheButton)
+{
+    start();
+    const struct {
+        PictureControl* normal;
+        PictureControl* hover;
+        bool hoverAfterRelease;
+    } cases[] = {
+        {window->imHelpMe01, window->imHelpMe03, true},
+        {window->imMLoad2, window->imMLoad1, false},
+        {window->imMinimize01, window->imMinimize03, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normal->objectName().toStdString());
+        moveOver(c.normal);
+        press(c.hover, Qt::RightButton);
+        release(centre(c.hover), Qt::RightButton);
+        EXPECT_TRUE(c.hover->isVisible()) << "other buttons do nothing";
+
+        press(c.hover);
+        EXPECT_FALSE(c.normal->isVisible());
+        EXPECT_FALSE(c.hover->isVisible());
+        // Moving away does not cancel: the release goes to the button that took the press.
+        moveTo({-40, 700});
+        release({-40, 700});
+        EXPECT_TRUE(c.normal->isVisible());
+        EXPECT_EQ(c.hover->isVisible(), c.hoverAfterRelease);
+        window->showNormal();
+        moveOverBackground();
+    }
+}
+
+TEST_F(MainWindow, DragStripEndsAtRowOneHundredAndNine)
+{
+    start();
+    const QPoint home(228, 68);
+    const struct {
+        int row;
+        bool moves;
+    } cases[] = {{109, true}, {110, false}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        window->move(home);
+        // Pointer positions in screen pixels, given to the window wherever it has got to.
+        const auto local = [this](QPoint screen) { return screen - window->pos(); };
+        const QPoint grab = home + QPoint(300, c.row);
+        const QPoint target = grab + QPoint(40, 30);
+        moveTo(local(grab));
+        QTest::mousePress(handle(), Qt::LeftButton, {}, local(grab));
+        moveTo(local(target));
+        release(local(target));
+        EXPECT_EQ(window->pos(), c.moves ? home + QPoint(40, 30) : home);
+    }
+}
+
+TEST_F(MainWindow, ClockRunsDownOnceASecond)
+{
+    start();
+    const int seconds = window->lblTime_S->text().toInt();
+    QTest::qWait(2100);
+    EXPECT_LT(window->lblTime_S->text().toInt(), seconds);
+}
+
+} // namespace
