@@ -1,28 +1,47 @@
 #include "ZelvoProgram.h"
 
 #include "ErrorBox.h"
+#include "unAbout.h"
+#include "unHelp.h"
+#include "unRecords.h"
 #include "unZelvo.h"
+#include "un_Dialog.h"
 
 #include <QApplication>
 
-ZelvoProgram::ZelvoProgram(zelvo::CalendarTime now)
+template <typename Window, typename... Arguments>
+void ZelvoProgram::create(Window*& global, Arguments&&... arguments)
 {
-    m_zelvo = std::make_unique<TfrmZelvo>(std::move(now));
-    frmZelvo = m_zelvo.get();
-    platform::guarded([this] { m_zelvo->FormCreate(); });
+    auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    global = window.get();
+    m_windows.push_back(std::move(window));
+    platform::guarded([global] { global->FormCreate(); });
+}
+
+void ZelvoProgram::createWindows(zelvo::CalendarTime now)
+{
+    create(frmZelvo, std::move(now));
+    create(frmHelp);
+    create(frmRecords);
+    create(frmAbout);
+    create(frmDialog);
 }
 
 ZelvoProgram::~ZelvoProgram()
 {
-    if (!m_zelvo)
-        return;
-    platform::guarded([this] { m_zelvo->FormDestroy(); });
-    m_zelvo.reset();
+    while (!m_windows.empty()) {
+        platform::guarded([this] { m_windows.back()->FormDestroy(); });
+        m_windows.pop_back();
+    }
+    frmDialog = nullptr;
+    frmAbout = nullptr;
+    frmRecords = nullptr;
+    frmHelp = nullptr;
     frmZelvo = nullptr;
 }
 
 void ZelvoProgram::run()
 {
-    m_zelvo->show();
+    frmZelvo->show();
     QApplication::exec();
 }

@@ -1,25 +1,30 @@
 #pragma once
 
+#include "FormWindow.h"
 #include "Game.h"
 
 #include <memory>
+#include <vector>
 
-class TfrmZelvo;
-
-// The program's windows from start-up to shut-down: created in their fixed order, each
-// running its creation handler, and destroyed in the reverse order, each running its
-// destruction handler exactly once.
+// The program's five windows from start-up to shut-down: created in their fixed order,
+// each running its creation handler, and destroyed in the reverse order, each running
+// its destruction handler exactly once, so that the main window, last, writes what the
+// others stored in the options list.
 class ZelvoProgram {
 public:
-    explicit ZelvoProgram(zelvo::CalendarTime now);
+    ZelvoProgram() = default;
     ~ZelvoProgram();
 
     ZelvoProgram(const ZelvoProgram&) = delete;
     ZelvoProgram& operator=(const ZelvoProgram&) = delete;
 
+    void createWindows(zelvo::CalendarTime now);
     // Shows the main window and runs the events until the program is told to end.
     void run();
 
 private:
-    std::unique_ptr<TfrmZelvo> m_zelvo;
+    template <typename Window, typename... Arguments>
+    void create(Window*& global, Arguments&&... arguments);
+
+    std::vector<std::unique_ptr<FormWindow>> m_windows;
 };

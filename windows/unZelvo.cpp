@@ -1,8 +1,14 @@
 #include "unZelvo.h"
 
+#include "AppError.h"
 #include "MessageBoxes.h"
+#include "OptionsList.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "WindowPosition.h"
+#include "unAbout.h"
+#include "unHelp.h"
+#include "unRecords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +33,7 @@ const char* const SoundFiles[] = {"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wa
 } // namespace
 
 TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
-    : PictureWindow(QSize(583, 579))
+    : FormWindow(QSize(583, 579))
     , m_game(*this, std::move(now))
 {
     setWindowTitle(QStringLiteral("Zelvo"));
@@ -39,6 +45,7 @@ TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
     buildFace();
     buildButtons();
     connectTimers();
+    options::fillDefaults(ListBox1);
     m_game.dealFirstBoard();
 }
 
@@ -122,11 +129,10 @@ void TfrmZelvo::buildButtons()
                             std::function<void()> command) {
         return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
     };
-    // The menu commands arrive with the side windows; the buttons already answer.
-    auto* newGame = button(imNewGame01, imNewGame03, true, nothing);
-    auto* records = button(imRecords01, imRecords03, true, nothing);
-    auto* helpMe = button(imHelpMe01, imHelpMe03, true, nothing);
-    auto* rules = button(imRules01, imRules03, true, nothing);
+    auto* newGame = button(imNewGame01, imNewGame03, true, [this] { imNewGame03MouseUp(); });
+    auto* records = button(imRecords01, imRecords03, true, [this] { imRecords03MouseUp(); });
+    auto* helpMe = button(imHelpMe01, imHelpMe03, true, [this] { imHelpMe03MouseUp(); });
+    auto* rules = button(imRules01, imRules03, true, [this] { imRules03MouseUp(); });
     newGame->setGroup({imRecords03, imHelpMe03, imRules03});
     records->setGroup({imNewGame03, imHelpMe03, imRules03});
     helpMe->setGroup({imNewGame03, imRecords03, imRules03});
@@ -150,18 +156,41 @@ void TfrmZelvo::connectTimers()
     connect(&DelTimer, &platform::GameTimer::ticked, this, [this] { m_game.DelTimerTimer(); });
     connect(&TimerMoveUP, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveUPTimer(); });
     connect(&TimerMoveDown, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveDownTimer(); });
+    connect(&ShowTimer, &platform::GameTimer::ticked, this, &TfrmZelvo::ShowTimerTimer);
 }
 
 void TfrmZelvo::FormCreate()
 {
     StartupDir = QDir::currentPath();
+    showBestResult();
+    readOptions();
     checkSoundFiles();
+}
+
+void TfrmZelvo::readOptions()
+{
+    if (!QFileInfo(options::FileName).isFile())
+        return;
+    m_keepOptionsFile = true;
+    ListBox1.loadFromFile(options::FileName);
+    m_keepOptionsFile = false;
+    showBestResult();
+    restorePosition(*this, ListBox1, options::MainWindowLines);
+    const bool soundOff = zelvo::parseInteger(ListBox1.line(options::SoundOffLine).toStdString()) != 0;
+    imMSound2->setVisible(soundOff);
 }
 
 void TfrmZelvo::FormDestroy()
 {
-    for (platform::WavePlayer* player : {&MediaPlayer1, &MediaPlayer2, &MediaPlayer3, &MediaPlayer4})
-        player->close();
+    storePosition(*this, ListBox1, options::MainWindowLines);
+    ListBox1.setLine(options::SoundOffLine, isSoundOn() ? QStringLiteral("0") : QStringLiteral("1"));
+    if (!m_keepOptionsFile)
+        ListBox1.saveToFile(StartupDir + QDir::separator() + options::FileName);
+}
+
+void TfrmZelvo::showBestResult()
+{
+    Label1->setText(options::bestResult(ListBox1));
 }
 
 void TfrmZelvo::checkSoundFiles()
@@ -189,10 +218,15 @@ void TfrmZelvo::playClickSound()
         MediaPlayer2.play();
 }
 
-void TfrmZelvo::playRareSound(const QString& fileName)
+void TfrmZelvo::openRareSound(const QString& fileName)
 {
     MediaPlayer4.setFileName(StartupDir + QDir::separator() + fileName);
     MediaPlayer4.open();
+}
+
+void TfrmZelvo::playRareSound(const QString& fileName)
+{
+    openRareSound(fileName);
     MediaPlayer4.play();
 }
 
@@ -259,6 +293,42 @@ void TfrmZelvo::imMSound3Click()
     imMSound1->show();
     imMSound2->show();
     MediaPlayer2.play();
+}
+
+void TfrmZelvo::imNewGame03MouseUp()
+{
+    if (!isGameOver() && !platform::askYesNo(QStringLiteral("Внимание"), QStringLiteral("Прервать текущую игру?")))
+        return;
+    // The game may have ended while the question was open; then it has been ranked.
+    if (!isGameOver()) {
+        // Stopped first, so that the clock cannot run out inside the ranking and rank
+        // the same game again.
+        Timer.setEnabled(false);
+        frmRecords->CheckNewRecord();
+    }
+    imGameOver->hide();
+    m_game.StartNewGame();
+}
+
+void TfrmZelvo::imRecords03MouseUp()
+{
+    frmRecords->showModal();
+}
+
+void TfrmZelvo::imHelpMe03MouseUp()
+{
+    frmHelp->showModal();
+}
+
+void TfrmZelvo::imRules03MouseUp()
+{
+    frmAbout->showModal();
+}
+
+void TfrmZelvo::ShowTimerTimer()
+{
+    ShowTimer.setEnabled(false);
+    frmRecords->showModal();
 }
 
 void TfrmZelvo::imMinimize03MouseUp()
@@ -331,6 +401,5 @@ void TfrmZelvo::playSound(zelvo::Sound sound)
 
 bool TfrmZelvo::checkNewRecord()
 {
-    // The table of the nine best results arrives with the side windows.
-    return false;
+    return frmRecords->CheckNewRecord();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FormWindow.h"
 #include "Game.h"
 #include "GameFace.h"
 #include "GameTimer.h"
+#include "LineList.h"
 #include "PictureControl.h"
-#include "PictureWindow.h"
 #include "TextLabel.h"
 #include "WavePlayer.h"
 
@@ -16,9 +17,9 @@
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
-// It owns what every window shares for the whole run: the game, the sound switch and
-// the four wave players, and the folder the program started in.
-class TfrmZelvo : public platform::PictureWindow, private zelvo::GameFace {
+// It owns what every window shares for the whole run: the game, the options list, the
+// sound switch and the four wave players, and the folder the program started in.
+class TfrmZelvo : public FormWindow, private zelvo::GameFace {
     Q_OBJECT
 
 public:
@@ -27,16 +28,20 @@ public:
 
     static constexpr QPoint DesignPosition{228, 68};
 
-    // The window's creation handler: records the start-up folder and checks the sounds.
-    void FormCreate();
-    // The window's destruction handler, run once at shut-down.
-    void FormDestroy();
+    // Records the start-up folder, reads options.dat and checks the sound files.
+    void FormCreate() override;
+    // Keeps the window's place and the sound switch in the options list and writes it.
+    void FormDestroy() override;
 
     bool isSoundOn() const { return imMSound2->isHidden(); }
     // The click of every picture button; silent while the sound is off.
     void playClickSound();
     // The three rare sounds share the fourth player, opened anew from the start-up folder.
+    void openRareSound(const QString& fileName);
     void playRareSound(const QString& fileName);
+
+    // The best-result label: name and score of place 1.
+    void showBestResult();
 
     zelvo::Game& game() { return m_game; }
     const QString& startupDir() const { return StartupDir; }
@@ -64,6 +69,7 @@ public:
     platform::GameTimer ShowTimer{100};
 
     platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
+    platform::LineList ListBox1;
 
     void FONMouseMove();
     void imMPause2MouseMove();
@@ -72,14 +78,20 @@ public:
     void imMSound2MouseMove();
     void imMSound1Click();
     void imMSound3Click();
+    void imNewGame03MouseUp();
+    void imRecords03MouseUp();
+    void imHelpMe03MouseUp();
+    void imRules03MouseUp();
     void imMinimize03MouseUp();
     void imExit03MouseUp();
+    void ShowTimerTimer();
 
 private:
     void buildFace();
     void buildButtons();
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
+    void readOptions();
     void checkSoundFiles();
     void setCellsVisible(bool visible);
 
@@ -106,6 +118,8 @@ private:
     zelvo::Game m_game;
     QString StartupDir;
     int SoundFilesPresent = 0;
+    // An options file that was there but could not be read is not overwritten at the end.
+    bool m_keepOptionsFile = false;
     QPoint m_pressPoint;
 };
 

@@ -208,7 +208,7 @@ def scenario_play(screen, program, data, folder):
     # Dragging by the strip moves the window; from row 110 it does not.
     for row, moves in ((60, True), (110, False)):
         start = game.origin()
-        grab = game.at(300, row)
+        grab = game.at(440, row)
         screen.hover(*grab)
         screen.xdotool("mousedown", 1)
         screen.xdotool("mousemove", grab[0] + 30, grab[1] + 20)

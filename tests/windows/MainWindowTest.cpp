@@ -1,5 +1,5 @@
-#include "ErrorBox.h"
 #include "MessageSinkRecorder.h"
+#include "ZelvoProgram.h"
 #include "unZelvo.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ protected:
 
     void TearDown() override
     {
-        window.reset();
+        program.reset();
         QDir::setCurrent(previousFolder);
     }
 
@@ -47,10 +47,11 @@ protected:
     // Starts the window and lets any runs of the first board clear away.
     void start()
     {
-        window = std::make_unique<TfrmZelvo>([] { return std::int64_t{1'700'000'000}; });
-        platform::guarded([this] { window->FormCreate(); });
+        program = std::make_unique<ZelvoProgram>();
+        program->createWindows([] { return std::int64_t{1'700'000'000}; });
+        window = frmZelvo;
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 5000));
         // QTest leaves out a move to where the pointer already is, and the last test may
         // have left it over the control this one moves to first.
@@ -91,7 +92,8 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     MessageSinkRecorder boxes;
-    std::unique_ptr<TfrmZelvo> window;
+    std::unique_ptr<ZelvoProgram> program;
+    TfrmZelvo* window = nullptr;
 };
 
 TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
@@ -164,6 +166,8 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
 TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
 {
     startWithSound();
+    if (IsSkipped())
+        return;
     moveOver(window->imMSound2);
     ASSERT_TRUE(window->imMSound1->isVisible());
     click(window->imMSound1);
@@ -267,7 +271,7 @@ TEST_F(MainWindow, PressShowsThePressLookAndTheReleaseRestoresTheButton)
         PictureControl* hover;
         bool hoverAfterRelease;
     } cases[] = {
-        {window->imHelpMe01, window->imHelpMe03, true},
+        {window->imNewGame01, window->imNewGame03, true},
         {window->imMLoad2, window->imMLoad1, false},
         {window->imMinimize01, window->imMinimize03, false},
     };
@@ -304,7 +308,7 @@ TEST_F(MainWindow, DragStripEndsAtRowOneHundredAndNine)
         window->move(home);
         // Pointer positions in screen pixels, given to the window wherever it has got to.
         const auto local = [this](QPoint screen) { return screen - window->pos(); };
-        const QPoint grab = home + QPoint(300, c.row);
+        const QPoint grab = home + QPoint(440, c.row);
         const QPoint target = grab + QPoint(40, 30);
         moveTo(local(grab));
         QTest::mousePress(handle(), Qt::LeftButton, {}, local(grab));

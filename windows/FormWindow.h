@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PictureWindow.h"
+
+// A window of the game: made once at start-up, when its creation handler runs, and
+// destroyed once at shut-down, when its destruction handler runs first.
+class FormWindow : public platform::PictureWindow {
+    Q_OBJECT
+
+public:
+    using PictureWindow::PictureWindow;
+
+    virtual void FormCreate() = 0;
+    virtual void FormDestroy() = 0;
+};

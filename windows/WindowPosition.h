@@ -1,0 +1,12 @@
+#pragma once
+
+#include "LineList.h"
+#include "OptionsList.h"
+
+#include <QWidget>
+
+// Moves the window to the left and then the top its two lines hold; a line that is not
+// a number stops it there with the integer error, the left perhaps already applied.
+void restorePosition(QWidget& window, const platform::LineList& list, options::PositionLines lines);
+
+void storePosition(const QWidget& window, platform::LineList& list, options::PositionLines lines);

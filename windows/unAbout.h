@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PictureControl.h"
+#include "SideWindow.h"
+
+// The title art and the credits, drawn into the background.
+class TfrmAbout : public SideWindow {
+    Q_OBJECT
+
+public:
+    TfrmAbout();
+
+    static constexpr QPoint DesignPosition{361, 242};
+
+    platform::PictureControl *Image1, *Image7, *Image8, *Image2, *Image3;
+};
+
+extern TfrmAbout* frmAbout;

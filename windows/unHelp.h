@@ -1,0 +1,24 @@
+#pragma once
+
+#include "GameTimer.h"
+#include "PictureControl.h"
+#include "SideWindow.h"
+
+// The rules of the game, drawn into the background, and a turtle that dips its head
+// and squeaks when clicked.
+class TfrmHelp : public SideWindow {
+    Q_OBJECT
+
+public:
+    TfrmHelp();
+
+    static constexpr QPoint DesignPosition{531, 167};
+
+    platform::PictureControl *FON, *Image3, *Image4, *Tartila01, *Image7, *Image8;
+    platform::GameTimer Timer1{100};
+
+    void Tartila01Click();
+    void Timer1Timer();
+};
+
+extern TfrmHelp* frmHelp;

@@ -1,0 +1,70 @@
+#include "unRecords.h"
+
+#include "AppError.h"
+#include "Pictures.h"
+#include "RecordsTable.h"
+#include "un_Dialog.h"
+#include "unZelvo.h"
+
+TfrmRecords* frmRecords = nullptr;
+
+namespace {
+
+const QString Window = QStringLiteral("records");
+const QColor RowRed(255, 0, 0);
+constexpr int RowPixels = 13;
+
+} // namespace
+
+TfrmRecords::TfrmRecords()
+    : SideWindow(QSize(372, 458), DesignPosition, options::RecordsLines)
+{
+    setWindowTitle(QStringLiteral("frmRecords"));
+    FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
+    for (int row = 0; row < options::Places; ++row) {
+        auto* name = new platform::TextLabel(RowPixels, RowRed, this);
+        name->move(32, 136 + 24 * row);
+        name->setText(QStringLiteral("%1. Неизвестный").arg(row + 1));
+        auto* score = new platform::TextLabel(RowPixels, RowRed, this);
+        score->setGeometry(250, 136 + 24 * row, 90, 16);
+        score->setRightAligned(true);
+        score->setText(QStringLiteral("0000000000"));
+        RecordLabels[row] = name;
+        RecordLabels[options::Places + row] = score;
+    }
+    imGoHome01 = addPicture(this, Window, QStringLiteral("imGoHome01"), 136, 400);
+    imGoHome03 = addPicture(this, Window, QStringLiteral("imGoHome03"), 136, 400);
+    imExit01 = addPicture(this, Window, QStringLiteral("imExit01"), 339, 8);
+    imExit02 = addPicture(this, Window, QStringLiteral("imExit02"), 339, 8, false);
+
+    setBackground(FON, 27, {imExit02, imGoHome03});
+    addClosingButton(imGoHome01, imGoHome03, true);
+    addClosingButton(imExit01, imExit02, true);
+}
+
+void TfrmRecords::FormCreate()
+{
+    fillRows();
+    SideWindow::FormCreate();
+}
+
+void TfrmRecords::fillRows()
+{
+    for (int row = 0; row < options::Places; ++row) {
+        RecordLabels[row]->setText(records::nameText(frmZelvo->ListBox1, row));
+        RecordLabels[options::Places + row]->setText(records::scoreText(frmZelvo->ListBox1, row));
+    }
+}
+
+bool TfrmRecords::CheckNewRecord()
+{
+    const int score = zelvo::parseInteger(frmZelvo->Label2->text().toStdString());
+    const std::optional<int> row = records::placeFor(frmZelvo->ListBox1, score);
+    if (!row)
+        return false;
+    frmDialog->showModal();
+    records::insert(frmZelvo->ListBox1, *row, frmDialog->Edit1->text(), score);
+    fillRows();
+    frmZelvo->showBestResult();
+    return true;
+}

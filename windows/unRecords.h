@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PictureControl.h"
+#include "SideWindow.h"
+#include "TextLabel.h"
+
+#include <array>
+
+// The nine best results, and the ranking of a finished game's score into them.
+class TfrmRecords : public SideWindow {
+    Q_OBJECT
+
+public:
+    TfrmRecords();
+
+    static constexpr QPoint DesignPosition{539, 294};
+
+    // Fills the rows from the options list, then takes the stored place.
+    void FormCreate() override;
+
+    // Ranks the main window's score; when it enters the table, asks the player's name,
+    // puts the result in and refreshes every view of the table. True when it entered.
+    bool CheckNewRecord();
+
+    platform::PictureControl* FON;
+    // The name labels of places 1 to 9, then their score labels.
+    std::array<platform::TextLabel*, 18> RecordLabels{};
+    platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
+
+private:
+    void fillRows();
+};
+
+extern TfrmRecords* frmRecords;

@@ -1,0 +1,66 @@
+#include "un_Dialog.h"
+
+#include "ErrorBox.h"
+#include "Pictures.h"
+#include "unZelvo.h"
+
+TfrmDialog* frmDialog = nullptr;
+
+namespace {
+const QString Window = QStringLiteral("dialog");
+}
+
+TfrmDialog::TfrmDialog()
+    : SideWindow(QSize(300, 177), DesignPosition, options::DialogLines)
+{
+    setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
+    Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
+    Image2 = addPicture(this, Window, QStringLiteral("Image2"), 262, 4);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(156, 82, 121, 21);
+    Edit1->setMaxLength(NameLength);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    font.setBold(true);
+    Edit1->setFont(font);
+    QPalette palette = Edit1->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 128));
+    Edit1->setPalette(palette);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(104, 128, 75, 25);
+    setTabOrder(Edit1, Button1);
+
+    setBackground(Image1, 18, {});
+    // The one-picture close cross: the background draws it pressed.
+    connect(Image2, &platform::PictureControl::mousePressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Image2->hide();
+    });
+    connect(Image2, &platform::PictureControl::mouseReleased, this, [this](Qt::MouseButton button) {
+        if (button != Qt::LeftButton)
+            return;
+        Image2->show();
+        Button1Click();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { platform::guarded([this] { Button1Click(); }); });
+}
+
+void TfrmDialog::showEvent(QShowEvent* event)
+{
+    Edit1->clear();
+    Edit1->setFocus();
+    SideWindow::showEvent(event);
+}
+
+void TfrmDialog::Button1Click()
+{
+    if (Edit1->text().isEmpty())
+        Edit1->setText(QStringLiteral("Неизвестный"));
+    if (frmZelvo->isSoundOn())
+        frmZelvo->playRareSound(QStringLiteral("z5.wav"));
+    setModalResult(1);
+}

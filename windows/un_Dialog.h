@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PictureControl.h"
+#include "SideWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// Asks the name of a player whose score entered the table; the name stays in Edit1.
+class TfrmDialog : public SideWindow {
+    Q_OBJECT
+
+public:
+    TfrmDialog();
+
+    static constexpr QPoint DesignPosition{538, 173};
+    static constexpr int NameLength = 18;
+
+    platform::PictureControl *Image1, *Image2;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+
+    void Button1Click();
+
+protected:
+    // Every showing starts with an empty name field that has the keyboard.
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfrmDialog* frmDialog;
