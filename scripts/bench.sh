@@ -5,3 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 build/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true | grep -E 'Benchmark|median'
+# Then the program as a player meets it, on an X server and a sound server of its own.
+python3 bench/measure_program.py build/app/Zelvo data

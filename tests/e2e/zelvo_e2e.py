@@ -164,9 +164,24 @@ def loudest(path):
     return max((abs(s) for s in samples), default=0)
 
 
-def scenario_play(screen, program, data, folder):
+def copy_sounds(data, folder):
     for name in SOUNDS:
         shutil.copy(os.path.join(data, name), folder)
+
+
+def drag(screen, start, distance):
+    screen.hover(*start)
+    screen.xdotool("mousedown", 1)
+    screen.xdotool("mousemove", start[0] + distance[0] // 2, start[1] + distance[1] // 2)
+    time.sleep(0.1)
+    screen.xdotool("mousemove", start[0] + distance[0], start[1] + distance[1])
+    time.sleep(0.1)
+    screen.xdotool("mouseup", 1)
+    time.sleep(0.2)
+
+
+def scenario_play(screen, program, data, folder):
+    copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
@@ -208,15 +223,7 @@ def scenario_play(screen, program, data, folder):
     # Dragging by the strip moves the window; from row 110 it does not.
     for row, moves in ((60, True), (110, False)):
         start = game.origin()
-        grab = game.at(440, row)
-        screen.hover(*grab)
-        screen.xdotool("mousedown", 1)
-        screen.xdotool("mousemove", grab[0] + 30, grab[1] + 20)
-        time.sleep(0.1)
-        screen.xdotool("mousemove", grab[0] + 60, grab[1] + 40)
-        time.sleep(0.1)
-        screen.xdotool("mouseup", 1)
-        time.sleep(0.2)
+        drag(screen, game.at(440, row), (60, 40))
         expected = (start[0] + 60, start[1] + 40) if moves else start
         check(game.origin() == expected, f"drag from row {row}: window at {game.origin()}, expected {expected}")
 
@@ -240,8 +247,7 @@ def scenario_no_sounds(screen, program, data, folder):
 
 
 def scenario_minimise(screen, program, data, folder):
-    for name in SOUNDS:
-        shutil.copy(os.path.join(data, name), folder)
+    copy_sounds(data, folder)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = Game(screen, program, folder)
     try:
@@ -260,7 +266,77 @@ def scenario_minimise(screen, program, data, folder):
         manager.wait()
 
 
-SCENARIOS = {"play": scenario_play, "no-sounds": scenario_no_sounds, "minimise": scenario_minimise}
+def open_help(screen, game):
+    button = game.at(30 + 50, 264 + 18)
+    screen.hover(*button)
+    screen.click(*button)
+    return wait_for(lambda: next(iter(screen.windows("^frmHelp")), None), 5, "the help window")
+
+
+def close_help(screen, help_window):
+    x, y, _, _ = screen.geometry(help_window)
+    screen.hover(x + 223 + 7, y + 3 + 7)
+    screen.click(x + 223 + 7, y + 3 + 7)
+    wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
+
+
+def scenario_places_remembered(screen, program, data, folder):
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    help_window = open_help(screen, game)
+    x, y, _, _ = screen.geometry(help_window)
+    check((x, y) == (531, 167), f"help window first at {(x, y)}")
+    drag(screen, (x + 60, y + 9), (-200, 150))
+    help_place = screen.geometry(help_window)[:2]
+    check(help_place == (331, 317), f"help window dragged to {help_place}")
+    close_help(screen, help_window)
+    drag(screen, game.at(440, 50), (100, 60))
+    main_place = game.origin()
+    exit_by_button(screen, game)
+    check(os.path.isfile(os.path.join(folder, "options.dat")), "no options.dat written")
+
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    check(game.origin() == main_place, f"main window back at {game.origin()}, expected {main_place}")
+    help_window = open_help(screen, game)
+    check(screen.geometry(help_window)[:2] == help_place, "the help window did not come back to its place")
+    close_help(screen, help_window)
+    exit_by_button(screen, game)
+
+
+def scenario_new_result(screen, program, data, folder):
+    copy_sounds(data, folder)
+    # The design places, the sound off, and a table that any finished game enters.
+    places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "1"]
+    lines = places + [""] * (270 - len(places)) + ["Old"] * 9 + ["-1"] * 9
+    with open(os.path.join(folder, "options.dat"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    dialog = wait_for(lambda: next(iter(screen.windows("новый рекорд")), None), 90, "the game to end and ask the name")
+    screen.xdotool("type", "--delay", "30", "Masha")
+    screen.xdotool("key", "Return")
+    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
+    x, y, _, _ = screen.geometry(results)
+    screen.hover(x + 136 + 46, y + 400 + 18)
+    screen.click(x + 136 + 46, y + 400 + 18)
+    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+    check(not screen.windows("новый рекорд"), "the name dialog is still open")
+    exit_by_button(screen, game)
+    with open(os.path.join(folder, "options.dat"), "rb") as f:
+        stored = f.read().decode("cp1251").split("\r\n")
+    check(stored[270] == "Masha", f"place 1 holds {stored[270]!r}")
+    check(stored[271] == "Old" and stored[278] == "Old", "the older results did not move down")
+
+
+SCENARIOS = {
+    "play": scenario_play,
+    "no-sounds": scenario_no_sounds,
+    "minimise": scenario_minimise,
+    "places-remembered": scenario_places_remembered,
+    "new-result": scenario_new_result,
+}
 
 
 def main():

@@ -15,10 +15,9 @@ public:
         QString text;
     };
 
-    explicit MessageSinkRecorder(bool answer = false)
+    MessageSinkRecorder()
     {
-        platform::setMessageSink([this, answer](platform::MessageIcon icon, const QString& caption,
-                                                const QString& text) {
+        platform::setMessageSink([this](platform::MessageIcon icon, const QString& caption, const QString& text) {
             boxes.push_back({icon, caption, text});
             return answer;
         });
@@ -28,4 +27,6 @@ public:
     MessageSinkRecorder& operator=(const MessageSinkRecorder&) = delete;
 
     std::vector<Box> boxes;
+    // What every question is answered: true for Yes.
+    bool answer = false;
 };

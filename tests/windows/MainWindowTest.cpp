@@ -1,63 +1,13 @@
-#include "MessageSinkRecorder.h"
-#include "ZelvoProgram.h"
-#include "unZelvo.h"
+#include "ProgramFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMediaDevices>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 using platform::PictureControl;
 
-const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
-
-// The main window as a player meets it: started in a folder of its own, fed real mouse
-// events through its window, with the message boxes recorded instead of shown.
-class MainWindow : public testing::Test {
+class MainWindow : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-
-    void TearDown() override
-    {
-        program.reset();
-        QDir::setCurrent(previousFolder);
-    }
-
-    // Copies the game's sounds in under the given names; "z6.wav" is the sixth in the wrong case.
-    void putSounds(const QStringList& names)
-    {
-        for (const QString& name : names) {
-            const QString source = name.compare("z6.wav", Qt::CaseInsensitive) == 0 ? "Z6.wav" : name;
-            ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/") + source, folder.filePath(name)));
-        }
-    }
-
-    // Starts the window and lets any runs of the first board clear away.
-    void start()
-    {
-        program = std::make_unique<ZelvoProgram>();
-        program->createWindows([] { return std::int64_t{1'700'000'000}; });
-        window = frmZelvo;
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 5000));
-        // QTest leaves out a move to where the pointer already is, and the last test may
-        // have left it over the control this one moves to first.
-        moveTo({0, 0});
-    }
-
     void startWithSound()
     {
         if (QMediaDevices::defaultAudioOutput().isNull())
@@ -69,31 +19,11 @@ protected:
         ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
     }
 
+    void moveTo(QPoint point) { ProgramTest::moveTo(window, point); }
+    void release(QPoint point, Qt::MouseButton button = Qt::LeftButton) { ProgramTest::release(window, point, button); }
     QWindow* handle() const { return window->windowHandle(); }
-    static QPoint centre(const QWidget* control) { return control->geometry().center(); }
-    void moveOver(const QWidget* control) { QTest::mouseMove(handle(), centre(control)); }
-    void moveTo(QPoint point) { QTest::mouseMove(handle(), point); }
-    void press(const QWidget* control, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(handle(), button, {}, centre(control));
-    }
-    void release(QPoint point, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(handle(), button, {}, point);
-    }
-    void click(const QWidget* control)
-    {
-        press(control);
-        release(centre(control));
-    }
     // A point of the background outside every other control.
     void moveOverBackground() { moveTo({20, 450}); }
-
-    QTemporaryDir folder;
-    QString previousFolder;
-    MessageSinkRecorder boxes;
-    std::unique_ptr<ZelvoProgram> program;
-    TfrmZelvo* window = nullptr;
 };
 
 TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "MessageSinkRecorder.h"
+#include "QtPrinters.h"
+#include "ZelvoProgram.h"
+#include "unZelvo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+inline const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
+
+// The program as a player meets it: its five windows started in a folder of their own,
+// fed real mouse events through their windows, with the message boxes recorded instead
+// of shown.
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // Copies the game's sounds in under the given names; "z6.wav" is the sixth in the wrong case.
+    void putSounds(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QString source = name.compare("z6.wav", Qt::CaseInsensitive) == 0 ? "Z6.wav" : name;
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/") + source, folder.filePath(name)));
+        }
+    }
+
+    // Starts the program and lets any runs of the first board clear away.
+    void start()
+    {
+        program = std::make_unique<ZelvoProgram>();
+        program->createWindows([] { return std::int64_t{1'700'000'000}; });
+        window = frmZelvo;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 5000));
+        // QTest leaves out a move to where the pointer already is, and the last test may
+        // have left it over the control this one moves to first.
+        moveTo(window, {0, 0});
+    }
+
+    // Ends the program as the Exit button does: every window's destruction handler runs.
+    void stop() { program.reset(); }
+
+    // Runs `action` inside the modal loop of `modal` once it is shown.
+    static void whenShown(QWidget* modal, std::function<void()> action)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, modal, action = std::move(action)] {
+            if (!modal->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            action();
+        });
+        poll->start(10);
+    }
+
+    // Types text into a field key by key; QTest's own typing knows only ASCII.
+    static void type(QWidget* field, const QString& text)
+    {
+        for (const QChar letter : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(field, &press);
+            QApplication::sendEvent(field, &release);
+        }
+    }
+
+    static QPoint centre(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()); }
+    static QWindow* handle(const QWidget* control) { return control->window()->windowHandle(); }
+    static void moveTo(const QWidget* window, QPoint point) { QTest::mouseMove(handle(window), point); }
+    static void moveOver(const QWidget* control) { QTest::mouseMove(handle(control), centre(control)); }
+    static void press(const QWidget* control, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(handle(control), button, {}, centre(control));
+    }
+    static void release(const QWidget* window, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(handle(window), button, {}, point);
+    }
+    static void click(const QWidget* control)
+    {
+        press(control);
+        release(control, centre(control));
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    MessageSinkRecorder boxes;
+    std::unique_ptr<ZelvoProgram> program;
+    TfrmZelvo* window = nullptr;
+};

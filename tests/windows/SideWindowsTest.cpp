@@ -1,0 +1,212 @@
+#include "OptionsList.h"
+#include "ProgramFixture.h"
+#include "unAbout.h"
+#include "unHelp.h"
+#include "unRecords.h"
+#include "un_Dialog.h"
+
+#include <QMediaDevices>
+
+namespace {
+
+using platform::PictureControl;
+
+class SideWindows : public ProgramTest {
+protected:
+    QString row(int place) const
+    {
+        return frmZelvo->ListBox1.line(options::FirstNameLine + place - 1) + " "
+            + frmZelvo->ListBox1.line(options::FirstScoreLine + place - 1);
+    }
+};
+
+TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
+{
+    start();
+    using Close = void (*)();
+    const Close byOk = [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); };
+    const Close byEnter = [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); };
+    const Close byCross = [] {
+        press(frmDialog->Image2);
+        EXPECT_FALSE(frmDialog->Image2->isVisible()) << "the background's cross shows while pressed";
+        release(frmDialog, centre(frmDialog->Image2));
+    };
+    const struct {
+        const char* what;
+        QString typed;
+        Close close;
+        QString name;
+    } cases[] = {
+        {"empty, OK", "", byOk, "Неизвестный"},
+        {"empty, Enter", "", byEnter, "Неизвестный"},
+        {"empty, cross", "", byCross, "Неизвестный"},
+        {"blanks", "   ", byOk, "   "},
+        {"nineteen letters", "Абвгдеёжзийклмнопрс", byEnter, "Абвгдеёжзийклмнопр"},
+        {"ampersand", "Tom & Jerry", byCross, "Tom & Jerry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmDialog->Edit1->setText("left from before");
+        whenShown(frmDialog, [&] {
+            EXPECT_TRUE(frmDialog->Edit1->text().isEmpty());
+            type(frmDialog->Edit1, c.typed);
+            c.close();
+        });
+        EXPECT_EQ(frmDialog->showModal(), 1);
+        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
+        EXPECT_FALSE(frmDialog->isVisible());
+    }
+}
+
+TEST_F(SideWindows, ResultsRowsShowPlaceNameAndRightAlignedScore)
+{
+    start();
+    for (int place = 1; place <= 9; ++place) {
+        const platform::TextLabel* name = frmRecords->RecordLabels[place - 1];
+        const platform::TextLabel* score = frmRecords->RecordLabels[8 + place];
+        EXPECT_EQ(name->text(), QString::number(place) + ". Неизвестный");
+        EXPECT_EQ(name->pos(), QPoint(32, 136 + 24 * (place - 1)));
+        EXPECT_EQ(score->text(), QString::number(450 - 45 * place));
+        EXPECT_EQ(score->geometry().right(), 339);
+    }
+    EXPECT_FALSE(frmRecords->imGoHome03->isHidden()) << "Go Home starts in its hover look";
+}
+
+TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
+{
+    start();
+    window->Label2->setText("405");
+    whenShown(frmDialog, [] {
+        type(frmDialog->Edit1, "Оля");
+        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmRecords->CheckNewRecord());
+    EXPECT_EQ(row(1), "Неизвестный 405");
+    EXPECT_EQ(row(2), "Оля 405");
+    EXPECT_EQ(row(9), "Неизвестный 90");
+    EXPECT_EQ(frmRecords->RecordLabels[1]->text(), "2. Оля");
+    EXPECT_EQ(frmRecords->RecordLabels[10]->text(), "405");
+
+    window->Label2->setText("45");
+    EXPECT_FALSE(frmRecords->CheckNewRecord());
+    EXPECT_FALSE(frmDialog->isVisible());
+
+    window->Label2->setText("1000");
+    whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+    EXPECT_TRUE(frmRecords->CheckNewRecord());
+    EXPECT_EQ(window->Label1->text(), "Неизвестный  -  1000");
+}
+
+TEST_F(SideWindows, NewGameAnsweredNoChangesNothing)
+{
+    start();
+    boxes.boxes.clear();
+    const zelvo::Board board = window->game().board();
+    moveOver(window->imNewGame01);
+    click(window->imNewGame03);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Внимание");
+    EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
+    EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Question);
+    EXPECT_EQ(window->game().board(), board);
+    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_TRUE(window->imNewGame03->isVisible()) << "back in the hover look";
+}
+
+TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
+{
+    start();
+    boxes.answer = true;
+    window->Label2->setText("777");
+    const zelvo::Board board = window->game().board();
+    bool asked = false;
+    whenShown(frmDialog, [&] {
+        asked = true;
+        EXPECT_EQ(window->game().board(), board) << "the old board is still there";
+        EXPECT_FALSE(window->Timer.isEnabled()) << "the ranked game's clock has stopped";
+        type(frmDialog->Edit1, "Ваня");
+        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+    });
+    moveOver(window->imNewGame01);
+    click(window->imNewGame03);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(row(1), "Ваня 777");
+    EXPECT_NE(window->game().board(), board);
+    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_FALSE(frmRecords->isVisible());
+}
+
+TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
+{
+    start();
+    window->Label2->setText("500");
+    window->lblTime_H->setText("00");
+    window->lblTime_M->setText("00");
+    window->lblTime_S->setText("01");
+    bool resultsShown = false;
+    whenShown(frmDialog, [&] {
+        type(frmDialog->Edit1, "Маша");
+        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        whenShown(frmRecords, [&] {
+            resultsShown = true;
+            EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+            moveOver(frmRecords->imGoHome01);
+            click(frmRecords->imGoHome03);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
+    EXPECT_TRUE(window->imGameOver->isVisible());
+    EXPECT_FALSE(window->ShowTimer.isEnabled());
+    EXPECT_FALSE(window->imMSave2->isEnabled());
+}
+
+TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no audio output on this machine";
+    putSounds(SoundFiles);
+    start();
+    whenShown(frmHelp, [] {
+        click(frmHelp->Tartila01);
+        EXPECT_FALSE(frmHelp->Tartila01->isVisible());
+        EXPECT_TRUE(frmZelvo->MediaPlayer4.isOpen()) << "opened even with the sound off";
+        EXPECT_FALSE(frmZelvo->MediaPlayer4.isPlaying()) << "played only with the sound on";
+        EXPECT_TRUE(QTest::qWaitFor([] { return frmHelp->Tartila01->isVisible(); }, 1000));
+        EXPECT_FALSE(frmHelp->Timer1.isEnabled());
+        moveOver(frmHelp->Image7);
+        click(frmHelp->Image8);
+    });
+    EXPECT_EQ(frmHelp->showModal(), 1);
+    EXPECT_FALSE(frmHelp->Image7->isHidden());
+    EXPECT_TRUE(frmHelp->Image8->isHidden()) << "the close button rests after its release";
+}
+
+TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)
+{
+    start();
+    const struct {
+        SideWindow* window;
+        int dragLimit;
+        int x;
+    } cases[] = {{frmHelp, 18, 100}, {frmRecords, 27, 100}, {frmAbout, 18, 100}, {frmDialog, 18, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        for (const int row : {c.dragLimit, c.dragLimit + 1}) {
+            const QPoint home(300, 200);
+            c.window->move(home);
+            const QPoint grab = home + QPoint(c.x, row);
+            const QPoint target = grab + QPoint(25, 15);
+            const auto local = [&](QPoint screen) { return screen - c.window->pos(); };
+            moveTo(c.window, local(grab));
+            QTest::mousePress(handle(c.window), Qt::LeftButton, {}, local(grab));
+            moveTo(c.window, local(target));
+            release(c.window, local(target));
+            EXPECT_EQ(c.window->pos(), row == c.dragLimit ? home + QPoint(25, 15) : home) << "row " << row;
+        }
+        c.window->hide();
+    }
+}
+
+} // namespace
