@@ -59,7 +59,11 @@ void LineList::loadFromFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw zelvo::cannotOpenFileError(path.toStdString());
-    QByteArray bytes = file.readAll();
+    loadFromBytes(file.readAll());
+}
+
+void LineList::loadFromBytes(QByteArray bytes)
+{
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
     const QString text = QStringDecoder(codePage).decode(bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ public:
 
     // Replaces the lines by the file's; raises the cannot-open error naming the path.
     void loadFromFile(const QString& path);
+    // Replaces the lines by those of a file's bytes.
+    void loadFromBytes(QByteArray bytes);
     // Replaces the file as a whole or not at all; raises the cannot-create error
     // naming the path and leaves an old file as it was.
     void saveToFile(const QString& path) const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first the unit and widget tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite, the real
-# program under Xvfb among them. It starts an X server and a sound server of its own
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the file readers under
+# libFuzzer for a bounded time, then the whole suite, the real program under Xvfb among them. It starts an X server and a sound server of its own
 # (a PulseAudio null sink, so that sounds really play; without rewinds, so that its
 # monitor hears the start of every sound, however short) and stops them at the end.
 set -euo pipefail
@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON
+bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZELVO_FUZZ=ON
 bash scripts/build.sh build
 
 runtime=$(mktemp -d)
@@ -28,5 +29,6 @@ for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export ZELVO_E2E_DISPLAY=:$(cat "$runtime/display")
 
 # Leak checking does not suit Qt's plugins, which keep their memory until exit.
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -E '^e2e\.'
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure
+ctest --test-dir build-fuzz --output-on-failure
 ctest --test-dir build --output-on-failure
