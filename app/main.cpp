@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <ctime>
 
@@ -11,6 +13,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Everything the player reads is Russian, the toolkit's own dialogs and buttons too.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.

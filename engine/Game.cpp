@@ -295,6 +295,25 @@ void Game::setBoard(const Board& board)
         placeAtBase(index);
         showBall(index);
     }
+    if (isBallSelected()) {
+        const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
+        const int offset = m_face.isTimerEnabled(TimerName::TimerMoveUP) ? -2 : 2;
+        placeCell(index, m_cells[index].left, m_cells[index].top + offset, m_cells[index].size);
+    }
+}
+
+void Game::abortRemovalCycle()
+{
+    if (!m_face.isTimerEnabled(TimerName::DelTimer))
+        return;
+    m_face.setTimerEnabled(TimerName::DelTimer, false);
+    m_deletePhase = 0;
+    m_removalList.count = 0;
+    for (int index = 0; index < CellCount; ++index) {
+        placeAtBase(index);
+        if (!m_face.isPaused())
+            m_face.setCellVisible(index, true);
+    }
 }
 
 void Game::placeCell(int index, int left, int top, int size)

@@ -57,8 +57,12 @@ public:
     int deletePhase() const { return m_deletePhase; }
     bool isBallSelected() const;
 
-    // Puts a board in place, as a loaded game does, each cell at rest showing its ball.
+    // Puts a board in place, as a loaded game does, each cell showing its ball at rest but
+    // for a selected ball, which bounces on.
     void setBoard(const Board& board);
+    // Ends a removal cycle under way without clearing or paying anything more: every
+    // cell back at rest, and shown unless the game is paused.
+    void abortRemovalCycle();
 
 private:
     struct CellGeometry {

@@ -23,7 +23,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --log-target=file:"$runtime/pulse.log" \
   --load="module-null-sink norewinds=1" --load=module-native-protocol-unix 2>/dev/null
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$runtime/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export ZELVO_E2E_DISPLAY=:$(cat "$runtime/display")

@@ -1,10 +1,12 @@
 #include "unZelvo.h"
 
 #include "AppError.h"
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "OptionsList.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "SavedGame.h"
 #include "WindowPosition.h"
 #include "unAbout.h"
 #include "unHelp.h"
@@ -30,6 +32,27 @@ constexpr int DragLimit = 109;
 
 const char* const SoundFiles[] = {"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
 
+// Stops the clock while a file dialog is open, and sets it as the command decides when the
+// command ends, however it ends: by default as it was before.
+class ClockHold {
+public:
+    explicit ClockHold(platform::GameTimer& clock)
+        : m_clock(clock)
+        , m_runAfter(clock.isEnabled())
+    {
+        m_clock.setEnabled(false);
+    }
+    ~ClockHold() { m_clock.setEnabled(m_runAfter); }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+    void runAfter(bool run) { m_runAfter = run; }
+
+private:
+    platform::GameTimer& m_clock;
+    bool m_runAfter;
+};
+
 } // namespace
 
 TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
@@ -46,6 +69,8 @@ TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
     buildButtons();
     connectTimers();
     options::fillDefaults(ListBox1);
+    for (int line = 0; line < savedgame::LineCount; ++line)
+        SaveList.append(QString());
     m_game.dealFirstBoard();
 }
 
@@ -124,7 +149,6 @@ platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, con
 void TfrmZelvo::buildButtons()
 {
     const auto click = [this] { playClickSound(); };
-    const auto nothing = [] {};
     const auto button = [&](PictureControl* normal, PictureControl* hover, bool hoverAfterRelease,
                             std::function<void()> command) {
         return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
@@ -139,8 +163,8 @@ void TfrmZelvo::buildButtons()
     rules->setGroup({imNewGame03, imRecords03, imHelpMe03});
     button(imMinimize01, imMinimize03, false, [this] { imMinimize03MouseUp(); })->setGroup({imExit03});
     button(imExit01, imExit03, false, [this] { imExit03MouseUp(); })->setGroup({imMinimize03});
-    button(imMLoad2, imMLoad1, false, nothing);
-    button(imMSave2, imMSave1, false, nothing);
+    button(imMLoad2, imMLoad1, false, [this] { imMLoad1MouseUp(); });
+    button(imMSave2, imMSave1, false, [this] { imMSave1MouseUp(); });
 
     connect(imMPause2, &PictureControl::mouseMoved, this, &TfrmZelvo::imMPause2MouseMove);
     connect(imMPause1, &PictureControl::clicked, this, &TfrmZelvo::imMPause1Click);
@@ -329,6 +353,42 @@ void TfrmZelvo::ShowTimerTimer()
 {
     ShowTimer.setEnabled(false);
     frmRecords->showModal();
+}
+
+void TfrmZelvo::imMLoad1MouseUp()
+{
+    ClockHold clock(Timer);
+    const std::optional<QString> path = platform::chooseFile(
+        {platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
+    if (!path)
+        return;
+    platform::LineList file;
+    file.loadFromFile(*path);
+    // Checked whole first: a file that is refused changes nothing.
+    const savedgame::SavedGame loaded = savedgame::read(file, *path);
+    SaveList = file;
+    m_game.abortRemovalCycle();
+    Label2->setText(loaded.score);
+    lblTime_H->setText(loaded.hours);
+    lblTime_M->setText(loaded.minutes);
+    lblTime_S->setText(loaded.seconds);
+    m_game.setBoard(loaded.board);
+    imGameOver->hide();
+    imMSave2->setEnabled(true);
+    // A paused game stays paused, its clock stopped until it is resumed.
+    clock.runAfter(!isPaused());
+}
+
+void TfrmZelvo::imMSave1MouseUp()
+{
+    ClockHold clock(Timer);
+    const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
+        {savedgame::OpenFilter, savedgame::AllFilesFilter}, savedgame::Suffix});
+    if (!path)
+        return;
+    savedgame::write(SaveList,
+        {Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()});
+    SaveList.saveToFile(*path);
 }
 
 void TfrmZelvo::imMinimize03MouseUp()

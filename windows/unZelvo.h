@@ -70,6 +70,8 @@ public:
 
     platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
     platform::LineList ListBox1;
+    // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
+    platform::LineList SaveList;
 
     void FONMouseMove();
     void imMPause2MouseMove();
@@ -82,6 +84,8 @@ public:
     void imRecords03MouseUp();
     void imHelpMe03MouseUp();
     void imRules03MouseUp();
+    void imMLoad1MouseUp();
+    void imMSave1MouseUp();
     void imMinimize03MouseUp();
     void imExit03MouseUp();
     void ShowTimerTimer();

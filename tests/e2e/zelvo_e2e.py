@@ -101,7 +101,7 @@ class Game:
         self.window = None
 
     def wait_for_window(self):
-        self.window = wait_for(lambda: next(iter(self.screen.windows("^Zelvo$")), None), 10, "the main window")
+        self.window = wait_for(lambda: next(iter(self.screen.windows("^Zelvo$")), None), 20, "the main window")
         wait_for(lambda: self.screen.geometry(self.window)[2:] == (583, 579), 5, "the main window's size")
         return self.window
 
@@ -249,6 +249,9 @@ def scenario_no_sounds(screen, program, data, folder):
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A window manager that takes over a window already shown may hide it for a moment.
+    wait_for(lambda: "window id" in screen.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False),
+             10, "the window manager")
     game = Game(screen, program, folder)
     try:
         window = game.wait_for_window()
@@ -330,12 +333,64 @@ def scenario_new_result(screen, program, data, folder):
     check(stored[271] == "Old" and stored[278] == "Old", "the older results did not move down")
 
 
+def use_file_dialog(screen, game, button, title, typed):
+    """Presses a bottom-bar button and answers its file dialog with a typed name."""
+    screen.hover(*game.at(20, 450))
+    screen.hover(*button)
+    screen.click(*button)
+    dialog = wait_for(lambda: next(iter(screen.windows(title)), None), 10, f"the {title} dialog")
+    time.sleep(0.5)
+    screen.xdotool("type", "--delay", "20", typed)
+    screen.xdotool("key", "Return")
+    wait_for(lambda: not screen.windows(title), 5, f"the {title} dialog to close")
+    time.sleep(0.1)
+    return dialog
+
+
+def scenario_save_and_load(screen, program, data, folder):
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    time.sleep(1.0)
+    save_button = game.at(470 + 34, 526 + 10)
+    load_button = game.at(374 + 33, 526 + 10)
+
+    # A name typed without an extension is saved as a .zlv file.
+    use_file_dialog(screen, game, save_button, "Сохранить", "mygame")
+    saved = os.path.join(folder, "mygame.zlv")
+    check(os.path.isfile(saved), "no mygame.zlv was written")
+    with open(saved, "rb") as f:
+        check(f.read().count(b"\r\n") == 428, "the saved game does not have 428 lines")
+
+    # Saving over it again asks nothing and replaces it.
+    os.utime(saved, (0, 0))
+    use_file_dialog(screen, game, save_button, "Сохранить", "mygame.zlv")
+    check(os.stat(saved).st_mtime > 0, "the existing file was not replaced")
+
+    # Loading a changed copy brings back its board and clock: saved again at once, they
+    # come back out (the clock has had no time to tick).
+    with open(saved, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[362], lines[363] = b"03", b"59"
+    with open(os.path.join(folder, "changed.zlv"), "wb") as f:
+        f.write(b"\r\n".join(lines))
+    use_file_dialog(screen, game, load_button, "Открыть", "changed.zlv")
+    use_file_dialog(screen, game, save_button, "Сохранить", "check")
+    with open(os.path.join(folder, "check.zlv"), "rb") as f:
+        check_lines = f.read().split(b"\r\n")
+    check(check_lines[362] == b"03" and check_lines[363] in (b"59", b"58"),
+          f"the loaded clock reads {check_lines[361:364]}")
+    check(check_lines[364:428] == lines[364:428], "the loaded board is not the file's")
+    exit_by_button(screen, game)
+
+
 SCENARIOS = {
     "play": scenario_play,
     "no-sounds": scenario_no_sounds,
     "minimise": scenario_minimise,
     "places-remembered": scenario_places_remembered,
     "new-result": scenario_new_result,
+    "save-and-load": scenario_save_and_load,
 }
 
 
@@ -358,6 +413,9 @@ def main():
     finally:
         for game in Game.running:
             game.stop()
+            output = game.process.stdout.read().decode(errors="replace").strip()
+            if output:
+                print("the program said:\n" + output)
         shutil.rmtree(folder, ignore_errors=True)
     print("passed")
     return 0

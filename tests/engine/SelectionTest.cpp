@@ -135,5 +135,18 @@ TEST_F(Selection, StopBouncePutsTheBallBackFromEitherPosition)
     EXPECT_EQ(face.cells[cellIndex(6, 2)].colour, game.board()[cellIndex(6, 2)]);
 }
 
+TEST_F(Selection, LoadedBoardKeepsTheSelectedBallBouncing)
+{
+    click(5, 5);
+    game.TimerMoveUPTimer();
+    BoardRows rows = rowsFromBoard(diagonalBoard());
+    rows[0] = "76543210";
+    game.setBoard(boardFromRows(rows));
+    EXPECT_TRUE(selected(5, 5));
+    EXPECT_EQ(topOf(5, 5), Game::baseTop(5) + 2);
+    EXPECT_EQ(topOf(5, 4), Game::baseTop(4));
+    EXPECT_EQ(face.cells[cellIndex(0, 0)].colour, 7);
+}
+
 } // namespace
 } // namespace zelvo::test

@@ -205,6 +205,7 @@ TEST_F(MainWindow, PressShowsThePressLookAndTheReleaseRestoresTheButton)
         {window->imMLoad2, window->imMLoad1, false},
         {window->imMinimize01, window->imMinimize03, false},
     };
+    fileChoices.push_back(std::nullopt); // the load button's dialog, cancelled
     for (const auto& c : cases) {
         SCOPED_TRACE(c.normal->objectName().toStdString());
         moveOver(c.normal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialogs.h"
 #include "MessageSinkRecorder.h"
 #include "QtPrinters.h"
 #include "ZelvoProgram.h"
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 inline const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
 
@@ -30,11 +34,22 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
+        platform::setFileDialogSink([this](const platform::FileRequest& request) {
+            fileRequests.push_back(request);
+            if (fileChoices.empty()) {
+                ADD_FAILURE() << "an unexpected file dialog";
+                return std::optional<QString>();
+            }
+            const std::optional<QString> choice = fileChoices.front();
+            fileChoices.pop_front();
+            return choice;
+        });
     }
 
     void TearDown() override
     {
         program.reset();
+        platform::setFileDialogSink({});
         QDir::setCurrent(previousFolder);
     }
 
@@ -110,6 +125,9 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     MessageSinkRecorder boxes;
+    // The answers of the file dialogs in turn: a path, or none for a cancelled dialog.
+    std::deque<std::optional<QString>> fileChoices;
+    std::vector<platform::FileRequest> fileRequests;
     std::unique_ptr<ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
 };

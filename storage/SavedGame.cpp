@@ -1,0 +1,74 @@
+#include "SavedGame.h"
+
+#include "AppError.h"
+
+#include <limits>
+
+namespace savedgame {
+namespace {
+
+constexpr int CopyRead = 360;
+constexpr int CopyUnread = 0;
+constexpr int BoardOffset = 4;
+
+[[noreturn]] void refuse(const QString& path, const QString& why)
+{
+    throw zelvo::AppError(QStringLiteral("%1 is not a saved game of Zelvo: %2").arg(path, why).toStdString());
+}
+
+// The text of `line` read as a whole number from `lowest` to `highest`.
+int numberAt(const platform::LineList& lines, int line, int lowest, int highest, const QString& path)
+{
+    const QString text = lines.line(line);
+    try {
+        const int value = zelvo::parseInteger(text.toStdString());
+        if (value >= lowest && value <= highest)
+            return value;
+    } catch (const zelvo::AppError&) {
+    }
+    refuse(path, QStringLiteral("line %1 reads \"%2\", where a number from %3 to %4 belongs")
+                     .arg(line + 1)
+                     .arg(text)
+                     .arg(lowest)
+                     .arg(highest));
+}
+
+void writeCopy(platform::LineList& lines, int first, const SavedGame& game)
+{
+    lines.setLine(first, game.score);
+    lines.setLine(first + 1, game.hours);
+    lines.setLine(first + 2, game.minutes);
+    lines.setLine(first + 3, game.seconds);
+    for (int cell = 0; cell < zelvo::CellCount; ++cell)
+        lines.setLine(first + BoardOffset + cell, QString::number(game.board[cell]));
+}
+
+} // namespace
+
+SavedGame read(const platform::LineList& lines, const QString& path)
+{
+    if (lines.count() < LineCount)
+        refuse(path, QStringLiteral("it has %1 lines instead of %2").arg(lines.count()).arg(LineCount));
+    constexpr int anyNumber = std::numeric_limits<int>::max();
+    numberAt(lines, CopyRead, 0, anyNumber, path);
+    numberAt(lines, CopyRead + 1, 0, anyNumber, path);
+    numberAt(lines, CopyRead + 2, 0, 59, path);
+    numberAt(lines, CopyRead + 3, 0, 59, path);
+    SavedGame game;
+    for (int cell = 0; cell < zelvo::CellCount; ++cell)
+        game.board[cell] = numberAt(lines, CopyRead + BoardOffset + cell, 0, zelvo::ColourCount - 1, path);
+    // The clock and the score keep their text as written, leading zeros and all.
+    game.score = lines.line(CopyRead);
+    game.hours = lines.line(CopyRead + 1);
+    game.minutes = lines.line(CopyRead + 2);
+    game.seconds = lines.line(CopyRead + 3);
+    return game;
+}
+
+void write(platform::LineList& lines, const SavedGame& game)
+{
+    writeCopy(lines, CopyUnread, game);
+    writeCopy(lines, CopyRead, game);
+}
+
+} // namespace savedgame

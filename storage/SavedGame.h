@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Board.h"
+#include "LineList.h"
+
+#include <QString>
+
+// A game written to a file: the score and the clock as their captions show them, and the
+// board, twice over (lines 0 to 67, and 360 to 427, which are the ones read back).
+namespace savedgame {
+
+constexpr int LineCount = 428;
+inline const QString OpenFilter = QStringLiteral("Zelvo Files (*.zlv)");
+inline const QString AllFilesFilter = QStringLiteral("All Files (*)");
+inline const QString Suffix = QStringLiteral("zlv");
+
+struct SavedGame {
+    QString score;
+    QString hours;
+    QString minutes;
+    QString seconds;
+    zelvo::Board board{};
+};
+
+// Takes the game from the lines of a file, checked whole before anything is used: at
+// least 428 lines, a score and hours that are whole numbers from 0, minutes and seconds
+// from 0 to 59, and a colour from 0 to 7 in every board line. Anything else raises an
+// error that names the file and the first line at fault.
+SavedGame read(const platform::LineList& lines, const QString& path);
+
+// Puts the game into both copies of the list, leaving every other line as it was. The
+// list has at least 428 lines.
+void write(platform::LineList& lines, const SavedGame& game);
+
+} // namespace savedgame

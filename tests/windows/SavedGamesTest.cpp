@@ -1,0 +1,249 @@
+#include "ErrorBox.h"
+#include "LineList.h"
+#include "ProgramFixture.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+using platform::PictureControl;
+
+// What a saved game changes, taken together so that a test can see that nothing did.
+struct GameState {
+    QString score, clock;
+    zelvo::Board board;
+    bool over, paused, clockRuns, saveEnabled;
+    friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+class SavedGames : public ProgramTest {
+protected:
+    GameState state() const
+    {
+        return {window->Label2->text(),
+            window->lblTime_H->text() + ":" + window->lblTime_M->text() + ":" + window->lblTime_S->text(),
+            window->game().board(), !window->imGameOver->isHidden(), !window->imPause->isHidden(),
+            window->Timer.isEnabled(), window->imMSave2->isEnabled()};
+    }
+
+    void save(const std::optional<QString>& path)
+    {
+        fileChoices.push_back(path);
+        moveOverBackground();
+        moveOver(window->imMSave2);
+        click(window->imMSave1);
+    }
+
+    void load(const std::optional<QString>& path)
+    {
+        fileChoices.push_back(path);
+        moveOverBackground();
+        moveOver(window->imMLoad2);
+        click(window->imMLoad1);
+    }
+
+    QStringList fileLines(const QString& path) const
+    {
+        platform::LineList lines;
+        lines.loadFromFile(path);
+        return lines.lines();
+    }
+
+    void writeLines(const QString& path, const QStringList& lines) const
+    {
+        platform::LineList list;
+        for (const QString& line : lines)
+            list.append(line);
+        list.saveToFile(path);
+    }
+
+    // Away from every button, so that the next move over one is a move.
+    void moveOverBackground() { moveTo(window, {20, 450}); }
+
+    void pause()
+    {
+        moveOverBackground();
+        moveOver(window->imMPause2);
+        click(window->imMPause1);
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+};
+
+TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
+{
+    start();
+    window->Label2->setText("1234");
+    window->lblTime_M->setText("05");
+    const GameState saved = state();
+    save(file("game.zlv"));
+    ASSERT_EQ(fileRequests.size(), 1u);
+    EXPECT_EQ(fileRequests[0].purpose, platform::FileRequest::Purpose::Save);
+    EXPECT_EQ(fileRequests[0].folder, folder.path());
+    EXPECT_EQ(fileRequests[0].filters, QStringList({"Zelvo Files (*.zlv)", "All Files (*)"}));
+    EXPECT_EQ(fileRequests[0].defaultSuffix, "zlv");
+    EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again after the save";
+
+    const QByteArray bytes = [&] {
+        QFile f(file("game.zlv"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(bytes.count("\r\n"), 428);
+
+    window->Label2->setText("1");
+    window->game().StartNewGame();
+    load(file("game.zlv"));
+    EXPECT_EQ(fileRequests[1].filters, QStringList({"Zelvo Files (*.zlv)"}));
+    EXPECT_EQ(state().score, saved.score);
+    EXPECT_EQ(state().clock.left(6), saved.clock.left(6));
+    EXPECT_EQ(state().board, saved.board);
+    for (int index = 0; index < zelvo::CellCount; ++index)
+        EXPECT_EQ(window->CellImages[index]->picture().cacheKey(), window->BallImages[saved.board[index]].cacheKey());
+    EXPECT_TRUE(boxes.boxes.size() <= 1) << "at most the sound warning";
+}
+
+TEST_F(SavedGames, OnlyTheSecondCopyIsReadAndOtherLinesReachTheNextSave)
+{
+    start();
+    save(file("original.zlv"));
+    QStringList lines = fileLines(file("original.zlv"));
+    for (int line = 0; line < 68; ++line)
+        lines[line] = "changed";
+    lines[100] = "a note in the middle";
+    lines << "an extra line";
+    writeLines(file("edited.zlv"), lines);
+
+    load(file("edited.zlv"));
+    EXPECT_EQ(window->game().board(), [&] {
+        zelvo::Board board{};
+        for (int cell = 0; cell < zelvo::CellCount; ++cell)
+            board[cell] = lines[364 + cell].toInt();
+        return board;
+    }());
+    save(file("again.zlv"));
+    const QStringList again = fileLines(file("again.zlv"));
+    EXPECT_EQ(again.size(), 429);
+    EXPECT_EQ(again[100], "a note in the middle");
+    EXPECT_EQ(again[428], "an extra line");
+    EXPECT_EQ(again.mid(0, 68), lines.mid(360, 68)) << "both copies written anew";
+}
+
+TEST_F(SavedGames, RefusedFileChangesNothing)
+{
+    start();
+    save(file("good.zlv"));
+    const QStringList good = fileLines(file("good.zlv"));
+    const auto damaged = [&](int line, const QString& text) {
+        QStringList lines = good;
+        lines[line] = text;
+        return lines;
+    };
+    const struct {
+        const char* what;
+        QStringList lines;
+    } cases[] = {
+        {"too short", good.mid(0, 427)}, {"colour 8", damaged(364, "8")}, {"colour -1", damaged(400, "-1")},
+        {"text in a board line", damaged(427, "blue")}, {"text in the score", damaged(360, "lots")},
+        {"seconds 60", damaged(363, "60")},
+    };
+    window->imGameOver->show();
+    window->Timer.setEnabled(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(file("bad.zlv"), c.lines);
+        boxes.boxes.clear();
+        const GameState before = state();
+        load(file("bad.zlv"));
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(file("bad.zlv") + " is not a saved game of Zelvo")) << boxes.boxes[0].text.toStdString();
+    }
+    // Nothing of the refused files reached the list that the next save writes.
+    window->imGameOver->hide();
+    window->imMSave2->setEnabled(true);
+    save(file("after.zlv"));
+    EXPECT_EQ(fileLines(file("after.zlv")).size(), 428);
+}
+
+TEST_F(SavedGames, ClockStaysAsItWasWhenADialogIsCancelledOrAFileIsMissing)
+{
+    start();
+    const struct {
+        const char* what;
+        bool paused;
+        bool loading;
+        std::optional<QString> choice;
+    } cases[] = {
+        {"load cancelled", false, true, std::nullopt}, {"load cancelled while paused", true, true, std::nullopt},
+        {"save cancelled", false, false, std::nullopt}, {"save cancelled while paused", true, false, std::nullopt},
+        {"missing file", false, true, QString("/nowhere/game.zlv")},
+        {"save into a missing folder", false, false, QString("/nowhere/game.zlv")},
+        {"save while paused", true, false, QString("paused.zlv")}, // relative to the start-up folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.paused != !window->imPause->isHidden())
+            c.paused ? pause() : click(window->imMPause3);
+        const GameState before = state();
+        ASSERT_EQ(before.clockRuns, !c.paused);
+        c.loading ? load(c.choice) : save(c.choice);
+        EXPECT_EQ(state(), before);
+    }
+    const QStringList texts = [&] {
+        QStringList t;
+        for (const auto& box : boxes.boxes)
+            t << box.text;
+        return t;
+    }();
+    EXPECT_TRUE(texts.contains("Cannot open file /nowhere/game.zlv."));
+    EXPECT_TRUE(texts.contains("Cannot create file /nowhere/game.zlv."));
+    EXPECT_TRUE(QFile::exists(file("paused.zlv")));
+}
+
+TEST_F(SavedGames, LoadEndsAGameOverAndRunsTheClockButKeepsAPause)
+{
+    start();
+    save(file("game.zlv"));
+
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    ASSERT_FALSE(window->Timer.isEnabled());
+    load(file("game.zlv"));
+    EXPECT_TRUE(window->imGameOver->isHidden());
+    EXPECT_TRUE(window->imMSave2->isEnabled());
+    EXPECT_TRUE(window->Timer.isEnabled());
+
+    pause();
+    load(file("game.zlv"));
+    EXPECT_FALSE(window->imPause->isHidden());
+    EXPECT_FALSE(window->Timer.isEnabled());
+    for (const PictureControl* cell : window->CellImages)
+        EXPECT_TRUE(cell->isHidden());
+}
+
+TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
+{
+    start();
+    save(file("game.zlv"));
+    const zelvo::Board saved = window->game().board();
+
+    zelvo::Board withRun = saved;
+    for (int column = 0; column < 3; ++column)
+        withRun[zelvo::cellIndex(column, 7)] = 5;
+    window->game().setBoard(withRun);
+    ASSERT_GT(window->game().FindMatches(), 0);
+    const QString score = window->Label2->text();
+    for (int tick = 0; tick < 4; ++tick)
+        window->game().DelTimerTimer();
+
+    load(file("game.zlv"));
+    EXPECT_FALSE(window->DelTimer.isEnabled());
+    EXPECT_EQ(window->game().board(), saved);
+    for (const PictureControl* cell : window->CellImages) {
+        EXPECT_FALSE(cell->isHidden());
+        EXPECT_EQ(cell->size(), QSize(33, 33));
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(window->game().board(), saved) << "nothing more is cleared";
+}
+
+} // namespace
