@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ TEST(ParseInteger, AcceptsOnlySignedDecimalWithin32Bits)
         if (c.value) {
             EXPECT_EQ(parseInteger(c.text), *c.value);
         } else {
-            try {
-                parseInteger(c.text);
-                ADD_FAILURE() << "accepted";
-            } catch (const AppError& error) {
-                EXPECT_EQ(std::string(error.what()), "'" + c.text + "' is not a valid integer value");
-            }
+            EXPECT_EQ(test::messageOf([&] { parseInteger(c.text); }), "'" + c.text + "' is not a valid integer value");
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "ErrorMessage.h"
 #include "GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +61,7 @@ TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
 {
     start(rowsFromBoard(diagonalBoard()));
     face.setClock("00", "5x", "10");
-    try {
-        game.TimerTimer();
-        FAIL() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_STREQ(error.what(), "'5x' is not a valid integer value");
-    }
+    EXPECT_EQ(messageOf([&] { game.TimerTimer(); }), "'5x' is not a valid integer value");
     EXPECT_EQ(face.clock(), "00:5x:10");
 }
 

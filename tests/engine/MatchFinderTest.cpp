@@ -1,3 +1,4 @@
+#include "ErrorMessage.h"
 #include "GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,12 +105,7 @@ TEST_F(FindMatches, DamagedScoreFailsAfterTheCycleAndTheBonusStarted)
 {
     start(checkerWith({{0, 0}, {1, 0}, {2, 0}}));
     face.captions[Caption::Score] = "12x";
-    try {
-        game.FindMatches();
-        FAIL() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_STREQ(error.what(), "'12x' is not a valid integer value");
-    }
+    EXPECT_EQ(messageOf([&] { game.FindMatches(); }), "'12x' is not a valid integer value");
     EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.clock(), "00:00:30");
     EXPECT_EQ(face.captions[Caption::Score], "12x");

@@ -1,4 +1,5 @@
 #include <AppError.h>
+#include <ErrorMessage.h>
 #include <LineList.h>
 
 #include <QDir>
@@ -32,15 +33,6 @@ protected:
         return file.readAll();
     }
 
-    static std::string messageOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const zelvo::AppError& error) {
-            return error.what();
-        }
-        return "no error";
-    }
 
 private:
     QTemporaryDir m_dir;
@@ -104,13 +96,13 @@ TEST_F(LineListFiles, IndexOutsideTheListIsTheListIndexError)
     list.append("0");
     list.append("1");
     EXPECT_EQ(list.line(1), "1");
-    EXPECT_EQ(messageOf([&] { list.line(2); }), "List index out of bounds (2)");
-    EXPECT_EQ(messageOf([&] { list.line(-1); }), "List index out of bounds (-1)");
-    EXPECT_EQ(messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(2); }), "List index out of bounds (2)");
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(-1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
     list.setLine(0, "zero");
     EXPECT_EQ(list.lines(), QStringList({"zero", "1"}));
     list.clear();
-    EXPECT_EQ(messageOf([&] { list.line(0); }), "List index out of bounds (0)");
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(0); }), "List index out of bounds (0)");
 }
 
 TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
@@ -118,7 +110,7 @@ TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
     LineList list;
     list.append("kept");
     const QString missing = path("options.dat");
-    EXPECT_EQ(messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
     EXPECT_EQ(list.lines(), QStringList({"kept"}));
 }
 
@@ -127,7 +119,7 @@ TEST_F(LineListFiles, SaveIntoAMissingFolderCannotCreateTheFile)
     LineList list;
     list.append("x");
     const QString target = path("no-such-folder/options.dat");
-    EXPECT_EQ(messageOf([&] { list.saveToFile(target); }), "Cannot create file " + target.toStdString());
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.saveToFile(target); }), "Cannot create file " + target.toStdString());
 }
 
 // A write that fails half-way, as on a full disk, must leave the old file whole. A
@@ -145,7 +137,7 @@ TEST_F(LineListFiles, FailedSaveLeavesTheOldFileWhole)
     rlimit small = previous;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = messageOf([&] { list.saveToFile(target); });
+    const std::string message = zelvo::test::messageOf([&] { list.saveToFile(target); });
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -1,4 +1,5 @@
 #include "MessageSinkRecorder.h"
+#include "ErrorMessage.h"
 
 #include <AppError.h>
 #include <GameTimer.h>
@@ -92,12 +93,7 @@ TEST(PictureWindow, VisibleWindowCannotBeShownModally)
 {
     PictureWindow window(QSize(50, 50));
     window.show();
-    try {
-        window.showModal();
-        ADD_FAILURE() << "shown modally";
-    } catch (const zelvo::AppError& error) {
-        EXPECT_STREQ(error.what(), "Cannot make a visible window modal");
-    }
+    EXPECT_EQ(zelvo::test::messageOf([&] { window.showModal(); }), "Cannot make a visible window modal");
 }
 
 } // namespace

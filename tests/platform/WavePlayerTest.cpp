@@ -1,4 +1,5 @@
 #include <AppError.h>
+#include <ErrorMessage.h>
 #include <WaveFile.h>
 #include <WavePlayer.h>
 
@@ -46,15 +47,6 @@ protected:
 
     QString missing() const { return m_dir.filePath("z4.wav"); }
 
-    static std::string messageOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const zelvo::AppError& error) {
-            return error.what();
-        }
-        return "no error";
-    }
 
 private:
     QTemporaryDir m_dir;
@@ -97,7 +89,7 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
         const QString path = write("z1.wav", bytes);
-        EXPECT_EQ(messageOf([&] { WaveFile::load(path); }),
+        EXPECT_EQ(zelvo::test::messageOf([&] { WaveFile::load(path); }),
                   "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
     }
 }
@@ -106,17 +98,17 @@ TEST_F(WaveFiles, MissingFileCannotBeOpened)
 {
     WavePlayer player;
     player.setFileName(missing());
-    EXPECT_EQ(messageOf([&] { player.open(); }), "Cannot open file " + missing().toStdString());
+    EXPECT_EQ(zelvo::test::messageOf([&] { player.open(); }), "Cannot open file " + missing().toStdString());
     EXPECT_FALSE(player.isOpen());
 }
 
 TEST_F(WaveFiles, PlayerThatIsNotOpenHasNoDevice)
 {
     WavePlayer player;
-    EXPECT_EQ(messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
     player.setFileName(missing());
-    EXPECT_NE(messageOf([&] { player.open(); }), "no error");
-    EXPECT_EQ(messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_NE(zelvo::test::messageOf([&] { player.open(); }), "no error");
+    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 
 // These need a sound server, such as PulseAudio with a null sink.
@@ -161,7 +153,7 @@ TEST_F(SoundOutput, OpeningStopsTheSoundOnThePlayer)
     EXPECT_FALSE(player.isPlaying());
     player.close();
     EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 
 } // namespace

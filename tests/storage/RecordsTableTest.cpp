@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "ErrorMessage.h"
 #include "OptionsList.h"
 #include "RecordsTable.h"
 
@@ -7,6 +7,8 @@
 #include <optional>
 
 namespace {
+
+using zelvo::test::messageOf;
 
 platform::LineList defaults()
 {
@@ -67,22 +69,12 @@ TEST(RecordsTable, DamagedScoreOrShortListStopsTheRanking)
 {
     platform::LineList list = defaults();
     list.setLine(options::FirstScoreLine + 2, "3l5");
-    try {
-        records::placeFor(list, 100);
-        FAIL() << "no error";
-    } catch (const zelvo::AppError& error) {
-        EXPECT_STREQ(error.what(), "'3l5' is not a valid integer value");
-    }
+    EXPECT_EQ(messageOf([&] { records::placeFor(list, 100); }), "'3l5' is not a valid integer value");
 
     platform::LineList shortList;
     for (int line = 0; line < 280; ++line)
         shortList.append("1");
-    try {
-        records::placeFor(shortList, 0);
-        FAIL() << "no error";
-    } catch (const zelvo::AppError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds (280)");
-    }
+    EXPECT_EQ(messageOf([&] { records::placeFor(shortList, 0); }), "List index out of bounds (280)");
 }
 
 } // namespace

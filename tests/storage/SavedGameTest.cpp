@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "ErrorMessage.h"
 #include "SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +74,8 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
         SCOPED_TRACE(c.what);
         platform::LineList lines = written(sample());
         c.damage(lines);
-        try {
-            savedgame::read(lines, "/saves/game.zlv");
-            ADD_FAILURE() << "accepted";
-        } catch (const zelvo::AppError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("/saves/game.zlv is not a saved game of Zelvo: ") + c.reason);
-        }
+        EXPECT_EQ(zelvo::test::messageOf([&] { savedgame::read(lines, "/saves/game.zlv"); }),
+            std::string("/saves/game.zlv is not a saved game of Zelvo: ") + c.reason);
     }
 }
 
