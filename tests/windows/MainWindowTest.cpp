@@ -93,6 +93,31 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
     EXPECT_TRUE(window->Timer.isEnabled()) << "the game plays on";
 }
 
+TEST_F(MainWindow, BadSoundFilesEndInAClearMessageAndThePlayGoesOn)
+{
+    putSounds({"z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
+    QFile notWave(folder.filePath("z1.wav"));
+    ASSERT_TRUE(notWave.open(QIODevice::WriteOnly));
+    notWave.write("ID3 this is not a wave file");
+    notWave.close();
+    start();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("z1.wav")) << boxes.boxes[0].text.toStdString();
+    moveOver(window->imMSound2);
+    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
+
+    // The game-over sound, missing by the time the game ends, is reported; the game is over all the same.
+    boxes.boxes.clear();
+    QFile::remove(folder.filePath("z4.wav"));
+    window->lblTime_S->setText("01");
+    window->lblTime_M->setText("00");
+    window->lblTime_H->setText("00");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + folder.filePath("z4.wav") + ".");
+    EXPECT_FALSE(window->Timer.isEnabled());
+}
+
 TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
 {
     startWithSound();
