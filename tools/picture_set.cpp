@@ -1,9 +1,7 @@
 #include "picture_set.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <stdexcept>
 
@@ -29,13 +27,5 @@ bool PictureSet::writeAll(const QString &dataDir) const
             return false;
     }
 
-    QFile qrc(root.filePath("pictures.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const auto &entry : m_images)
-        out << "    <file>" << entry.first << "</file>\n";
-    out << "</qresource>\n</RCC>\n";
-    return out.status() == QTextStream::Ok;
+    return true;
 }

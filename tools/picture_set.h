@@ -15,7 +15,7 @@ public:
     void put(const QString &path, const QImage &image);
     const QImage &get(const QString &path) const;
 
-    // Writes every PNG and the resource file that compiles them in.
+    // Writes every PNG; the build compiles in whatever lies under pictures/.
     bool writeAll(const QString &dataDir) const;
 
 private:
