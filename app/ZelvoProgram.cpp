@@ -9,8 +9,7 @@
 
 #include <QApplication>
 
-template <typename Window, typename... Arguments>
-void ZelvoProgram::create(Window*& global, Arguments&&... arguments)
+template <typename Window, typename... Arguments> void ZelvoProgram::create(Window*& global, Arguments&&... arguments)
 {
     auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
     global = window.get();

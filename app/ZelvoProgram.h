@@ -23,8 +23,7 @@ public:
     void run();
 
 private:
-    template <typename Window, typename... Arguments>
-    void create(Window*& global, Arguments&&... arguments);
+    template <typename Window, typename... Arguments> void create(Window*& global, Arguments&&... arguments);
 
     std::vector<std::unique_ptr<FormWindow>> m_windows;
 };

@@ -53,24 +53,24 @@ BENCHMARK(naiveMoveSearchWithoutMoves);
 
 // A window that shows nothing, so that only the rules are measured.
 struct SilentFace : GameFace {
-    std::map<Caption, std::string> captions{{Caption::Score, "0"}, {Caption::Hours, "00"},
-        {Caption::Minutes, "00"}, {Caption::Seconds, "27"}};
+    std::map<Caption, std::string> captions{
+        {Caption::Score, "0"}, {Caption::Hours, "00"}, {Caption::Minutes, "00"}, {Caption::Seconds, "27"}};
     bool timers[5] = {};
 
-    void setCellPicture(int, int) override {}
-    void setCellGeometry(int, int, int, int) override {}
-    void setCellVisible(int, bool) override {}
+    void setCellPicture(int, int) override { }
+    void setCellGeometry(int, int, int, int) override { }
+    void setCellVisible(int, bool) override { }
     std::string caption(Caption which) const override { return captions.at(which); }
     void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
     void setTimerEnabled(TimerName timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
     bool isTimerEnabled(TimerName timer) const override { return timers[static_cast<int>(timer)]; }
     bool isGameOver() const override { return false; }
-    void showGameOver() override {}
+    void showGameOver() override { }
     bool isPaused() const override { return false; }
-    void endPause() override {}
+    void endPause() override { }
     bool isSoundOff() const override { return true; }
-    void setSaveEnabled(bool) override {}
-    void playSound(Sound) override {}
+    void setSaveEnabled(bool) override { }
+    void playSound(Sound) override { }
     bool checkNewRecord() override { return false; }
 };
 

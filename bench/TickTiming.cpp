@@ -63,8 +63,8 @@ void report(const char* what, int nominalMs, std::vector<double> intervals)
     std::sort(intervals.begin(), intervals.end());
     const auto deviation = [nominalMs](double ms) { return std::abs(ms - nominalMs); };
     const double worst = std::max(deviation(intervals.front()), deviation(intervals.back()));
-    const auto outside = std::count_if(
-        intervals.begin(), intervals.end(), [&](double ms) { return deviation(ms) > ToleranceMs; });
+    const auto outside
+        = std::count_if(intervals.begin(), intervals.end(), [&](double ms) { return deviation(ms) > ToleranceMs; });
     std::printf("%s: %zu intervals, median %.1f ms, min %.1f, max %.1f; %td outside %d±%.0f ms, "
                 "worst deviation %.1f ms\n",
         what, intervals.size(), intervals[intervals.size() / 2], intervals.front(), intervals.back(), outside,

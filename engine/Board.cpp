@@ -7,8 +7,7 @@ namespace {
 
 // One line of the board, a row or a column, read through `at(i)` for i in 0..7.
 // Runs that start at 6 or 7 cannot reach three balls, hence the bound.
-template <typename At, typename Emit>
-int scanLine(At at, Emit emit)
+template <typename At, typename Emit> int scanLine(At at, Emit emit)
 {
     int found = 0;
     int start = 0;
@@ -81,9 +80,8 @@ private:
     // extend the other three ways, over cells the swap left alone.
     bool linesUp(Cell cell, int colour, int dc, int dr) const
     {
-        const auto beyond = [&](int x, int y) {
-            return x == dc && y == dr ? 0 : sameBeyond(cell.column, cell.row, x, y, colour);
-        };
+        const auto beyond
+            = [&](int x, int y) { return x == dc && y == dr ? 0 : sameBeyond(cell.column, cell.row, x, y, colour); };
         return beyond(-1, 0) + beyond(1, 0) >= 2 || beyond(0, -1) + beyond(0, 1) >= 2;
     }
 

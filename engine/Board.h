@@ -13,7 +13,10 @@ constexpr int ColourCount = 8;
 // Saved games store the board in this order, so it is part of the file format.
 using Board = std::array<std::int32_t, CellCount>;
 
-constexpr int cellIndex(int column, int row) { return column * BoardSize + row; }
+constexpr int cellIndex(int column, int row)
+{
+    return column * BoardSize + row;
+}
 
 struct Cell {
     std::int32_t column = 0;

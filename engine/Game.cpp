@@ -104,8 +104,8 @@ void Game::Image2Click(int x, int y)
 bool Game::TrySwap(int column, int row)
 {
     const auto [sc, sr] = m_selectedCell;
-    const bool neighbour = (column == sc && (row == sr - 1 || row == sr + 1))
-        || (row == sr && (column == sc - 1 || column == sc + 1));
+    const bool neighbour
+        = (column == sc && (row == sr - 1 || row == sr + 1)) || (row == sr && (column == sc - 1 || column == sc + 1));
     if (!neighbour)
         return false;
     const int selected = cellIndex(sc, sr);
@@ -152,9 +152,8 @@ void Game::TimerMoveDownTimer()
 
 void Game::DelTimerTimer()
 {
-    const auto entries = [this] {
-        return std::span(m_removalList.entries.data(), static_cast<std::size_t>(m_removalList.count));
-    };
+    const auto entries
+        = [this] { return std::span(m_removalList.entries.data(), static_cast<std::size_t>(m_removalList.count)); };
     switch (m_deletePhase) {
     case 0:
     case 1:

@@ -29,8 +29,8 @@ std::optional<QString> chooseFile(const FileRequest& request)
     // Qt's own dialog looks and behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(request.purpose == FileRequest::Purpose::Save ? QFileDialog::AcceptSave
-                                                                        : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(
+        request.purpose == FileRequest::Purpose::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);

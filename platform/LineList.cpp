@@ -89,8 +89,7 @@ void LineList::saveToFile(const QString& path) const
     QSaveFile file(path);
     // commit() of Qt 6.4 renames even when its own last flush fails, so the flush that
     // can fail comes first, and a failed one leaves the old file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw zelvo::cannotCreateFileError(path.toStdString());
 }
 

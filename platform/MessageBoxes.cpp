@@ -23,8 +23,7 @@ bool showBox(MessageIcon icon, const QString& caption, const QString& text)
         grabber->releaseMouse();
     const bool question = icon == MessageIcon::Question;
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, caption, text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;

@@ -93,8 +93,7 @@ void PictureControl::takePress(QMouseEvent* event, bool startsClick)
 
 void PictureControl::deliverRelease(Qt::MouseButton button, QPoint position)
 {
-    const bool click = button == Qt::LeftButton && std::exchange(m_clickPending, false)
-        && rect().contains(position);
+    const bool click = button == Qt::LeftButton && std::exchange(m_clickPending, false) && rect().contains(position);
     // One handler, as the toolkit sees it: an error in the click skips the release.
     guarded([&] {
         if (click)

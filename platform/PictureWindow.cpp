@@ -23,7 +23,7 @@ void PictureWindow::setDragBackground(PictureControl* background, int dragLimit)
     m_dragLimit = dragLimit;
     // Moves reach the background only with no button held: a press grabs them all.
     connect(background, &PictureControl::mouseMoved, this,
-            [this, background](QPoint position) { m_grabPoint = background->mapTo(this, position); });
+        [this, background](QPoint position) { m_grabPoint = background->mapTo(this, position); });
 }
 
 // Without the grab a control that hides itself on the press never hears of the

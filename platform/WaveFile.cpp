@@ -28,8 +28,8 @@ std::optional<QAudioFormat> pcmFormat(const Reader& in, qsizetype at, quint32 si
     const quint32 rate = in.u32(at + 4);
     const quint16 bits = in.u16(at + 14);
     constexpr quint16 plainPcm = 1;
-    if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
-        || rate == 0 || rate > 384000)
+    if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0
+        || rate > 384000)
         return std::nullopt;
     QAudioFormat format;
     format.setSampleRate(int(rate));
@@ -63,8 +63,8 @@ WaveFile WaveFile::load(const QString& path)
         }
     }
     if (!format || !samples)
-        throw zelvo::AppError("Cannot play " + path.toStdString()
-                              + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
+        throw zelvo::AppError(
+            "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
 
     WaveFile wave;
     wave.m_format = *format;

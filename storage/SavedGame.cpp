@@ -26,11 +26,12 @@ int numberAt(const platform::LineList& lines, int line, int lowest, int highest,
             return value;
     } catch (const zelvo::AppError&) {
     }
-    refuse(path, QStringLiteral("line %1 reads \"%2\", where a number from %3 to %4 belongs")
-                     .arg(line + 1)
-                     .arg(text)
-                     .arg(lowest)
-                     .arg(highest));
+    refuse(path,
+        QStringLiteral("line %1 reads \"%2\", where a number from %3 to %4 belongs")
+            .arg(line + 1)
+            .arg(text)
+            .arg(lowest)
+            .arg(highest));
 }
 
 void writeCopy(platform::LineList& lines, int first, const SavedGame& game)

@@ -26,30 +26,25 @@ QImage drawBare()
     QImage image = Kit::blank(kSize, bandBottom);
     QPainter painter(&image);
     Kit::prepare(painter);
-    Kit::drawSideWindow(painter, kSize, kBandBottom, {bandTop, bandBottom},
-                        QStringLiteral("Об игре"));
+    Kit::drawSideWindow(painter, kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"));
 
     Kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
-                        {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7),
-                         Balls::colour(5)},
-                        5);
+        {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7), Balls::colour(5)}, 5);
     Critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
 
     const QFont credits = Kit::font(12, false, true, true);
     for (int i = 0; i < int(kCredits.size()); ++i)
-        Kit::drawText(painter, QRectF(10, 100 + 26 * i, kSize.width() - 20, 20), kCredits[i],
-                      credits, {Kit::kInk});
+        Kit::drawText(painter, QRectF(10, 100 + 26 * i, kSize.width() - 20, 20), kCredits[i], credits, {Kit::kInk});
     Kit::drawBallRow(painter, QPointF(33, 218), 14, 16, 5.5, Balls::colour(3), Balls::colour(2));
     return image;
 }
 
 } // namespace
 
-void drawAboutWindow(PictureSet &pictures)
+void drawAboutWindow(PictureSet& pictures)
 {
     putSideWindow(pictures, drawBare(),
-                  {QStringLiteral("pictures/about/"), QStringLiteral("Image1"),
-                   QRect(87, 237, 93, 36), QStringLiteral("Image7"), QStringLiteral("Image8"),
-                   QRect(237, 1, 14, 15), QStringLiteral("Image2"), QStringLiteral("Image3"),
-                   Kit::kRed, QColor(0xFF, 0xF4, 0xA0)});
+        {QStringLiteral("pictures/about/"), QStringLiteral("Image1"), QRect(87, 237, 93, 36), QStringLiteral("Image7"),
+            QStringLiteral("Image8"), QRect(237, 1, 14, 15), QStringLiteral("Image2"), QStringLiteral("Image3"),
+            Kit::kRed, QColor(0xFF, 0xF4, 0xA0)});
 }

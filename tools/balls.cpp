@@ -11,7 +11,7 @@
 namespace Balls {
 namespace {
 
-QPolygonF regular(const QPointF &centre, int corners, qreal radius, qreal startDegrees)
+QPolygonF regular(const QPointF& centre, int corners, qreal radius, qreal startDegrees)
 {
     QPolygonF polygon;
     for (int i = 0; i < corners; ++i) {
@@ -21,7 +21,7 @@ QPolygonF regular(const QPointF &centre, int corners, qreal radius, qreal startD
     return polygon;
 }
 
-QPainterPath star(const QPointF &centre, qreal outer, qreal inner)
+QPainterPath star(const QPointF& centre, qreal outer, qreal inner)
 {
     QPolygonF points;
     for (int i = 0; i < 10; ++i) {
@@ -34,7 +34,7 @@ QPainterPath star(const QPointF &centre, qreal outer, qreal inner)
     return path;
 }
 
-QPainterPath heart(const QPointF &c, qreal s)
+QPainterPath heart(const QPointF& c, qreal s)
 {
     QPainterPath path(c + QPointF(0, s * 0.9));
     path.cubicTo(c + QPointF(-s * 1.3, 0), c + QPointF(-s * 0.8, -s * 1.1), c + QPointF(0, -s * 0.35));
@@ -43,7 +43,7 @@ QPainterPath heart(const QPointF &c, qreal s)
 }
 
 // The mark of each colour, sized for a ball of the given radius.
-QPainterPath mark(int index, const QPointF &c, qreal r)
+QPainterPath mark(int index, const QPointF& c, qreal r)
 {
     const qreal s = r * 0.36;
     QPainterPath path;
@@ -76,8 +76,7 @@ QPainterPath mark(int index, const QPointF &c, qreal r)
         path.closeSubpath();
         break;
     default: // green: a bar
-        path.addRoundedRect(QRectF(c.x() - s * 1.05, c.y() - s * 0.32, 2.1 * s, s * 0.64), 1.5,
-                            1.5);
+        path.addRoundedRect(QRectF(c.x() - s * 1.05, c.y() - s * 0.32, 2.1 * s, s * 0.64), 1.5, 1.5);
         break;
     }
     return path;
@@ -87,14 +86,13 @@ QPainterPath mark(int index, const QPointF &c, qreal r)
 
 QColor colour(int index)
 {
-    static const std::array<QColor, kCount> colours{
-        QColor(0xFF, 0x8C, 0x14), QColor(0xFF, 0x6C, 0xC4), QColor(0x24, 0x50, 0xE8),
-        QColor(0xE4, 0x1C, 0x24), QColor(0x5A, 0xCC, 0xFF), QColor(0x94, 0x3E, 0xDC),
+    static const std::array<QColor, kCount> colours{QColor(0xFF, 0x8C, 0x14), QColor(0xFF, 0x6C, 0xC4),
+        QColor(0x24, 0x50, 0xE8), QColor(0xE4, 0x1C, 0x24), QColor(0x5A, 0xCC, 0xFF), QColor(0x94, 0x3E, 0xDC),
         QColor(0xF2, 0xF2, 0xF6), QColor(0x34, 0xB8, 0x34)};
     return colours.at(index);
 }
 
-void draw(QPainter &painter, const QRectF &rect, int index)
+void draw(QPainter& painter, const QRectF& rect, int index)
 {
     const qreal radius = rect.width() / 2 - 2;
     const QPointF centre = rect.center() - QPointF(0, 0.5);
@@ -104,8 +102,8 @@ void draw(QPainter &painter, const QRectF &rect, int index)
     // the mark is dark instead.
     const bool white = index == 6;
     painter.save();
-    painter.setPen(QPen(white ? QColor(0x50, 0x58, 0x80, 200) : colour(index).darker(190), 1.1,
-                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(white ? QColor(0x50, 0x58, 0x80, 200) : colour(index).darker(190), 1.1, Qt::SolidLine,
+        Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(white ? QColor(0x70, 0x80, 0xB0, 210) : QColor(255, 255, 255, 215));
     painter.drawPath(mark(index, centre + QPointF(0.8, 1.5), radius));
     painter.restore();

@@ -14,6 +14,6 @@ QColor colour(int index);
 
 // One ball filling rect, with a small mark of its own so that colours that
 // look alike to a colour-blind player still tell apart.
-void draw(QPainter &painter, const QRectF &rect, int index);
+void draw(QPainter& painter, const QRectF& rect, int index);
 
 } // namespace Balls

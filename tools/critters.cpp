@@ -10,42 +10,40 @@ namespace Critters {
 namespace {
 
 // Each figure is designed in a box of its own units and scaled to its place.
-class Stage
-{
+class Stage {
 public:
-    Stage(QPainter &painter, const QRectF &rect, qreal width, qreal height) : m_painter(painter)
+    Stage(QPainter& painter, const QRectF& rect, qreal width, qreal height)
+        : m_painter(painter)
     {
         m_painter.save();
         m_painter.translate(rect.topLeft());
         m_painter.scale(rect.width() / width, rect.height() / height);
     }
     ~Stage() { m_painter.restore(); }
-    Stage(const Stage &) = delete;
-    Stage &operator=(const Stage &) = delete;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
 private:
-    QPainter &m_painter;
+    QPainter& m_painter;
 };
 
-void shape(QPainter &painter, const QColor &fill, const QColor &line, qreal width)
+void shape(QPainter& painter, const QColor& fill, const QColor& line, qreal width)
 {
     painter.setBrush(fill);
-    painter.setPen(width > 0 ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                             : QPen(Qt::NoPen));
+    painter.setPen(width > 0 ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
 }
 
-void eye(QPainter &painter, const QPointF &centre, qreal radius, const QPointF &look)
+void eye(QPainter& painter, const QPointF& centre, qreal radius, const QPointF& look)
 {
     shape(painter, Qt::white, QColor(0x30, 0x20, 0x10), 0.8);
     painter.drawEllipse(centre, radius * 0.85, radius);
     shape(painter, QColor(0x1A, 0x10, 0x08), Qt::black, 0);
     painter.drawEllipse(centre + look, radius * 0.55, radius * 0.6);
     shape(painter, Qt::white, Qt::white, 0);
-    painter.drawEllipse(centre + look + QPointF(-radius * 0.2, -radius * 0.25), radius * 0.2,
-                        radius * 0.2);
+    painter.drawEllipse(centre + look + QPointF(-radius * 0.2, -radius * 0.25), radius * 0.2, radius * 0.2);
 }
 
-void blush(QPainter &painter, const QPointF &centre, qreal radius)
+void blush(QPainter& painter, const QPointF& centre, qreal radius)
 {
     QRadialGradient glow(centre, radius);
     glow.setColorAt(0, QColor(255, 120, 150, 150));
@@ -55,7 +53,7 @@ void blush(QPainter &painter, const QPointF &centre, qreal radius)
     painter.drawEllipse(centre, radius, radius * 0.7);
 }
 
-void rotatedEllipse(QPainter &painter, const QPointF &centre, qreal rx, qreal ry, qreal degrees)
+void rotatedEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, qreal degrees)
 {
     painter.save();
     painter.translate(centre);
@@ -66,11 +64,10 @@ void rotatedEllipse(QPainter &painter, const QPointF &centre, qreal rx, qreal ry
 
 } // namespace
 
-void drawDog(QPainter &painter, const QRectF &rect)
+void drawDog(QPainter& painter, const QRectF& rect)
 {
     const Stage stage(painter, rect, 100, 124);
-    const QColor fur(0xEE, 0xBE, 0x7E), cream(0xFF, 0xF2, 0xDC), brown(0x8E, 0x55, 0x2A),
-        line(0x6A, 0x3C, 0x18);
+    const QColor fur(0xEE, 0xBE, 0x7E), cream(0xFF, 0xF2, 0xDC), brown(0x8E, 0x55, 0x2A), line(0x6A, 0x3C, 0x18);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(line, 9, Qt::SolidLine, Qt::RoundCap));
@@ -130,7 +127,7 @@ void drawDog(QPainter &painter, const QRectF &rect)
     painter.drawEllipse(QPointF(48.5, 48.6), 1.8, 1.2);
 }
 
-void drawSun(QPainter &painter, const QRectF &rect)
+void drawSun(QPainter& painter, const QRectF& rect)
 {
     const Stage stage(painter, rect, 100, 100);
     const QPointF centre(50, 50);
@@ -138,9 +135,7 @@ void drawSun(QPainter &painter, const QRectF &rect)
     for (int i = 0; i < 12; ++i) {
         const qreal a = i * std::numbers::pi / 6;
         const qreal spread = 0.16;
-        auto at = [&](qreal angle, qreal r) {
-            return centre + QPointF(std::cos(angle) * r, std::sin(angle) * r);
-        };
+        auto at = [&](qreal angle, qreal r) { return centre + QPointF(std::cos(angle) * r, std::sin(angle) * r); };
         rays.moveTo(at(a - spread, 30));
         rays.lineTo(at(a, i % 2 == 0 ? 49 : 42));
         rays.lineTo(at(a + spread, 30));
@@ -166,7 +161,7 @@ void drawSun(QPainter &painter, const QRectF &rect)
     blush(painter, QPointF(68, 56), 6);
 }
 
-void drawFlower(QPainter &painter, const QRectF &rect, const QColor &petals)
+void drawFlower(QPainter& painter, const QRectF& rect, const QColor& petals)
 {
     const Stage stage(painter, rect, 60, 100);
     const QColor leaf(0x4C, 0xB0, 0x3C), leafLine(0x2A, 0x70, 0x20);
@@ -184,8 +179,7 @@ void drawFlower(QPainter &painter, const QRectF &rect, const QColor &petals)
     for (int i = 0; i < 6; ++i) {
         const qreal a = i * 60.0;
         const qreal rad = a * std::numbers::pi / 180;
-        rotatedEllipse(painter, centre + QPointF(std::cos(rad) * 14, std::sin(rad) * 14), 11, 7.5,
-                       a);
+        rotatedEllipse(painter, centre + QPointF(std::cos(rad) * 14, std::sin(rad) * 14), 11, 7.5, a);
     }
     QRadialGradient heart(centre, 9, centre - QPointF(3, 3));
     heart.setColorAt(0, QColor(0xFF, 0xF4, 0x90));
@@ -195,7 +189,7 @@ void drawFlower(QPainter &painter, const QRectF &rect, const QColor &petals)
     painter.drawEllipse(centre, 9, 9);
 }
 
-void drawTurtle(QPainter &painter, const QRectF &rect, bool headUp)
+void drawTurtle(QPainter& painter, const QRectF& rect, bool headUp)
 {
     const Stage stage(painter, rect, 90, 45);
     const QColor skin(0x8E, 0xD6, 0x6A), skinLine(0x2E, 0x76, 0x2A), rim(0xE4, 0xE8, 0x78);

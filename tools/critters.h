@@ -6,11 +6,11 @@
 // The cartoon figures that decorate the windows. Each is drawn to fill rect.
 namespace Critters {
 
-void drawDog(QPainter &painter, const QRectF &rect);
-void drawSun(QPainter &painter, const QRectF &rect);
-void drawFlower(QPainter &painter, const QRectF &rect, const QColor &petals);
+void drawDog(QPainter& painter, const QRectF& rect);
+void drawSun(QPainter& painter, const QRectF& rect);
+void drawFlower(QPainter& painter, const QRectF& rect, const QColor& petals);
 
 // The help window's turtle, facing left; clicked, it dips its head.
-void drawTurtle(QPainter &painter, const QRectF &rect, bool headUp);
+void drawTurtle(QPainter& painter, const QRectF& rect, bool headUp);
 
 } // namespace Critters

@@ -26,7 +26,7 @@ const QString kRules[] = {
                    "лишние секунды. Игра идёт, пока ещё можно собрать ряд и пока не вышло время."),
 };
 
-void drawRules(QPainter &painter, const QRectF &box)
+void drawRules(QPainter& painter, const QRectF& box)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
@@ -37,7 +37,7 @@ void drawRules(QPainter &painter, const QRectF &box)
     document.setTextWidth(box.width());
 
     QString html;
-    for (const QString &paragraph : kRules)
+    for (const QString& paragraph : kRules)
         html += QStringLiteral("<p style=\"margin-bottom:5px\">%1</p>").arg(paragraph.toHtmlEscaped());
     document.setHtml(html);
 
@@ -54,12 +54,9 @@ QImage drawBare()
     QImage image = Kit::blank(kSize, kBandBottomColour);
     QPainter painter(&image);
     Kit::prepare(painter);
-    Kit::drawSideWindow(painter, kSize, kBandBottom, {kBandTop, kBandBottomColour},
-                        QStringLiteral("Правила"));
-    Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25,
-                        {Kit::kViolet}, 6);
-    Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22,
-                        {Kit::kViolet}, 6);
+    Kit::drawSideWindow(painter, kSize, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"));
+    Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
+    Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
     drawRules(painter, QRectF(16, 86, 228, 200));
     Kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, Balls::colour(3), Balls::colour(2));
     return image;
@@ -67,7 +64,7 @@ QImage drawBare()
 
 } // namespace
 
-void drawHelpWindow(PictureSet &pictures)
+void drawHelpWindow(PictureSet& pictures)
 {
     const QImage bare = drawBare();
 
@@ -79,11 +76,8 @@ void drawHelpWindow(PictureSet &pictures)
         Critters::drawTurtle(painter, kTurtle, false);
     }
     putSideWindow(pictures, withTurtle,
-                  {kDir, QStringLiteral("FON"), QRect(88, 312, 93, 36), QStringLiteral("Image3"),
-                   QStringLiteral("Image4"), QRect(223, 3, 14, 15), QStringLiteral("Image7"),
-                   QStringLiteral("Image8"), Kit::kYellow, Kit::kRed});
+        {kDir, QStringLiteral("FON"), QRect(88, 312, 93, 36), QStringLiteral("Image3"), QStringLiteral("Image4"),
+            QRect(223, 3, 14, 15), QStringLiteral("Image7"), QStringLiteral("Image8"), Kit::kYellow, Kit::kRed});
     pictures.put(kDir + QStringLiteral("Tartila01.png"),
-                 Kit::paintOver(bare, kTurtle, [](QPainter &p, const QRectF &r) {
-                     Critters::drawTurtle(p, r, true);
-                 }));
+        Kit::paintOver(bare, kTurtle, [](QPainter& p, const QRectF& r) { Critters::drawTurtle(p, r, true); }));
 }

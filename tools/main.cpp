@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // Fonts are only found once a GUI application exists.
     QGuiApplication app(argc, argv);

@@ -20,8 +20,7 @@ QFont menuFont()
     return Kit::font(13, true, true);
 }
 
-void drawMenu(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
-              Look look)
+void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, Look look)
 {
     Kit::Gradient fill{QColor(0xB4, 0x84, 0xEE), QColor(0x74, 0x3A, 0xC4)};
     QColor letters(0xFF, 0xFA, 0xD8);
@@ -40,11 +39,10 @@ void drawMenu(QPainter &painter, const QRectF &rect, const QString &text, const 
         style.shadow = QColor(0x20, 0x08, 0x50, 150);
     }
     // Pressed, the lettering sinks a pixel, as a real key would.
-    Kit::drawText(painter, rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()),
-                  text, font, style);
+    Kit::drawText(painter, rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()), text, font, style);
 }
 
-void drawTitle(QPainter &painter, const QRectF &rect, bool cross, Look look)
+void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look)
 {
     painter.save();
     const QRectF ball = rect.adjusted(1.5, 1, -1.5, -1);
@@ -67,8 +65,8 @@ void drawTitle(QPainter &painter, const QRectF &rect, bool cross, Look look)
     painter.setBrush(body);
     painter.drawEllipse(ball.adjusted(1, 1, -1, -1));
     if (look != Look::Pressed) {
-        const QRectF gloss(centre.x() - ball.width() * 0.28, ball.top() + 2.5,
-                           ball.width() * 0.56, ball.height() * 0.34);
+        const QRectF gloss(
+            centre.x() - ball.width() * 0.28, ball.top() + 2.5, ball.width() * 0.56, ball.height() * 0.34);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 110));
         painter.drawEllipse(gloss);
@@ -99,8 +97,7 @@ QFont wordFont()
     return Kit::font(14, true, true);
 }
 
-void drawWord(QPainter &painter, const QRectF &rect, const QString &word, const QFont &font,
-              WordLook look)
+void drawWord(QPainter& painter, const QRectF& rect, const QString& word, const QFont& font, WordLook look)
 {
     QColor ink(0x38, 0xA4, 0xF0);
     if (look == WordLook::Active)
@@ -120,10 +117,10 @@ void drawWord(QPainter &painter, const QRectF &rect, const QString &word, const 
     Kit::drawText(painter, rect, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
 }
 
-void drawSign(QPainter &painter, const QRectF &rect, const QString &text)
+void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
 {
-    Kit::drawRoundedPanel(painter, rect.adjusted(1, 1, -1, -1), 14,
-                          {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 2.5);
+    Kit::drawRoundedPanel(
+        painter, rect.adjusted(1, 1, -1, -1), 14, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 2.5);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
     painter.setBrush(Qt::NoBrush);
@@ -135,7 +132,7 @@ void drawSign(QPainter &painter, const QRectF &rect, const QString &text)
     pink.setColorAt(0.8, Kit::kPink);
     const QFont font = Kit::fitFont(Kit::font(rect.height() * 0.72), text, rect.width() - 24);
     Kit::drawText(painter, rect.translated(0, -1), text, font,
-                  {pink, Kit::kPinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
+        {pink, Kit::kPinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
 }
 
 } // namespace MainButtons

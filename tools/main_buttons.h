@@ -13,21 +13,19 @@ enum class Look { Rest, Lit, Pressed };
 // capsule's ends.
 qreal menuInset(qreal height);
 QFont menuFont();
-void drawMenu(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
-              Look look);
+void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, Look look);
 
 // Round title button marked with a tilde (minimise) or an x (exit).
-void drawTitle(QPainter &painter, const QRectF &rect, bool cross, Look look);
+void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look);
 
 // Word of the bottom bar: resting, active (paused, sound on, pressed) or
 // under the pointer.
 enum class WordLook { Rest, Active, Hover };
 QFont wordFont();
 constexpr qreal kWordInset = 3;
-void drawWord(QPainter &painter, const QRectF &rect, const QString &word, const QFont &font,
-              WordLook look);
+void drawWord(QPainter& painter, const QRectF& rect, const QString& word, const QFont& font, WordLook look);
 
 // Large pink lettering on a green plaque, laid over the board.
-void drawSign(QPainter &painter, const QRectF &rect, const QString &text);
+void drawSign(QPainter& painter, const QRectF& rect, const QString& text);
 
 } // namespace MainButtons

@@ -23,9 +23,8 @@ constexpr QPoint kBoardCorner(164, 131);
 constexpr int kPitch = 47;
 const QColor kSquare(0xFF, 0xE6, 0xF0);
 
-struct MenuButton
-{
-    const char *name;
+struct MenuButton {
+    const char* name;
     QString text;
     QRect rect;
 };
@@ -36,9 +35,8 @@ const std::array<MenuButton, 4> kMenu{{
     {"imRules", QStringLiteral("ОБ ИГРЕ"), QRect(30, 312, 71, 36)},
 }};
 
-struct TitleButton
-{
-    const char *name;
+struct TitleButton {
+    const char* name;
     bool cross;
     QRect rect;
 };
@@ -49,9 +47,8 @@ const std::array<TitleButton, 2> kTitle{{
 
 // A switch of the bottom bar: pictures 2 and 3 share rest; 1, the hover
 // picture, lies at hover.
-struct BarWord
-{
-    const char *name;
+struct BarWord {
+    const char* name;
     QString word;
     QRect rest;
     QRect hover;
@@ -65,8 +62,7 @@ const std::array<BarWord, 4> kBar{{
 
 // The words left of the score, clock and best-result labels, each ending a
 // few pixels before its label on the label's baseline.
-struct HeaderWord
-{
+struct HeaderWord {
     QString text;
     qreal right;
     qreal baseline;
@@ -77,13 +73,13 @@ const std::array<HeaderWord, 3> kHeader{{
     {QStringLiteral("Рекорд:"), 160, 106},
 }};
 
-void drawHeaderWord(QPainter &painter, const HeaderWord &word)
+void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 {
     const QFont font = Kit::font(17);
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(word.text);
-    const QRectF box(word.right - width - 2, word.baseline - (metrics.ascent() - metrics.descent()) / 2 - 15,
-                     width + 4, 30);
+    const QRectF box(
+        word.right - width - 2, word.baseline - (metrics.ascent() - metrics.descent()) / 2 - 15, width + 4, 30);
     Kit::drawText(painter, box, word.text, font, {Kit::kViolet, Qt::white, 1.5});
 }
 
@@ -94,42 +90,35 @@ QImage drawBareBackground()
     Kit::prepare(painter);
 
     const QRectF face(2, 2, kSize.width() - 4, kSize.height() - 4);
-    Kit::drawRoundedPanel(painter, face, 30, {Kit::kLilac.lighter(115), Kit::kLilac},
-                          Kit::kLilacDark, 1.5);
+    Kit::drawRoundedPanel(painter, face, 30, {Kit::kLilac.lighter(115), Kit::kLilac}, Kit::kLilacDark, 1.5);
     const QRectF panel = face.adjusted(6, 6, -6, -6);
-    Kit::drawRoundedPanel(painter, panel, 25, {Kit::kPanelTop, Kit::kPanelBottom},
-                          Kit::kLilacDark, 1.2);
+    Kit::drawRoundedPanel(painter, panel, 25, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 1.2);
     Kit::drawDots(painter, QPointF(30, 14), QPointF(440, 14), 9, 1.6, QColor(0xB0, 0x88, 0xE0));
     Kit::drawDots(painter, QPointF(30, 119), QPointF(553, 119), 9, 1.6, QColor(0xB0, 0x88, 0xE0));
     Kit::drawDots(painter, QPointF(30, 565), QPointF(553, 565), 9, 1.6, QColor(0xB0, 0x88, 0xE0));
 
-    for (const HeaderWord &word : kHeader)
+    for (const HeaderWord& word : kHeader)
         drawHeaderWord(painter, word);
     Kit::drawBouncyText(painter, QRectF(250, 10, 205, 80), QStringLiteral("Zelvo"), 68,
-                        {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7),
-                         Balls::colour(5)},
-                        5);
+        {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7), Balls::colour(5)}, 5);
     Critters::drawSun(painter, QRectF(506, 52, 62, 62));
     for (int i = 0; i < Balls::kCount; ++i)
         Kit::drawShadedBall(painter, QPointF(388 + i * 11, 104), 4.5, Balls::colour(i));
 
     // The board's well and its squares.
-    const QRectF well(kBoardCorner.x() - 8, kBoardCorner.y() - 8, 8 * kPitch + 16,
-                      8 * kPitch + 16);
-    Kit::drawRoundedPanel(painter, well, 14, {QColor(0xEC, 0xDA, 0xFA), QColor(0xD8, 0xC0, 0xF2)},
-                          Kit::kLilacDark, 1.5);
+    const QRectF well(kBoardCorner.x() - 8, kBoardCorner.y() - 8, 8 * kPitch + 16, 8 * kPitch + 16);
+    Kit::drawRoundedPanel(
+        painter, well, 14, {QColor(0xEC, 0xDA, 0xFA), QColor(0xD8, 0xC0, 0xF2)}, Kit::kLilacDark, 1.5);
     painter.setPen(QPen(QColor(0xEE, 0xB4, 0xCE), 1));
     painter.setBrush(kSquare);
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
-            painter.drawRoundedRect(QRectF(kBoardCorner.x() + 1.5 + c * kPitch,
-                                           kBoardCorner.y() + 1.5 + r * kPitch, 44, 44),
-                                    7, 7);
+            painter.drawRoundedRect(
+                QRectF(kBoardCorner.x() + 1.5 + c * kPitch, kBoardCorner.y() + 1.5 + r * kPitch, 44, 44), 7, 7);
 
     // The bottom bar stays calm: its words lie over it.
-    Kit::drawRoundedPanel(painter, QRectF(152, 520, 400, 38), 13,
-                          {QColor(0xF4, 0xFC, 0xEC), QColor(0xE6, 0xF6, 0xD8)},
-                          QColor(0xC0, 0xA0, 0xE4), 1.2);
+    Kit::drawRoundedPanel(painter, QRectF(152, 520, 400, 38), 13, {QColor(0xF4, 0xFC, 0xEC), QColor(0xE6, 0xF6, 0xD8)},
+        QColor(0xC0, 0xA0, 0xE4), 1.2);
 
     Critters::drawDog(painter, QRectF(16, 370, 108, 136));
     Critters::drawFlower(painter, QRectF(112, 446, 40, 68), QColor(0xFF, 0x90, 0xC8));
@@ -142,7 +131,7 @@ QImage drawBareBackground()
 QFont commonMenuFont()
 {
     std::vector<Kit::Fit> fits;
-    for (const MenuButton &button : kMenu)
+    for (const MenuButton& button : kMenu)
         fits.push_back({button.text, button.rect.width() - 2 * MainButtons::menuInset(button.rect.height())});
     return Kit::fitFontAll(MainButtons::menuFont(), fits);
 }
@@ -150,26 +139,26 @@ QFont commonMenuFont()
 QFont commonWordFont()
 {
     std::vector<Kit::Fit> fits;
-    for (const BarWord &word : kBar)
+    for (const BarWord& word : kBar)
         fits.push_back({word.word, word.rest.width() - 2 * MainButtons::kWordInset});
     return Kit::fitFontAll(MainButtons::wordFont(), fits);
 }
 
 // The press look of every button is part of the background: pressing hides
 // both pictures of a button and uncovers it.
-QImage drawBackground(const QImage &bare)
+QImage drawBackground(const QImage& bare)
 {
     QImage image = bare;
     QPainter painter(&image);
     Kit::prepare(painter);
-    for (const MenuButton &button : kMenu)
+    for (const MenuButton& button : kMenu)
         MainButtons::drawMenu(painter, button.rect, button.text, commonMenuFont(), Look::Pressed);
-    for (const TitleButton &button : kTitle)
+    for (const TitleButton& button : kTitle)
         MainButtons::drawTitle(painter, button.rect, button.cross, Look::Pressed);
     return image;
 }
 
-QString path(const char *name, const char *suffix)
+QString path(const char* name, const char* suffix)
 {
     return kDir + QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png");
 }
@@ -179,8 +168,7 @@ QImage icon()
     QImage image = Kit::blank(QSize(32, 32), Qt::transparent);
     QPainter painter(&image);
     Kit::prepare(painter);
-    Kit::drawRoundedPanel(painter, QRectF(0, 0, 32, 32), 7, {Kit::kPanelTop, Kit::kPanelBottom},
-                          Kit::kLilacDark, 1.5);
+    Kit::drawRoundedPanel(painter, QRectF(0, 0, 32, 32), 7, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 1.5);
     Kit::drawShadedBall(painter, QPointF(10.5, 21), 7, Balls::colour(3));
     Kit::drawShadedBall(painter, QPointF(21.5, 21), 7, Balls::colour(2));
     Kit::drawShadedBall(painter, QPointF(16, 11), 7, Balls::colour(0));
@@ -189,58 +177,49 @@ QImage icon()
 
 } // namespace
 
-void drawMainWindow(PictureSet &pictures)
+void drawMainWindow(PictureSet& pictures)
 {
     const QImage bare = drawBareBackground();
     const QImage background = drawBackground(bare);
     pictures.put(kDir + QStringLiteral("FON.png"), background);
     pictures.put(QStringLiteral("pictures/icon.png"), icon());
 
-    for (const MenuButton &button : kMenu) {
-        pictures.put(path(button.name, "01"),
-                     Kit::paintOver(bare, button.rect, [&](QPainter &p, const QRectF &r) {
-                         MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Rest);
-                     }));
+    for (const MenuButton& button : kMenu) {
+        pictures.put(path(button.name, "01"), Kit::paintOver(bare, button.rect, [&](QPainter& p, const QRectF& r) {
+            MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Rest);
+        }));
         pictures.put(path(button.name, "03"),
-                     Kit::paintOver(bare, button.rect.adjusted(0, 0, 1, 1),
-                                    [&](QPainter &p, const QRectF &r) {
-                                        MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Lit);
-                                    }));
+            Kit::paintOver(bare, button.rect.adjusted(0, 0, 1, 1), [&](QPainter& p, const QRectF& r) {
+                MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Lit);
+            }));
     }
-    for (const TitleButton &button : kTitle)
-        for (const auto &[suffix, look] : {std::pair{"01", Look::Rest}, std::pair{"03", Look::Lit}})
+    for (const TitleButton& button : kTitle)
+        for (const auto& [suffix, look] : {std::pair{"01", Look::Rest}, std::pair{"03", Look::Lit}})
             pictures.put(path(button.name, suffix),
-                         Kit::paintOver(bare, button.rect, [&](QPainter &p, const QRectF &r) {
-                             MainButtons::drawTitle(p, r, button.cross, look);
-                         }));
+                Kit::paintOver(bare, button.rect,
+                    [&](QPainter& p, const QRectF& r) { MainButtons::drawTitle(p, r, button.cross, look); }));
 
-    for (const BarWord &word : kBar) {
-        pictures.put(path(word.name, "1"),
-                     Kit::paintOver(bare, word.hover, [&](QPainter &p, const QRectF &r) {
-                         MainButtons::drawWord(p, r, word.word, commonWordFont(), WordLook::Hover);
-                     }));
-        for (const auto &[suffix, look] :
-             {std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}})
-            pictures.put(path(word.name, suffix),
-                         Kit::paintOver(bare, word.rest, [&](QPainter &p, const QRectF &r) {
-                             MainButtons::drawWord(p, r, word.word, commonWordFont(), look);
-                         }));
+    for (const BarWord& word : kBar) {
+        pictures.put(path(word.name, "1"), Kit::paintOver(bare, word.hover, [&](QPainter& p, const QRectF& r) {
+            MainButtons::drawWord(p, r, word.word, commonWordFont(), WordLook::Hover);
+        }));
+        for (const auto& [suffix, look] : {std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}})
+            pictures.put(path(word.name, suffix), Kit::paintOver(bare, word.rest, [&](QPainter& p, const QRectF& r) {
+                MainButtons::drawWord(p, r, word.word, commonWordFont(), look);
+            }));
     }
 
     pictures.put(kDir + QStringLiteral("imPause.png"),
-                 Kit::paintOver(bare, QRect(263, 294, 178, 47), [](QPainter &p, const QRectF &r) {
-                     MainButtons::drawSign(p, r, QStringLiteral("пауза"));
-                 }));
+        Kit::paintOver(bare, QRect(263, 294, 178, 47),
+            [](QPainter& p, const QRectF& r) { MainButtons::drawSign(p, r, QStringLiteral("пауза")); }));
     pictures.put(kDir + QStringLiteral("imGameOver.png"),
-                 Kit::paintOver(bare, QRect(217, 294, 270, 45), [](QPainter &p, const QRectF &r) {
-                     MainButtons::drawSign(p, r, QStringLiteral("игра окончена"));
-                 }));
+        Kit::paintOver(bare, QRect(217, 294, 270, 45),
+            [](QPainter& p, const QRectF& r) { MainButtons::drawSign(p, r, QStringLiteral("игра окончена")); }));
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.
     const QRect cell(kBoardCorner + QPoint(7, 7), QSize(33, 33));
     for (int i = 0; i < Balls::kCount; ++i)
         pictures.put(kDir + QStringLiteral("ball%1.png").arg(i),
-                     Kit::paintOver(bare, cell,
-                                    [i](QPainter &p, const QRectF &r) { Balls::draw(p, r, i); }));
+            Kit::paintOver(bare, cell, [i](QPainter& p, const QRectF& r) { Balls::draw(p, r, i); }));
 }

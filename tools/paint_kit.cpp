@@ -11,21 +11,19 @@
 
 namespace Kit {
 
-void prepare(QPainter &painter)
+void prepare(QPainter& painter)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
-QImage blank(QSize size, const QColor &fill)
+QImage blank(QSize size, const QColor& fill)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-QImage paintOver(const QImage &background, const QRect &rect,
-                 const std::function<void(QPainter &, const QRectF &)> &draw)
+QImage paintOver(const QImage& background, const QRect& rect, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
     QImage picture = background.copy(rect);
     QPainter painter(&picture);
@@ -44,17 +42,17 @@ QFont font(qreal pixelSize, bool bold, bool condensed, bool italic)
     return f;
 }
 
-QFont fitFont(QFont font, const QString &text, qreal maxWidth)
+QFont fitFont(QFont font, const QString& text, qreal maxWidth)
 {
     while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > maxWidth)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
-QFont fitFontAll(const QFont &font, const std::vector<Fit> &fits)
+QFont fitFontAll(const QFont& font, const std::vector<Fit>& fits)
 {
     QFont common = font;
-    for (const Fit &fit : fits) {
+    for (const Fit& fit : fits) {
         const QFont fitted = fitFont(font, fit.text, fit.maxWidth);
         if (fitted.pixelSize() < common.pixelSize())
             common = fitted;
@@ -62,13 +60,11 @@ QFont fitFontAll(const QFont &font, const std::vector<Fit> &fits)
     return common;
 }
 
-void drawText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
-              const TextStyle &style)
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const TextStyle& style)
 {
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(text);
-    const QPointF baseline(box.center().x() - width / 2,
-                           box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    const QPointF baseline(box.center().x() - width / 2, box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
     QPainterPath path;
     path.addText(baseline, font, text);
 
@@ -80,8 +76,7 @@ void drawText(QPainter &painter, const QRectF &box, const QString &text, const Q
     }
     if (style.outlineWidth > 0) {
         // The outline is stroked under the fill, so it only grows outwards.
-        painter.setPen(QPen(style.outline, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(QPen(style.outline, style.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
@@ -91,8 +86,8 @@ void drawText(QPainter &painter, const QRectF &box, const QString &text, const Q
     painter.restore();
 }
 
-void drawBouncyText(QPainter &painter, const QRectF &area, const QString &text, qreal pixelSize,
-                    const std::vector<QColor> &colours, qreal tiltDegrees)
+void drawBouncyText(QPainter& painter, const QRectF& area, const QString& text, qreal pixelSize,
+    const std::vector<QColor>& colours, qreal tiltDegrees)
 {
     const QFont letters = font(pixelSize);
     const QFontMetricsF metrics(letters);
@@ -101,8 +96,7 @@ void drawBouncyText(QPainter &painter, const QRectF &area, const QString &text, 
         const QString letter = text.mid(i, 1);
         const qreal advance = metrics.horizontalAdvance(letter);
         const qreal tilt = i % 2 == 0 ? -tiltDegrees : tiltDegrees;
-        const QRectF box(x, area.top() + (i % 2 == 0 ? 0 : pixelSize * 0.06), advance,
-                         area.height());
+        const QRectF box(x, area.top() + (i % 2 == 0 ? 0 : pixelSize * 0.06), advance, area.height());
         painter.save();
         painter.translate(box.center());
         painter.rotate(tilt);
@@ -112,15 +106,14 @@ void drawBouncyText(QPainter &painter, const QRectF &area, const QString &text, 
         fill.setColorAt(1, base);
         const QRectF local = box.translated(-box.center());
         drawText(painter, local, letter, letters,
-                 {Qt::transparent, kInk, pixelSize * 0.09, {pixelSize * 0.035, pixelSize * 0.045},
-                  QColor(0, 0, 0, 90)});
+            {Qt::transparent, kInk, pixelSize * 0.09, {pixelSize * 0.035, pixelSize * 0.045}, QColor(0, 0, 0, 90)});
         drawText(painter, local, letter, letters, {fill, Qt::white, pixelSize * 0.045});
         painter.restore();
         x += advance;
     }
 }
 
-static QLinearGradient vertical(const QRectF &rect, const Gradient &colours)
+static QLinearGradient vertical(const QRectF& rect, const Gradient& colours)
 {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0, colours.top);
@@ -128,8 +121,8 @@ static QLinearGradient vertical(const QRectF &rect, const Gradient &colours)
     return gradient;
 }
 
-void drawCapsule(QPainter &painter, const QRectF &rect, const Gradient &fill, const QColor &rim,
-                 qreal rimWidth, const QColor &outline)
+void drawCapsule(QPainter& painter, const QRectF& rect, const Gradient& fill, const QColor& rim, qreal rimWidth,
+    const QColor& outline)
 {
     painter.save();
     const QRectF outer = rect.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -144,8 +137,8 @@ void drawCapsule(QPainter &painter, const QRectF &rect, const Gradient &fill, co
     painter.setBrush(vertical(inner, fill));
     painter.drawRoundedRect(inner, radius, radius);
 
-    const QRectF gloss(inner.left() + radius * 0.6, inner.top() + 1.5,
-                       inner.width() - radius * 1.2, inner.height() * 0.42);
+    const QRectF gloss(
+        inner.left() + radius * 0.6, inner.top() + 1.5, inner.width() - radius * 1.2, inner.height() * 0.42);
     QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
     shine.setColorAt(0, QColor(255, 255, 255, 150));
     shine.setColorAt(1, QColor(255, 255, 255, 10));
@@ -155,8 +148,8 @@ void drawCapsule(QPainter &painter, const QRectF &rect, const Gradient &fill, co
     painter.restore();
 }
 
-void drawRoundedPanel(QPainter &painter, const QRectF &rect, qreal radius, const Gradient &fill,
-                      const QColor &rim, qreal rimWidth)
+void drawRoundedPanel(
+    QPainter& painter, const QRectF& rect, qreal radius, const Gradient& fill, const QColor& rim, qreal rimWidth)
 {
     painter.save();
     const qreal half = rimWidth / 2;
@@ -167,7 +160,7 @@ void drawRoundedPanel(QPainter &painter, const QRectF &rect, qreal radius, const
     painter.restore();
 }
 
-void drawShadedBall(QPainter &painter, const QPointF &centre, qreal radius, const QColor &colour)
+void drawShadedBall(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -177,8 +170,7 @@ void drawShadedBall(QPainter &painter, const QPointF &centre, qreal radius, cons
     shadow.setColorAt(0, QColor(0, 0, 0, 55));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     painter.setBrush(shadow);
-    painter.drawEllipse(QRectF(centre.x() - radius, centre.y() + radius * 0.55, radius * 2,
-                               radius * 0.6));
+    painter.drawEllipse(QRectF(centre.x() - radius, centre.y() + radius * 0.55, radius * 2, radius * 0.6));
 
     QRadialGradient body(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
     body.setColorAt(0, colour.lighter(165));
@@ -195,8 +187,7 @@ void drawShadedBall(QPainter &painter, const QPointF &centre, qreal radius, cons
     painter.setBrush(bounce);
     painter.drawEllipse(centre, radius, radius);
 
-    const QRectF spot(centre.x() - radius * 0.62, centre.y() - radius * 0.72, radius * 0.62,
-                      radius * 0.42);
+    const QRectF spot(centre.x() - radius * 0.62, centre.y() - radius * 0.72, radius * 0.62, radius * 0.42);
     QRadialGradient shine(spot.center(), spot.width() / 2);
     shine.setColorAt(0, QColor(255, 255, 255, 235));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
@@ -205,16 +196,15 @@ void drawShadedBall(QPainter &painter, const QPointF &centre, qreal radius, cons
     painter.restore();
 }
 
-void drawBallRow(QPainter &painter, QPointF firstCentre, int count, qreal pitch, qreal radius,
-                 const QColor &first, const QColor &second)
+void drawBallRow(QPainter& painter, QPointF firstCentre, int count, qreal pitch, qreal radius, const QColor& first,
+    const QColor& second)
 {
     for (int i = 0; i < count; ++i)
-        drawShadedBall(painter, firstCentre + QPointF(i * pitch, 0), radius,
-                       i % 2 == 0 ? first : second);
+        drawShadedBall(painter, firstCentre + QPointF(i * pitch, 0), radius, i % 2 == 0 ? first : second);
 }
 
-void drawDots(QPainter &painter, const QPointF &from, const QPointF &to, qreal spacing,
-              qreal radius, const QColor &colour)
+void drawDots(
+    QPainter& painter, const QPointF& from, const QPointF& to, qreal spacing, qreal radius, const QColor& colour)
 {
     const QPointF step = to - from;
     const qreal length = std::hypot(step.x(), step.y());
@@ -227,13 +217,12 @@ void drawDots(QPainter &painter, const QPointF &from, const QPointF &to, qreal s
     painter.restore();
 }
 
-void drawCross(QPainter &painter, const QRectF &rect, const QColor &colour)
+void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
     painter.save();
     const QRectF box = rect.adjusted(3, 3.5, -3, -3.5);
     // A pale halo keeps a dark cross readable on a dark band.
-    for (const auto &[pen, width] : {std::pair{QColor(255, 255, 255, 150), 4.2},
-                                     std::pair{colour, 2.4}}) {
+    for (const auto& [pen, width] : {std::pair{QColor(255, 255, 255, 150), 4.2}, std::pair{colour, 2.4}}) {
         painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.bottomLeft(), box.topRight());
@@ -241,8 +230,7 @@ void drawCross(QPainter &painter, const QRectF &rect, const QColor &colour)
     painter.restore();
 }
 
-void drawSideWindow(QPainter &painter, QSize size, int bandBottom, const Gradient &band,
-                    const QString &caption)
+void drawSideWindow(QPainter& painter, QSize size, int bandBottom, const Gradient& band, const QString& caption)
 {
     const QRectF whole(QPointF(0, 0), size);
     painter.fillRect(whole, vertical(whole, {band.bottom, band.bottom.darker(115)}));
@@ -251,7 +239,7 @@ void drawSideWindow(QPainter &painter, QSize size, int bandBottom, const Gradien
     painter.fillRect(strip, vertical(strip, band));
     painter.fillRect(QRectF(0, strip.height() * 0.5, size.width(), 1), QColor(255, 255, 255, 60));
     drawText(painter, strip.adjusted(0, 0, 0, 1), caption, font(std::min(13, bandBottom - 4)),
-             {Qt::white, band.bottom.darker(160), 1.2});
+        {Qt::white, band.bottom.darker(160), 1.2});
 
     const QRectF panel = whole.adjusted(5, bandBottom + 2, -5, -5);
     drawRoundedPanel(painter, panel, 9, {kPanelTop, kPanelBottom}, band.bottom.darker(140), 1.5);
@@ -262,7 +250,7 @@ void drawSideWindow(QPainter &painter, QSize size, int bandBottom, const Gradien
     painter.restore();
 }
 
-void drawGoHome(QPainter &painter, const QRectF &rect, GoHomeLook look)
+void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look)
 {
     const bool pressed = look == GoHomeLook::Pressed;
     const Gradient blue = pressed ? Gradient{QColor(0x1A, 0x4E, 0xB0), QColor(0x2C, 0x72, 0xD8)}

@@ -13,8 +13,7 @@
 // Drawing pieces shared by the windows, so that all five look like one game.
 namespace Kit {
 
-struct Gradient
-{
+struct Gradient {
     QColor top;
     QColor bottom;
 };
@@ -32,76 +31,72 @@ inline const QColor kYellow{0xFF, 0xE8, 0x20};
 inline const QColor kRed{0xE8, 0x10, 0x20};
 
 // A painter with antialiasing for every shape and letter.
-void prepare(QPainter &painter);
+void prepare(QPainter& painter);
 
-QImage blank(QSize size, const QColor &fill);
+QImage blank(QSize size, const QColor& fill);
 
 // A picture that will be placed at rect over a window: draw() paints on the
 // part of the window's bare background that lies under it (given as a rect at
 // the origin), so that its corners blend in without relying on transparency.
-QImage paintOver(const QImage &background, const QRect &rect,
-                 const std::function<void(QPainter &, const QRectF &)> &draw);
+QImage paintOver(
+    const QImage& background, const QRect& rect, const std::function<void(QPainter&, const QRectF&)>& draw);
 
 QFont font(qreal pixelSize, bool bold = true, bool condensed = false, bool italic = false);
 
 // Shrinks the font until text fits into maxWidth.
-QFont fitFont(QFont font, const QString &text, qreal maxWidth);
+QFont fitFont(QFont font, const QString& text, qreal maxWidth);
 
 // The largest size of font at which every text fits its width, so that a row
 // of buttons letters alike.
-struct Fit
-{
+struct Fit {
     QString text;
     qreal maxWidth;
 };
-QFont fitFontAll(const QFont &font, const std::vector<Fit> &fits);
+QFont fitFontAll(const QFont& font, const std::vector<Fit>& fits);
 
 // Text centred in box, filled, with an outline and an optional drop shadow.
 // Centring uses the font's ascent and descent, so words of one font share a
 // baseline whatever their letters.
-struct TextStyle
-{
+struct TextStyle {
     QBrush fill;
     QColor outline = Qt::transparent;
     qreal outlineWidth = 0;
     QPointF shadowOffset{};
     QColor shadow = Qt::transparent;
 };
-void drawText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
-              const TextStyle &style);
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const TextStyle& style);
 
 // Playful lettering: each letter tilted the other way from its neighbours,
 // with a dark outline and a drop shadow; letters take the colours in turn.
-void drawBouncyText(QPainter &painter, const QRectF &area, const QString &text, qreal pixelSize,
-                    const std::vector<QColor> &colours, qreal tiltDegrees);
+void drawBouncyText(QPainter& painter, const QRectF& area, const QString& text, qreal pixelSize,
+    const std::vector<QColor>& colours, qreal tiltDegrees);
 
 // A pill with a rim and a glossy upper half.
-void drawCapsule(QPainter &painter, const QRectF &rect, const Gradient &fill, const QColor &rim,
-                 qreal rimWidth, const QColor &outline);
+void drawCapsule(QPainter& painter, const QRectF& rect, const Gradient& fill, const QColor& rim, qreal rimWidth,
+    const QColor& outline);
 
-void drawRoundedPanel(QPainter &painter, const QRectF &rect, qreal radius, const Gradient &fill,
-                      const QColor &rim, qreal rimWidth);
+void drawRoundedPanel(
+    QPainter& painter, const QRectF& rect, qreal radius, const Gradient& fill, const QColor& rim, qreal rimWidth);
 
 // A glossy ball lit from the upper left.
-void drawShadedBall(QPainter &painter, const QPointF &centre, qreal radius, const QColor &colour);
+void drawShadedBall(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour);
 
 // count small balls in a row, alternating two colours.
-void drawBallRow(QPainter &painter, QPointF firstCentre, int count, qreal pitch, qreal radius,
-                 const QColor &first, const QColor &second);
+void drawBallRow(QPainter& painter, QPointF firstCentre, int count, qreal pitch, qreal radius, const QColor& first,
+    const QColor& second);
 
-void drawDots(QPainter &painter, const QPointF &from, const QPointF &to, qreal spacing,
-              qreal radius, const QColor &colour);
+void drawDots(
+    QPainter& painter, const QPointF& from, const QPointF& to, qreal spacing, qreal radius, const QColor& colour);
 
 // The small close cross of the side windows, 14 x 15.
-void drawCross(QPainter &painter, const QRectF &rect, const QColor &colour);
+void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour);
 
 // A side window's face: title band (its drag strip, rows 0..bandBottom), a
 // frame in the band's colour and a pale green panel inside it.
-void drawSideWindow(QPainter &painter, QSize size, int bandBottom, const Gradient &band,
-                    const QString &caption);
+void drawSideWindow(QPainter& painter, QSize size, int bandBottom, const Gradient& band, const QString& caption);
 
 // The blue GO HOME pill of the side windows, 93 x 36.
 enum class GoHomeLook { Rest, Hover, Pressed };
-void drawGoHome(QPainter &painter, const QRectF &rect, GoHomeLook look);
+void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look);
 
 } // namespace Kit

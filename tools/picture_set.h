@@ -9,14 +9,13 @@
 // ("pictures/zelvo/FON.png"). Later pictures are cut from earlier ones, and
 // the preview composes windows from them, so they stay in memory until the
 // end.
-class PictureSet
-{
+class PictureSet {
 public:
-    void put(const QString &path, const QImage &image);
-    const QImage &get(const QString &path) const;
+    void put(const QString& path, const QImage& image);
+    const QImage& get(const QString& path) const;
 
     // Writes every PNG; the build compiles in whatever lies under pictures/.
-    bool writeAll(const QString &dataDir) const;
+    bool writeAll(const QString& dataDir) const;
 
 private:
     std::map<QString, QImage> m_images;

@@ -11,31 +11,30 @@
 
 namespace {
 
-struct Placed
-{
+struct Placed {
     QString path;
     QPoint at;
 };
 
-class Window
-{
+class Window {
 public:
-    Window(const PictureSet &pictures, QSize size) : m_pictures(pictures), m_image(size, QImage::Format_RGB32)
+    Window(const PictureSet& pictures, QSize size)
+        : m_pictures(pictures)
+        , m_image(size, QImage::Format_RGB32)
     {
         m_image.fill(Qt::black);
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    void place(const std::vector<Placed> &placed)
+    void place(const std::vector<Placed>& placed)
     {
-        for (const Placed &p : placed)
+        for (const Placed& p : placed)
             m_painter.drawImage(p.at, m_pictures.get(p.path));
     }
 
     // A label as the game draws it: top-left at 'at', or right edge at x.
-    void label(const QString &text, QPoint at, int pixelSize, const QColor &colour,
-               bool rightAligned = false)
+    void label(const QString& text, QPoint at, int pixelSize, const QColor& colour, bool rightAligned = false)
     {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(pixelSize);
@@ -47,7 +46,7 @@ public:
         m_painter.drawText(QPointF(x, at.y() + metrics.ascent()), text);
     }
 
-    void fill(const QRect &rect, const QColor &colour, const QString &text = {})
+    void fill(const QRect& rect, const QColor& colour, const QString& text = {})
     {
         m_painter.fillRect(rect, colour);
         m_painter.setPen(Qt::black);
@@ -55,35 +54,34 @@ public:
         m_painter.drawText(rect, Qt::AlignCenter, text);
     }
 
-    bool save(const QString &file)
+    bool save(const QString& file)
     {
         m_painter.end();
         return m_image.save(file);
     }
 
 private:
-    const PictureSet &m_pictures;
+    const PictureSet& m_pictures;
     QImage m_image;
     QPainter m_painter;
 };
 
-bool mainWindow(const PictureSet &pictures, const QString &file, bool over)
+bool mainWindow(const PictureSet& pictures, const QString& file, bool over)
 {
     const QString dir = QStringLiteral("pictures/zelvo/");
     Window window(pictures, QSize(583, 579));
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
-            window.place({{dir + QStringLiteral("ball%1.png").arg((c * 3 + r * 5 + c * r) % 8),
-                           {171 + 47 * c, 138 + 47 * r}}});
+            window.place(
+                {{dir + QStringLiteral("ball%1.png").arg((c * 3 + r * 5 + c * r) % 8), {171 + 47 * c, 138 + 47 * r}}});
     window.place({{dir + "imNewGame01.png", {30, 168}}, {dir + "imRecords03.png", {30, 216}},
-                  {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}},
-                  {dir + "imMinimize01.png", {466, 19}}, {dir + "imExit03.png", {505, 19}},
-                  {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},
-                  {dir + "imMLoad1.png", {374, 526}}, {dir + "imMSave2.png", {470, 526}}});
+        {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}}, {dir + "imMinimize01.png", {466, 19}},
+        {dir + "imExit03.png", {505, 19}}, {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},
+        {dir + "imMLoad1.png", {374, 526}}, {dir + "imMSave2.png", {470, 526}}});
     if (over)
         window.place({{dir + "imGameOver.png", {217, 294}}, {dir + "imNewGame03.png", {30, 168}},
-                      {dir + "imMPause1.png", {163, 529}}, {dir + "imMSound2.png", {262, 526}}});
+            {dir + "imMPause1.png", {163, 529}}, {dir + "imMSound2.png", {262, 526}}});
     const QColor blue(0, 128, 192);
     window.label(QStringLiteral("1234"), {110, 33}, 19, blue);
     window.label(QStringLiteral("00"), {110, 60}, 19, blue);
@@ -95,34 +93,32 @@ bool mainWindow(const PictureSet &pictures, const QString &file, bool over)
     return window.save(file);
 }
 
-bool pausedWindow(const PictureSet &pictures, const QString &file)
+bool pausedWindow(const PictureSet& pictures, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/zelvo/");
     Window window(pictures, QSize(583, 579));
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imPause.png", {263, 294}},
-                  {dir + "imMPause3.png", {164, 530}}, {dir + "imMSound2.png", {262, 526}},
-                  {dir + "imMLoad3.png", {374, 526}}, {dir + "imMSave1.png", {470, 526}}});
+    window.place({{dir + "FON.png", {0, 0}}, {dir + "imPause.png", {263, 294}}, {dir + "imMPause3.png", {164, 530}},
+        {dir + "imMSound2.png", {262, 526}}, {dir + "imMLoad3.png", {374, 526}}, {dir + "imMSave1.png", {470, 526}}});
     return window.save(file);
 }
 
-bool helpWindow(const PictureSet &pictures, const QString &file, bool dipped)
+bool helpWindow(const PictureSet& pictures, const QString& file, bool dipped)
 {
     const QString dir = QStringLiteral("pictures/help/");
     Window window(pictures, QSize(259, 369));
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "Image3.png", {88, 312}},
-                  {dir + "Image7.png", {223, 3}}});
+    window.place({{dir + "FON.png", {0, 0}}, {dir + "Image3.png", {88, 312}}, {dir + "Image7.png", {223, 3}}});
     if (!dipped)
-        window.place({{dir + "Tartila01.png", {152, 32}}, {dir + "Image4.png", {88, 312}},
-                      {dir + "Image8.png", {223, 3}}});
+        window.place(
+            {{dir + "Tartila01.png", {152, 32}}, {dir + "Image4.png", {88, 312}}, {dir + "Image8.png", {223, 3}}});
     return window.save(file);
 }
 
-bool recordsWindow(const PictureSet &pictures, const QString &file)
+bool recordsWindow(const PictureSet& pictures, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/records/");
     Window window(pictures, QSize(372, 458));
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imGoHome01.png", {136, 400}},
-                  {dir + "imGoHome03.png", {136, 400}}, {dir + "imExit01.png", {339, 8}}});
+    window.place({{dir + "FON.png", {0, 0}}, {dir + "imGoHome01.png", {136, 400}}, {dir + "imGoHome03.png", {136, 400}},
+        {dir + "imExit01.png", {339, 8}}});
     for (int i = 0; i < 9; ++i) {
         window.label(QStringLiteral("%1. Неизвестный").arg(i + 1), {32, 136 + 24 * i}, 13, Qt::red);
         window.label(QString::number(405 - 45 * i), {340, 136 + 24 * i}, 13, Qt::red, true);
@@ -130,17 +126,16 @@ bool recordsWindow(const PictureSet &pictures, const QString &file)
     return window.save(file);
 }
 
-bool aboutWindow(const PictureSet &pictures, const QString &file)
+bool aboutWindow(const PictureSet& pictures, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/about/");
     Window window(pictures, QSize(274, 295));
-    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image7.png", {87, 237}},
-                  {dir + "Image8.png", {87, 237}}, {dir + "Image2.png", {237, 1}},
-                  {dir + "Image3.png", {237, 1}}});
+    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image7.png", {87, 237}}, {dir + "Image8.png", {87, 237}},
+        {dir + "Image2.png", {237, 1}}, {dir + "Image3.png", {237, 1}}});
     return window.save(file);
 }
 
-bool dialogWindow(const PictureSet &pictures, const QString &file)
+bool dialogWindow(const PictureSet& pictures, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/dialog/");
     Window window(pictures, QSize(300, 177));
@@ -152,15 +147,15 @@ bool dialogWindow(const PictureSet &pictures, const QString &file)
 
 } // namespace
 
-bool writePreviews(const PictureSet &pictures, const QString &dir)
+bool writePreviews(const PictureSet& pictures, const QString& dir)
 {
     const QDir out(dir);
     return QDir().mkpath(dir) && mainWindow(pictures, out.filePath("preview_main.png"), false)
-           && mainWindow(pictures, out.filePath("preview_main_over.png"), true)
-           && pausedWindow(pictures, out.filePath("preview_main_paused.png"))
-           && helpWindow(pictures, out.filePath("preview_help.png"), false)
-           && helpWindow(pictures, out.filePath("preview_help_dipped.png"), true)
-           && recordsWindow(pictures, out.filePath("preview_records.png"))
-           && aboutWindow(pictures, out.filePath("preview_about.png"))
-           && dialogWindow(pictures, out.filePath("preview_dialog.png"));
+        && mainWindow(pictures, out.filePath("preview_main_over.png"), true)
+        && pausedWindow(pictures, out.filePath("preview_main_paused.png"))
+        && helpWindow(pictures, out.filePath("preview_help.png"), false)
+        && helpWindow(pictures, out.filePath("preview_help_dipped.png"), true)
+        && recordsWindow(pictures, out.filePath("preview_records.png"))
+        && aboutWindow(pictures, out.filePath("preview_about.png"))
+        && dialogWindow(pictures, out.filePath("preview_dialog.png"));
 }

@@ -6,4 +6,4 @@ class PictureSet;
 
 // Composes each window from its pictures, as the game shows it, with sample
 // texts where the game puts its labels, so the art can be judged as a whole.
-bool writePreviews(const PictureSet &pictures, const QString &dir);
+bool writePreviews(const PictureSet& pictures, const QString& dir);

@@ -10,11 +10,10 @@ class PictureSet;
 // The buttons of a side window. Every side window closes by a small cross;
 // all but the new-result dialog also by a GO HOME pill, and all but the
 // dialog light the cross up under the pointer.
-struct SideButtons
-{
-    QString dir;        // "pictures/help/"
+struct SideButtons {
+    QString dir; // "pictures/help/"
     QString background; // "FON" or "Image1"
-    QRect goHome;       // empty: no such button
+    QRect goHome; // empty: no such button
     QString goHomeRest, goHomeHover;
     QRect close;
     QString closeRest, closeHover; // closeHover empty: one-picture button
@@ -24,4 +23,4 @@ struct SideButtons
 
 // Draws the press look of each button into the bare background and puts the
 // background and every button picture into the set.
-void putSideWindow(PictureSet &pictures, const QImage &bare, const SideButtons &buttons);
+void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& buttons);

@@ -16,16 +16,14 @@ constexpr int kRate = 44100;
 // Loud enough to hear over the music of the desktop, far from clipping.
 constexpr float kPeak = 0.72f;
 
-struct Partial
-{
+struct Partial {
     double ratio;
     double amplitude;
 };
 
 // One note: a pitch that glides exponentially from one frequency to another,
 // made of partials, under an attack and an exponential decay.
-struct Tone
-{
+struct Tone {
     double start;
     double length;
     double from;
@@ -38,7 +36,7 @@ struct Tone
     double vibratoDepth = 0.0;
 };
 
-void add(std::vector<float> &samples, const Tone &tone)
+void add(std::vector<float>& samples, const Tone& tone)
 {
     const int first = int(tone.start * kRate);
     const int count = int(tone.length * kRate);
@@ -51,10 +49,10 @@ void add(std::vector<float> &samples, const Tone &tone)
         const double vibrato = 1.0 + tone.vibratoDepth * std::sin(2 * std::numbers::pi * tone.vibratoRate * t);
         phase += 2 * std::numbers::pi * glide * vibrato / kRate;
         double value = 0.0;
-        for (const Partial &p : tone.partials)
+        for (const Partial& p : tone.partials)
             value += p.amplitude * std::sin(phase * p.ratio);
-        const double envelope = std::min(1.0, t / tone.attack) * std::exp(-tone.decay * t)
-                                * std::min(1.0, (tone.length - t) / release);
+        const double envelope
+            = std::min(1.0, t / tone.attack) * std::exp(-tone.decay * t) * std::min(1.0, (tone.length - t) / release);
         samples[size_t(first + i)] += float(tone.gain * envelope * value);
     }
 }
@@ -75,10 +73,10 @@ std::vector<float> finish(std::vector<float> samples)
     return samples;
 }
 
-std::vector<float> build(const std::vector<Tone> &tones)
+std::vector<float> build(const std::vector<Tone>& tones)
 {
     std::vector<float> samples;
-    for (const Tone &tone : tones)
+    for (const Tone& tone : tones)
         add(samples, tone);
     return finish(std::move(samples));
 }
@@ -97,8 +95,8 @@ std::vector<float> selection()
 // A dry tick with a little body under it.
 std::vector<float> click()
 {
-    return build({{0, 0.05, 2400, 1900, 0.0008, 110, {{1, 1}, {2.7, 0.3}}},
-                  {0, 0.035, 420, 220, 0.0008, 90, kPure, 0.7}});
+    return build(
+        {{0, 0.05, 2400, 1900, 0.0008, 110, {{1, 1}, {2.7, 0.3}}}, {0, 0.035, 420, 220, 0.0008, 90, kPure, 0.7}});
 }
 
 // Four bell notes running up a major chord, ringing into each other.
@@ -114,9 +112,8 @@ std::vector<float> removal()
 // Three falling minor notes; the last one sags and wobbles.
 std::vector<float> gameOver()
 {
-    return build({{0.0, 0.3, 392.0, 388.0, 0.02, 2.5, kReed},
-                  {0.3, 0.3, 311.1, 307.0, 0.02, 2.5, kReed},
-                  {0.6, 0.42, 261.6, 238.0, 0.02, 2.2, kReed, 1.0, 5.5, 0.012}});
+    return build({{0.0, 0.3, 392.0, 388.0, 0.02, 2.5, kReed}, {0.3, 0.3, 311.1, 307.0, 0.02, 2.5, kReed},
+        {0.6, 0.42, 261.6, 238.0, 0.02, 2.2, kReed, 1.0, 5.5, 0.012}});
 }
 
 // A quick major arpeggio up to a held chord.
@@ -134,20 +131,24 @@ std::vector<float> newRecord()
 // A spring's boing that wobbles up, and a little squeak at its end.
 std::vector<float> turtle()
 {
-    return build({{0, 0.34, 130, 420, 0.004, 5, kPure, 1.0, 16, 0.09},
-                  {0.28, 0.12, 1300, 1900, 0.01, 12, kPure, 0.45}});
+    return build(
+        {{0, 0.34, 130, 420, 0.004, 5, kPure, 1.0, 16, 0.09}, {0.28, 0.12, 1300, 1900, 0.01, 12, kPure, 0.45}});
 }
 
 } // namespace
 
-bool writeSounds(const QString &dataDir)
+bool writeSounds(const QString& dataDir)
 {
-    const std::pair<const char *, std::vector<float>> sounds[] = {
-        {"z1.wav", selection()}, {"z2.wav", click()},     {"z3.wav", removal()},
-        {"z4.wav", gameOver()},  {"z5.wav", newRecord()}, {"Z6.wav", turtle()},
+    const std::pair<const char*, std::vector<float>> sounds[] = {
+        {"z1.wav", selection()},
+        {"z2.wav", click()},
+        {"z3.wav", removal()},
+        {"z4.wav", gameOver()},
+        {"z5.wav", newRecord()},
+        {"Z6.wav", turtle()},
     };
     const QDir dir(dataDir);
-    for (const auto &[name, samples] : sounds)
+    for (const auto& [name, samples] : sounds)
         if (!writeWave(dir.filePath(QLatin1String(name)).toStdString(), samples, kRate))
             return false;
     return true;

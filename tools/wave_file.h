@@ -4,4 +4,4 @@
 #include <vector>
 
 // Writes samples in -1..1 as a 16-bit PCM mono wave file.
-bool writeWave(const std::string &path, const std::vector<float> &samples, int sampleRate);
+bool writeWave(const std::string& path, const std::vector<float>& samples, int sampleRate);

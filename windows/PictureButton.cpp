@@ -2,8 +2,8 @@
 
 using platform::PictureControl;
 
-PictureButton::PictureButton(const Looks& looks, std::function<void()> clickSound, std::function<void()> command,
-    QObject* parent)
+PictureButton::PictureButton(
+    const Looks& looks, std::function<void()> clickSound, std::function<void()> command, QObject* parent)
     : QObject(parent)
     , m_looks(looks)
 {

@@ -22,8 +22,7 @@ public:
         bool hoverAfterRelease;
     };
 
-    PictureButton(const Looks& looks, std::function<void()> clickSound, std::function<void()> command,
-        QObject* parent);
+    PictureButton(const Looks& looks, std::function<void()> clickSound, std::function<void()> command, QObject* parent);
 
     // Hover pictures of other buttons that this one's hover look hides.
     void setGroup(std::vector<platform::PictureControl*> othersHover) { m_othersHover = std::move(othersHover); }

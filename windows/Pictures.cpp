@@ -5,8 +5,8 @@ QPixmap windowPicture(const QString& window, const QString& name)
     return QPixmap(QStringLiteral(":/pictures/%1/%2.png").arg(window, name));
 }
 
-platform::PictureControl* addPicture(QWidget* parent, const QString& window, const QString& name, int left,
-    int top, bool visible)
+platform::PictureControl* addPicture(
+    QWidget* parent, const QString& window, const QString& name, int left, int top, bool visible)
 {
     auto* control = new platform::PictureControl(parent);
     control->setObjectName(name);

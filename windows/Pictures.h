@@ -11,5 +11,5 @@ QPixmap windowPicture(const QString& window, const QString& name);
 
 // A picture control at (left, top) showing its picture at natural size. Controls stack
 // in the order they are made, so each window makes them bottom first.
-platform::PictureControl* addPicture(QWidget* parent, const QString& window, const QString& name, int left,
-    int top, bool visible = true);
+platform::PictureControl* addPicture(
+    QWidget* parent, const QString& window, const QString& name, int left, int top, bool visible = true);

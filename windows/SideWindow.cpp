@@ -39,6 +39,6 @@ void SideWindow::setBackground(PictureControl* background, int dragLimit, std::v
 
 void SideWindow::addClosingButton(PictureControl* normal, PictureControl* hover, bool hoverAfterRelease)
 {
-    new PictureButton({normal, hover, hoverAfterRelease}, [] { frmZelvo->playClickSound(); },
-        [this] { setModalResult(1); }, this);
+    new PictureButton(
+        {normal, hover, hoverAfterRelease}, [] { frmZelvo->playClickSound(); }, [this] { setModalResult(1); }, this);
 }

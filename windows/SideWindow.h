@@ -20,8 +20,8 @@ public:
     void FormDestroy() override;
 
 protected:
-    void setBackground(platform::PictureControl* background, int dragLimit,
-        std::vector<platform::PictureControl*> hoverPictures);
+    void setBackground(
+        platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);
     // A two-picture button whose release clicks and closes the window.
     void addClosingButton(platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease);
 

@@ -3,8 +3,8 @@
 #include "AppError.h"
 #include "Pictures.h"
 #include "RecordsTable.h"
-#include "un_Dialog.h"
 #include "unZelvo.h"
+#include "un_Dialog.h"
 
 TfrmRecords* frmRecords = nullptr;
 

@@ -90,7 +90,8 @@ void TfrmZelvo::buildFace()
         // The press tells where the pointer is; the click that follows works out the cell.
         connect(cell, &PictureControl::mousePressed, this,
             [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
-        connect(cell, &PictureControl::clicked, this, [this] { m_game.Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+        connect(
+            cell, &PictureControl::clicked, this, [this] { m_game.Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
         CellImages[index] = cell;
     }
     for (int colour = 0; colour < zelvo::ColourCount; ++colour)
@@ -149,10 +150,10 @@ platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, con
 void TfrmZelvo::buildButtons()
 {
     const auto click = [this] { playClickSound(); };
-    const auto button = [&](PictureControl* normal, PictureControl* hover, bool hoverAfterRelease,
-                            std::function<void()> command) {
-        return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
-    };
+    const auto button
+        = [&](PictureControl* normal, PictureControl* hover, bool hoverAfterRelease, std::function<void()> command) {
+              return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
+          };
     auto* newGame = button(imNewGame01, imNewGame03, true, [this] { imNewGame03MouseUp(); });
     auto* records = button(imRecords01, imRecords03, true, [this] { imRecords03MouseUp(); });
     auto* helpMe = button(imHelpMe01, imHelpMe03, true, [this] { imHelpMe03MouseUp(); });
@@ -227,8 +228,8 @@ void TfrmZelvo::checkSoundFiles()
             return;
         }
     }
-    const std::pair<platform::WavePlayer*, const char*> resident[] = {
-        {&MediaPlayer1, SoundFiles[0]}, {&MediaPlayer2, SoundFiles[1]}, {&MediaPlayer3, SoundFiles[2]}};
+    const std::pair<platform::WavePlayer*, const char*> resident[]
+        = {{&MediaPlayer1, SoundFiles[0]}, {&MediaPlayer2, SoundFiles[1]}, {&MediaPlayer3, SoundFiles[2]}};
     for (const auto& [player, name] : resident) {
         player->setFileName(QString::fromLatin1(name));
         player->open();
@@ -358,8 +359,8 @@ void TfrmZelvo::ShowTimerTimer()
 void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer);
-    const std::optional<QString> path = platform::chooseFile(
-        {platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
+    const std::optional<QString> path
+        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
     if (!path)
         return;
     platform::LineList file;
@@ -386,8 +387,8 @@ void TfrmZelvo::imMSave1MouseUp()
         {savedgame::OpenFilter, savedgame::AllFilesFilter}, savedgame::Suffix});
     if (!path)
         return;
-    savedgame::write(SaveList,
-        {Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()});
+    savedgame::write(
+        SaveList, {Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()});
     SaveList.saveToFile(*path);
 }
 

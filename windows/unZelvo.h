@@ -58,8 +58,7 @@ public:
     platform::PictureControl* imGameOver;
     platform::TextLabel *lblTime_H, *Label3, *lblTime_M, *Label5, *lblTime_S;
     platform::PictureControl* imPause;
-    platform::PictureControl *imMPause3, *imMPause2, *imMSound3, *imMSound2, *imMLoad3, *imMLoad2, *imMSave3,
-        *imMSave2;
+    platform::PictureControl *imMPause3, *imMPause2, *imMSound3, *imMSound2, *imMLoad3, *imMLoad2, *imMSave3, *imMSave2;
     platform::PictureControl *imMPause1, *imMSound1, *imMLoad1, *imMSave1;
 
     platform::GameTimer Timer{1000};

@@ -14,12 +14,27 @@ TEST(ParseInteger, AcceptsOnlySignedDecimalWithin32Bits)
         std::string text;
         std::optional<int> value;
     } cases[] = {
-        {"0", 0}, {"27", 27}, {"-0", 0}, {"+5", 5}, {"-17", -17}, {"007", 7},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"", std::nullopt},
-        {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1a", std::nullopt}, {"+", std::nullopt},
-        {"-", std::nullopt}, {"+-1", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt},
-        {"1.5", std::nullopt}, {"\xd9\xa3", std::nullopt},
+        {"0", 0},
+        {"27", 27},
+        {"-0", 0},
+        {"+5", 5},
+        {"-17", -17},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"--1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.5", std::nullopt},
+        {"\xd9\xa3", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text '" + c.text + "'");

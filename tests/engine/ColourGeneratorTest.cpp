@@ -1,5 +1,5 @@
-#include "BoardText.h"
 #include "ColourGenerator.h"
+#include "BoardText.h"
 #include "GameFixture.h"
 
 #include <gtest/gtest.h>

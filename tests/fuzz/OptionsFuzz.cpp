@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename Step>
-void tolerate(Step step)
+template <typename Step> void tolerate(Step step)
 {
     try {
         step();

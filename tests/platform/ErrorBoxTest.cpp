@@ -16,9 +16,16 @@ TEST(ErrorBox, FullStopIsAppendedOnlyAfterACharacterAboveIt)
         const char* message;
         const char* text;
     } cases[] = {
-        {"abc", "abc."}, {"abc.", "abc."}, {"abc!", "abc!"}, {"", ""}, {"x,", "x,"},
-        {"x-", "x-"}, {"x/", "x/."}, {"Cannot open file a.dat ", "Cannot open file a.dat "},
-        {"Ошибка", "Ошибка."}, {"List index out of bounds (5)", "List index out of bounds (5)"},
+        {"abc", "abc."},
+        {"abc.", "abc."},
+        {"abc!", "abc!"},
+        {"", ""},
+        {"x,", "x,"},
+        {"x-", "x-"},
+        {"x/", "x/."},
+        {"Cannot open file a.dat ", "Cannot open file a.dat "},
+        {"Ошибка", "Ошибка."},
+        {"List index out of bounds (5)", "List index out of bounds (5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -32,8 +39,12 @@ TEST(ErrorBox, TitleIsTheProgramNameUpToItsFirstFullStop)
         const char* programFile;
         const char* title;
     } cases[] = {
-        {"/usr/games/zelvo", "zelvo"}, {"C:/GAMES/ZELVO.EXE", "Zelvo"}, {"Zelvo", "Zelvo"},
-        {"/opt/Zelvo.Game.bin", "Zelvo"}, {"/a.b/ZELVO", "Zelvo"}, {"/home/ЧЕРЕПАХА.exe", "Черепаха"},
+        {"/usr/games/zelvo", "zelvo"},
+        {"C:/GAMES/ZELVO.EXE", "Zelvo"},
+        {"Zelvo", "Zelvo"},
+        {"/opt/Zelvo.Game.bin", "Zelvo"},
+        {"/a.b/ZELVO", "Zelvo"},
+        {"/home/ЧЕРЕПАХА.exe", "Черепаха"},
         {"/x/.hidden", ""},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,6 @@ protected:
         return file.readAll();
     }
 
-
 private:
     QTemporaryDir m_dir;
 };
@@ -76,7 +75,7 @@ TEST_F(LineListFiles, WritesCodePage1251WithCrLfAfterEveryLine)
     list.saveToFile(path("out.txt"));
 
     EXPECT_EQ(read(path("out.txt")),
-              QByteArray("\xCD\xE5\xE8\xE7\xE2\xE5\xF1\xF2\xED\xFB\xE9\r\n\r\n-45\r\n\xA8\xB8 \xE0??\x88\r\n"));
+        QByteArray("\xCD\xE5\xE8\xE7\xE2\xE5\xF1\xF2\xED\xFB\xE9\r\n\r\n-45\r\n\xA8\xB8 \xE0??\x88\r\n"));
 }
 
 TEST_F(LineListFiles, SavedLinesReadBackTheSame)

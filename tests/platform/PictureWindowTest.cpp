@@ -1,5 +1,5 @@
-#include "MessageSinkRecorder.h"
 #include "ErrorMessage.h"
+#include "MessageSinkRecorder.h"
 
 #include <AppError.h>
 #include <GameTimer.h>

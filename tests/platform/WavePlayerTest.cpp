@@ -22,16 +22,26 @@ struct WaveShape {
     int sampleBytes = 1600;
 };
 
-QByteArray le16(quint16 value) { QByteArray b(2, '\0'); qToLittleEndian(value, b.data()); return b; }
-QByteArray le32(quint32 value) { QByteArray b(4, '\0'); qToLittleEndian(value, b.data()); return b; }
+QByteArray le16(quint16 value)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(value, b.data());
+    return b;
+}
+QByteArray le32(quint32 value)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(value, b.data());
+    return b;
+}
 
 QByteArray waveBytes(const WaveShape& shape)
 {
     const quint16 blockAlign = quint16(shape.channels * shape.bits / 8);
     const QByteArray format = le16(shape.encoding) + le16(shape.channels) + le32(shape.rate)
         + le32(shape.rate * blockAlign) + le16(blockAlign) + le16(shape.bits);
-    const QByteArray chunks = "fmt " + le32(16) + format + "LIST" + le32(3) + "abc" + '\0'
-        + "data" + le32(quint32(shape.sampleBytes)) + QByteArray(shape.sampleBytes, '\x10');
+    const QByteArray chunks = "fmt " + le32(16) + format + "LIST" + le32(3) + "abc" + '\0' + "data"
+        + le32(quint32(shape.sampleBytes)) + QByteArray(shape.sampleBytes, '\x10');
     return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
@@ -47,7 +57,6 @@ protected:
 
     QString missing() const { return m_dir.filePath("z4.wav"); }
 
-
 private:
     QTemporaryDir m_dir;
 };
@@ -58,8 +67,7 @@ TEST_F(WaveFiles, TakesPlainPcmOf8Or16BitsMonoOrStereo)
         WaveShape shape;
         QAudioFormat::SampleFormat sampleFormat;
     } cases[] = {
-        {{1, 1, 22050, 8, 100}, QAudioFormat::UInt8},
-        {{1, 2, 44100, 16, 400}, QAudioFormat::Int16},
+        {{1, 1, 22050, 8, 100}, QAudioFormat::UInt8}, {{1, 2, 44100, 16, 400}, QAudioFormat::Int16},
         {{1, 2, 11025, 16, 7}, QAudioFormat::Int16}, // a torn last frame is dropped
     };
     for (const auto& c : cases) {
@@ -67,8 +75,8 @@ TEST_F(WaveFiles, TakesPlainPcmOf8Or16BitsMonoOrStereo)
         EXPECT_EQ(wave.format().sampleRate(), int(c.shape.rate));
         EXPECT_EQ(wave.format().channelCount(), c.shape.channels);
         EXPECT_EQ(wave.format().sampleFormat(), c.sampleFormat);
-        EXPECT_EQ(wave.samples().size(), c.shape.sampleBytes / wave.format().bytesPerFrame()
-                  * wave.format().bytesPerFrame());
+        EXPECT_EQ(
+            wave.samples().size(), c.shape.sampleBytes / wave.format().bytesPerFrame() * wave.format().bytesPerFrame());
     }
 }
 
@@ -90,7 +98,7 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
         const QString path = write("z1.wav", bytes);
         EXPECT_EQ(zelvo::test::messageOf([&] { WaveFile::load(path); }),
-                  "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
+            "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
     }
 }
 

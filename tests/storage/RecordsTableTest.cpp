@@ -1,6 +1,6 @@
+#include "RecordsTable.h"
 #include "ErrorMessage.h"
 #include "OptionsList.h"
-#include "RecordsTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ErrorMessage.h"
 #include "SavedGame.h"
+#include "ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,11 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
         std::function<void(platform::LineList&)> damage;
         const char* reason;
     } cases[] = {
-        {"too short", [](platform::LineList& l) { l = platform::LineList(); l.append("5"); },
+        {"too short",
+            [](platform::LineList& l) {
+                l = platform::LineList();
+                l.append("5");
+            },
             "it has 1 lines instead of 428"},
         {"colour 8", [](platform::LineList& l) { l.setLine(364 + 5, "8"); },
             "line 370 reads \"8\", where a number from 0 to 7 belongs"},
@@ -67,7 +71,11 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
             "line 363 reads \"60\", where a number from 0 to 59 belongs"},
         {"seconds 60", [](platform::LineList& l) { l.setLine(363, "60"); },
             "line 364 reads \"60\", where a number from 0 to 59 belongs"},
-        {"first fault named", [](platform::LineList& l) { l.setLine(400, "x"); l.setLine(363, "99"); },
+        {"first fault named",
+            [](platform::LineList& l) {
+                l.setLine(400, "x");
+                l.setLine(363, "99");
+            },
             "line 364 reads \"99\", where a number from 0 to 59 belongs"},
     };
     for (const auto& c : cases) {

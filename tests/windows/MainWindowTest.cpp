@@ -60,15 +60,24 @@ TEST_F(MainWindow, PicturesHaveTheirDesignSizes)
         const PictureControl* control;
         QRect geometry;
     } cases[] = {
-        {window->FON, {0, 0, 583, 579}}, {window->imNewGame01, {30, 168, 124, 36}},
-        {window->imNewGame03, {30, 168, 125, 37}}, {window->imRecords01, {30, 216, 86, 36}},
-        {window->imRecords03, {30, 216, 87, 37}}, {window->imHelpMe01, {30, 264, 102, 36}},
-        {window->imHelpMe03, {30, 264, 103, 37}}, {window->imRules01, {30, 312, 71, 36}},
-        {window->imRules03, {30, 312, 72, 37}}, {window->imMinimize01, {466, 19, 32, 26}},
-        {window->imExit03, {505, 19, 32, 26}}, {window->imGameOver, {217, 294, 270, 45}},
-        {window->imPause, {263, 294, 178, 47}}, {window->imMPause1, {163, 529, 74, 22}},
-        {window->imMPause2, {164, 530, 68, 21}}, {window->imMSound3, {262, 526, 67, 21}},
-        {window->imMLoad1, {374, 526, 67, 21}}, {window->imMSave2, {470, 526, 69, 21}},
+        {window->FON, {0, 0, 583, 579}},
+        {window->imNewGame01, {30, 168, 124, 36}},
+        {window->imNewGame03, {30, 168, 125, 37}},
+        {window->imRecords01, {30, 216, 86, 36}},
+        {window->imRecords03, {30, 216, 87, 37}},
+        {window->imHelpMe01, {30, 264, 102, 36}},
+        {window->imHelpMe03, {30, 264, 103, 37}},
+        {window->imRules01, {30, 312, 71, 36}},
+        {window->imRules03, {30, 312, 72, 37}},
+        {window->imMinimize01, {466, 19, 32, 26}},
+        {window->imExit03, {505, 19, 32, 26}},
+        {window->imGameOver, {217, 294, 270, 45}},
+        {window->imPause, {263, 294, 178, 47}},
+        {window->imMPause1, {163, 529, 74, 22}},
+        {window->imMPause2, {164, 530, 68, 21}},
+        {window->imMSound3, {262, 526, 67, 21}},
+        {window->imMLoad1, {374, 526, 67, 21}},
+        {window->imMSave2, {470, 526, 69, 21}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
@@ -212,9 +221,9 @@ TEST_F(MainWindow, HoverLooksFollowTheirGroupsAndTheBackgroundClearsThem)
     moveTo(centre(window->Label2));
     EXPECT_TRUE(window->imRecords03->isVisible());
     moveOverBackground();
-    for (const PictureControl* hover : {window->imNewGame03, window->imRecords03, window->imHelpMe03,
-             window->imRules03, window->imMinimize03, window->imExit03, window->imMPause1, window->imMSound1,
-             window->imMLoad1, window->imMSave1})
+    for (const PictureControl* hover :
+        {window->imNewGame03, window->imRecords03, window->imHelpMe03, window->imRules03, window->imMinimize03,
+            window->imExit03, window->imMPause1, window->imMSound1, window->imMLoad1, window->imMSave1})
         EXPECT_FALSE(hover->isVisible()) << hover->objectName().toStdString();
 }
 

@@ -67,8 +67,8 @@ TEST_F(OptionsFile, FirstRunWritesEveryPlaceTheSwitchAndTheTableInCodePage1251)
     EXPECT_TRUE(written.endsWith("45\r\n"));
     // "Неизвестный" in code page 1251.
     EXPECT_TRUE(written.contains("\xcd\xe5\xe8\xe7\xe2\xe5\xf1\xf2\xed\xfb\xe9\r\n"));
-    const QStringList expected = QStringList{"-15", "40", "361", "242", "538", "173", "700", "10", "539", "294", "1"}
-        + defaultLines().mid(11);
+    const QStringList expected
+        = QStringList{"-15", "40", "361", "242", "538", "173", "700", "10", "539", "294", "1"} + defaultLines().mid(11);
     EXPECT_EQ(lines(), expected);
 }
 
@@ -81,7 +81,8 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
     stored[11] = "left by another version";
     stored[269] = "  blanks kept  ";
     stored[270] = "Пётр & Co";
-    stored << "line 288" << "line 289";
+    stored << "line 288"
+           << "line 289";
     write(stored);
     putSounds(SoundFiles);
 

@@ -142,8 +142,11 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
         const char* what;
         QStringList lines;
     } cases[] = {
-        {"too short", good.mid(0, 427)}, {"colour 8", damaged(364, "8")}, {"colour -1", damaged(400, "-1")},
-        {"text in a board line", damaged(427, "blue")}, {"text in the score", damaged(360, "lots")},
+        {"too short", good.mid(0, 427)},
+        {"colour 8", damaged(364, "8")},
+        {"colour -1", damaged(400, "-1")},
+        {"text in a board line", damaged(427, "blue")},
+        {"text in the score", damaged(360, "lots")},
         {"seconds 60", damaged(363, "60")},
     };
     window->imGameOver->show();
@@ -156,7 +159,8 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
         load(file("bad.zlv"));
         EXPECT_EQ(state(), before);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].text.startsWith(file("bad.zlv") + " is not a saved game of Zelvo")) << boxes.boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(file("bad.zlv") + " is not a saved game of Zelvo"))
+            << boxes.boxes[0].text.toStdString();
     }
     // Nothing of the refused files reached the list that the next save writes.
     window->imGameOver->hide();
