@@ -10,6 +10,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The game draws with the raster engine only; not loading the OpenGL integration
+    // shows the window about 15 ms sooner.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
