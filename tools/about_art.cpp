@@ -23,20 +23,18 @@ const std::array<QString, 4> kCredits{
 QImage drawBare()
 {
     const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
-    QImage image = Kit::blank(kSize, bandBottom);
-    QPainter painter(&image);
-    Kit::prepare(painter);
-    Kit::drawSideWindow(painter, kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"));
+    return Kit::sideWindowFace(
+        kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"), [&](QPainter& painter) {
+            Kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
+                {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7), Balls::colour(5)}, 5);
+            Critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
 
-    Kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
-        {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7), Balls::colour(5)}, 5);
-    Critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
-
-    const QFont credits = Kit::font(12, false, true, true);
-    for (int i = 0; i < int(kCredits.size()); ++i)
-        Kit::drawText(painter, QRectF(10, 100 + 26 * i, kSize.width() - 20, 20), kCredits[i], credits, {Kit::kInk});
-    Kit::drawBallRow(painter, QPointF(33, 218), 14, 16, 5.5, Balls::colour(3), Balls::colour(2));
-    return image;
+            const QFont credits = Kit::font(12, false, true, true);
+            for (int i = 0; i < int(kCredits.size()); ++i)
+                Kit::drawText(
+                    painter, QRectF(10, 100 + 26 * i, kSize.width() - 20, 20), kCredits[i], credits, {Kit::kInk});
+            Kit::drawBallRow(painter, QPointF(33, 218), 14, 16, 5.5, Balls::colour(3), Balls::colour(2));
+        });
 }
 
 } // namespace

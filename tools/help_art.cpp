@@ -51,15 +51,13 @@ void drawRules(QPainter& painter, const QRectF& box)
 
 QImage drawBare()
 {
-    QImage image = Kit::blank(kSize, kBandBottomColour);
-    QPainter painter(&image);
-    Kit::prepare(painter);
-    Kit::drawSideWindow(painter, kSize, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"));
-    Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
-    Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
-    drawRules(painter, QRectF(16, 86, 228, 200));
-    Kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, Balls::colour(3), Balls::colour(2));
-    return image;
+    return Kit::sideWindowFace(
+        kSize, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"), [&](QPainter& painter) {
+            Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
+            Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
+            drawRules(painter, QRectF(16, 86, 228, 200));
+            Kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, Balls::colour(3), Balls::colour(2));
+        });
 }
 
 } // namespace

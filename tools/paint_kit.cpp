@@ -230,8 +230,12 @@ void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour)
     painter.restore();
 }
 
-void drawSideWindow(QPainter& painter, QSize size, int bandBottom, const Gradient& band, const QString& caption)
+QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QString& caption,
+    const std::function<void(QPainter&)>& body)
 {
+    QImage image = blank(size, band.bottom);
+    QPainter painter(&image);
+    prepare(painter);
     const QRectF whole(QPointF(0, 0), size);
     painter.fillRect(whole, vertical(whole, {band.bottom, band.bottom.darker(115)}));
 
@@ -248,6 +252,9 @@ void drawSideWindow(QPainter& painter, QSize size, int bandBottom, const Gradien
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(panel.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
     painter.restore();
+    body(painter);
+    painter.end();
+    return image;
 }
 
 void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look)

@@ -92,8 +92,10 @@ void drawDots(
 void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour);
 
 // A side window's face: title band (its drag strip, rows 0..bandBottom), a
-// frame in the band's colour and a pale green panel inside it.
-void drawSideWindow(QPainter& painter, QSize size, int bandBottom, const Gradient& band, const QString& caption);
+// frame in the band's colour and a pale green panel inside it, on which `body`
+// draws the window's own art.
+QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QString& caption,
+    const std::function<void(QPainter&)>& body);
 
 // The blue GO HOME pill of the side windows, 93 x 36.
 enum class GoHomeLook { Rest, Hover, Pressed };
