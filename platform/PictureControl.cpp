@@ -18,6 +18,9 @@ PictureControl::PictureControl(QWidget* parent)
 
 void PictureControl::setPicture(const QPixmap& picture)
 {
+    // Cells are given their ball again after every bounce and load; only a new picture repaints.
+    if (picture.cacheKey() == m_picture.cacheKey())
+        return;
     m_picture = picture;
     fitToPicture();
     update();

@@ -196,6 +196,7 @@ void TfrmZelvo::readOptions()
 {
     if (!QFileInfo(options::FileName).isFile())
         return;
+    // Stays set when the read below raises, so that the end does not overwrite the file.
     m_keepOptionsFile = true;
     ListBox1.loadFromFile(options::FileName);
     m_keepOptionsFile = false;
