@@ -274,6 +274,8 @@ void Game::AddBonusTime(int seconds)
 
 void Game::StartNewGame()
 {
+    // A cycle left running would hide cells of the new board and never show them again.
+    abortRemovalCycle();
     m_face.setCaption(Caption::Score, "0");
     writeClock(ClockValue{0, 0, 27});
     dealBoard();

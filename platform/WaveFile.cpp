@@ -63,8 +63,10 @@ WaveFile WaveFile::load(const QString& path)
         }
     }
     if (!format || !samples)
-        throw zelvo::AppError(
-            "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
+        throw zelvo::AppError(QStringLiteral("Не удаётся воспроизвести %1: это не звуковой файл WAVE "
+                                             "в формате PCM (8 или 16 бит, моно или стерео)")
+                                  .arg(path)
+                                  .toStdString());
 
     WaveFile wave;
     wave.m_format = *format;

@@ -23,7 +23,9 @@ void WavePlayer::open()
     const WaveFile wave = WaveFile::load(m_fileName);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(wave.format()))
-        throw zelvo::AppError("Cannot play " + m_fileName.toStdString() + ": no audio output for it");
+        throw zelvo::AppError(QStringLiteral("Не удаётся воспроизвести %1: нет устройства для вывода звука")
+                                  .arg(m_fileName)
+                                  .toStdString());
     m_samples.setData(wave.samples());
     m_samples.open(QIODevice::ReadOnly);
     m_durationMs = wave.durationMs();

@@ -2,8 +2,6 @@
 
 #include "AppError.h"
 
-#include <limits>
-
 namespace savedgame {
 namespace {
 
@@ -13,7 +11,8 @@ constexpr int BoardOffset = 4;
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw zelvo::AppError(QStringLiteral("%1 is not a saved game of Zelvo: %2").arg(path, why).toStdString());
+    throw zelvo::AppError(
+        QStringLiteral("Файл %1 не является сохранённой игрой Zelvo: %2").arg(path, why).toStdString());
 }
 
 // The text of `line` read as a whole number from `lowest` to `highest`.
@@ -27,7 +26,7 @@ int numberAt(const platform::LineList& lines, int line, int lowest, int highest,
     } catch (const zelvo::AppError&) {
     }
     refuse(path,
-        QStringLiteral("line %1 reads \"%2\", where a number from %3 to %4 belongs")
+        QStringLiteral("в строке %1 записано «%2», а должно быть число от %3 до %4")
             .arg(line + 1)
             .arg(text)
             .arg(lowest)
@@ -49,8 +48,10 @@ void writeCopy(platform::LineList& lines, int first, const SavedGame& game)
 SavedGame read(const platform::LineList& lines, const QString& path)
 {
     if (lines.count() < LineCount)
-        refuse(path, QStringLiteral("it has %1 lines instead of %2").arg(lines.count()).arg(LineCount));
-    constexpr int anyNumber = std::numeric_limits<int>::max();
+        refuse(path, QStringLiteral("строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
+    // Room to grow: a find adds at most 64 points, so a loaded score can never overflow
+    // the caption's integer, which every later find parses.
+    constexpr int anyNumber = 999'999'999;
     numberAt(lines, CopyRead, 0, anyNumber, path);
     numberAt(lines, CopyRead + 1, 0, anyNumber, path);
     numberAt(lines, CopyRead + 2, 0, 59, path);

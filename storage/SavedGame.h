@@ -23,8 +23,8 @@ struct SavedGame {
 };
 
 // Takes the game from the lines of a file, checked whole before anything is used: at
-// least 428 lines, a score and hours that are whole numbers from 0, minutes and seconds
-// from 0 to 59, and a colour from 0 to 7 in every board line. Anything else raises an
+// least 428 lines, a score and hours that are whole numbers from 0 to 999 999 999,
+// minutes and seconds from 0 to 59, and a colour from 0 to 7 in every board line. Anything else raises an
 // error that names the file and the first line at fault.
 SavedGame read(const platform::LineList& lines, const QString& path);
 

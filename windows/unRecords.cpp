@@ -6,6 +6,8 @@
 #include "unZelvo.h"
 #include "un_Dialog.h"
 
+#include <QScopedValueRollback>
+
 TfrmRecords* frmRecords = nullptr;
 
 namespace {
@@ -58,6 +60,11 @@ void TfrmRecords::fillRows()
 
 bool TfrmRecords::CheckNewRecord()
 {
+    // The game being ranked can end while its player types the name (a removal cycle
+    // runs on under the dialog); that end must not rank the same score again.
+    if (m_ranking)
+        return false;
+    const QScopedValueRollback ranking(m_ranking, true);
     const int score = zelvo::parseInteger(frmZelvo->Label2->text().toStdString());
     const std::optional<int> row = records::placeFor(frmZelvo->ListBox1, score);
     if (!row)

@@ -20,6 +20,7 @@ public:
 
     // Ranks the main window's score; when it enters the table, asks the player's name,
     // puts the result in and refreshes every view of the table. True when it entered.
+    // A call made while a ranking waits for the name ranks nothing and returns false.
     bool CheckNewRecord();
 
     platform::PictureControl* FON;
@@ -29,6 +30,8 @@ public:
 
 private:
     void fillRows();
+
+    bool m_ranking = false;
 };
 
 extern TfrmRecords* frmRecords;

@@ -32,17 +32,19 @@ constexpr int DragLimit = 109;
 
 const char* const SoundFiles[] = {"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
 
-// Stops the clock while a file dialog is open, and sets it as the command decides when the
-// command ends, however it ends: by default as it was before.
+// Stops the clock while a command waits on the player, and sets it as the command decides
+// when the command ends, however it ends: by default as it was before. Removal cycles
+// tick on meanwhile and may end the game, whose clock then never runs again.
 class ClockHold {
 public:
-    explicit ClockHold(platform::GameTimer& clock)
+    ClockHold(platform::GameTimer& clock, const PictureControl& gameOverSign)
         : m_clock(clock)
+        , m_gameOverSign(gameOverSign)
         , m_runAfter(clock.isEnabled())
     {
         m_clock.setEnabled(false);
     }
-    ~ClockHold() { m_clock.setEnabled(m_runAfter); }
+    ~ClockHold() { m_clock.setEnabled(m_runAfter && m_gameOverSign.isHidden()); }
     ClockHold(const ClockHold&) = delete;
     ClockHold& operator=(const ClockHold&) = delete;
 
@@ -50,6 +52,7 @@ public:
 
 private:
     platform::GameTimer& m_clock;
+    const PictureControl& m_gameOverSign;
     bool m_runAfter;
 };
 
@@ -327,9 +330,9 @@ void TfrmZelvo::imNewGame03MouseUp()
         return;
     // The game may have ended while the question was open; then it has been ranked.
     if (!isGameOver()) {
-        // Stopped first, so that the clock cannot run out inside the ranking and rank
-        // the same game again.
-        Timer.setEnabled(false);
+        // Stopped, so that the clock cannot run out inside the ranking and rank the same
+        // game again; a ranking that fails leaves the game to play on.
+        ClockHold clock(Timer, *imGameOver);
         frmRecords->CheckNewRecord();
     }
     imGameOver->hide();
@@ -359,7 +362,7 @@ void TfrmZelvo::ShowTimerTimer()
 
 void TfrmZelvo::imMLoad1MouseUp()
 {
-    ClockHold clock(Timer);
+    ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path
         = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
     if (!path)
@@ -383,7 +386,10 @@ void TfrmZelvo::imMLoad1MouseUp()
 
 void TfrmZelvo::imMSave1MouseUp()
 {
-    ClockHold clock(Timer);
+    // A press taken before the game ended still releases here.
+    if (isGameOver())
+        return;
+    ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
         {savedgame::OpenFilter, savedgame::AllFilesFilter}, savedgame::Suffix});
     if (!path)
@@ -444,6 +450,14 @@ void TfrmZelvo::endPause()
 {
     imPause->hide();
     imMPause2->show();
+}
+
+void TfrmZelvo::setSaveEnabled(bool enabled)
+{
+    imMSave2->setEnabled(enabled);
+    // A hover look left under a resting pointer would still take clicks.
+    if (!enabled)
+        imMSave1->hide();
 }
 
 void TfrmZelvo::playSound(zelvo::Sound sound)

@@ -111,7 +111,7 @@ private:
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     bool isSoundOff() const override { return !isSoundOn(); }
-    void setSaveEnabled(bool enabled) override { imMSave2->setEnabled(enabled); }
+    void setSaveEnabled(bool enabled) override;
     void playSound(zelvo::Sound sound) override;
     bool checkNewRecord() override;
 

@@ -111,6 +111,22 @@ TEST_F(NewGame, WhilePausedShowsTheBoardAndEndsThePause)
     EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));
 }
 
+TEST_F(NewGame, EndsACycleThatHidCellsAndShowsEveryCellOfTheNewBoard)
+{
+    start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
+    ASSERT_EQ(game.FindMatches(), 3);
+    for (int tick = 0; tick < 4; ++tick)
+        game.DelTimerTimer();
+    ASSERT_FALSE(face.cells[cellIndex(3, 4)].visible) << "the cleared cells are hidden until the last phase";
+
+    game.StartNewGame();
+    EXPECT_EQ(game.deletePhase(), 0) << "a cycle on the new board starts from its first phase";
+    for (int index = 0; index < CellCount; ++index) {
+        EXPECT_TRUE(face.cells[index].visible) << index;
+        EXPECT_EQ(face.cells[index].size, 33) << index;
+    }
+}
+
 TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)
 {
     start(rowsFromBoard(diagonalBoard()));

@@ -27,6 +27,15 @@ protected:
         face.enabledTimers = {TimerName::Timer};
     }
 
+    // The diagonal board, which holds no run, with some cells painted over.
+    static BoardRows diagonalWith(std::initializer_list<std::pair<Cell, char>> paint)
+    {
+        BoardRows rows = rowsFromBoard(diagonalBoard());
+        for (const auto& [cell, colour] : paint)
+            rows[cell.row][cell.column] = colour;
+        return rows;
+    }
+
     // Window pixels of a point inside the cell's square.
     static int xOf(int column) { return 164 + 47 * column + 20; }
     static int yOf(int row) { return 131 + 47 * row + 20; }

@@ -19,14 +19,6 @@ protected:
         return colours;
     }
 
-    BoardRows diagonalWith(std::initializer_list<std::pair<Cell, char>> paint)
-    {
-        BoardRows rows = rowsFromBoard(diagonalBoard());
-        for (const auto& [cell, colour] : paint)
-            rows[cell.row][cell.column] = colour;
-        return rows;
-    }
-
     int colourAt(int column, int row) const { return game.board()[cellIndex(column, row)]; }
 };
 

@@ -98,7 +98,8 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
         const QString path = write("z1.wav", bytes);
         EXPECT_EQ(zelvo::test::messageOf([&] { WaveFile::load(path); }),
-            "Cannot play " + path.toStdString() + ": not a PCM wave file of 8 or 16 bits, mono or stereo");
+            "Не удаётся воспроизвести " + path.toStdString()
+                + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео)");
     }
 }
 

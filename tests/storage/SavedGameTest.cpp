@@ -42,6 +42,11 @@ TEST(SavedGame, WritesBothCopiesAndReadsTheSecond)
     EXPECT_EQ(read.score, "1234");
     EXPECT_EQ(read.hours + ":" + read.minutes + ":" + read.seconds, "00:07:05");
     EXPECT_EQ(read.board, game.board);
+
+    // The largest score and hours a file may hold.
+    lines.setLine(360, "999999999");
+    lines.setLine(361, "999999999");
+    EXPECT_EQ(savedgame::read(lines, "game.zlv").score, "999999999");
 }
 
 TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
@@ -56,34 +61,38 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
                 l = platform::LineList();
                 l.append("5");
             },
-            "it has 1 lines instead of 428"},
+            "строк в нём 1, а должно быть 428"},
         {"colour 8", [](platform::LineList& l) { l.setLine(364 + 5, "8"); },
-            "line 370 reads \"8\", where a number from 0 to 7 belongs"},
+            "в строке 370 записано «8», а должно быть число от 0 до 7"},
         {"colour -1", [](platform::LineList& l) { l.setLine(427, "-1"); },
-            "line 428 reads \"-1\", where a number from 0 to 7 belongs"},
+            "в строке 428 записано «-1», а должно быть число от 0 до 7"},
         {"text for a colour", [](platform::LineList& l) { l.setLine(364, "red"); },
-            "line 365 reads \"red\", where a number from 0 to 7 belongs"},
+            "в строке 365 записано «red», а должно быть число от 0 до 7"},
         {"text for the score", [](platform::LineList& l) { l.setLine(360, "12a"); },
-            "line 361 reads \"12a\", where a number from 0 to 2147483647 belongs"},
+            "в строке 361 записано «12a», а должно быть число от 0 до 999999999"},
+        {"score past the room to grow", [](platform::LineList& l) { l.setLine(360, "1000000000"); },
+            "в строке 361 записано «1000000000», а должно быть число от 0 до 999999999"},
+        {"hours past the room to grow", [](platform::LineList& l) { l.setLine(361, "2147483647"); },
+            "в строке 362 записано «2147483647», а должно быть число от 0 до 999999999"},
         {"negative hours", [](platform::LineList& l) { l.setLine(361, "-1"); },
-            "line 362 reads \"-1\", where a number from 0 to 2147483647 belongs"},
+            "в строке 362 записано «-1», а должно быть число от 0 до 999999999"},
         {"minutes 60", [](platform::LineList& l) { l.setLine(362, "60"); },
-            "line 363 reads \"60\", where a number from 0 to 59 belongs"},
+            "в строке 363 записано «60», а должно быть число от 0 до 59"},
         {"seconds 60", [](platform::LineList& l) { l.setLine(363, "60"); },
-            "line 364 reads \"60\", where a number from 0 to 59 belongs"},
+            "в строке 364 записано «60», а должно быть число от 0 до 59"},
         {"first fault named",
             [](platform::LineList& l) {
                 l.setLine(400, "x");
                 l.setLine(363, "99");
             },
-            "line 364 reads \"99\", where a number from 0 to 59 belongs"},
+            "в строке 364 записано «99», а должно быть число от 0 до 59"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform::LineList lines = written(sample());
         c.damage(lines);
         EXPECT_EQ(zelvo::test::messageOf([&] { savedgame::read(lines, "/saves/game.zlv"); }),
-            std::string("/saves/game.zlv is not a saved game of Zelvo: ") + c.reason);
+            std::string("Файл /saves/game.zlv не является сохранённой игрой Zelvo: ") + c.reason);
     }
 }
 

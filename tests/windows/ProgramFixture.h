@@ -42,6 +42,8 @@ protected:
             }
             const std::optional<QString> choice = fileChoices.front();
             fileChoices.pop_front();
+            if (duringDialog)
+                duringDialog();
             return choice;
         });
     }
@@ -128,6 +130,8 @@ protected:
     // The answers of the file dialogs in turn: a path, or none for a cancelled dialog.
     std::deque<std::optional<QString>> fileChoices;
     std::vector<platform::FileRequest> fileRequests;
+    // What happens while a file dialog is open, before it is answered.
+    std::function<void()> duringDialog;
     std::unique_ptr<ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
 };

@@ -159,7 +159,7 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
         load(file("bad.zlv"));
         EXPECT_EQ(state(), before);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].text.startsWith(file("bad.zlv") + " is not a saved game of Zelvo"))
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith("Файл " + file("bad.zlv") + " не является сохранённой игрой Zelvo"))
             << boxes.boxes[0].text.toStdString();
     }
     // Nothing of the refused files reached the list that the next save writes.
@@ -202,6 +202,58 @@ TEST_F(SavedGames, ClockStaysAsItWasWhenADialogIsCancelledOrAFileIsMissing)
     EXPECT_TRUE(texts.contains("Cannot open file /nowhere/game.zlv."));
     EXPECT_TRUE(texts.contains("Cannot create file /nowhere/game.zlv."));
     EXPECT_TRUE(QFile::exists(file("paused.zlv")));
+}
+
+TEST_F(SavedGames, GameThatEndsUnderADialogKeepsItsClockStopped)
+{
+    start();
+    save(file("good.zlv"));
+    writeLines(file("bad.zlv"), {"not a saved game"});
+    const struct {
+        const char* what;
+        bool loading;
+        std::optional<QString> choice;
+    } cases[] = {
+        {"load cancelled", true, std::nullopt},
+        {"load of a refused file", true, file("bad.zlv")},
+        {"load of a missing file", true, file("missing.zlv")},
+        {"save cancelled", false, std::nullopt},
+        {"save completed", false, file("saved.zlv")},
+        {"save into a missing folder", false, QString("/nowhere/game.zlv")},
+    };
+    // A removal cycle running on under the dialog finds no move left.
+    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(); }); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->imGameOver->hide();
+        window->imMSave2->setEnabled(true);
+        window->Timer.setEnabled(true);
+        c.loading ? load(c.choice) : save(c.choice);
+        EXPECT_TRUE(window->imGameOver->isVisible());
+        EXPECT_FALSE(window->Timer.isEnabled());
+    }
+}
+
+TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
+{
+    start();
+    moveOverBackground();
+    moveOver(window->imMSave2);
+    ASSERT_TRUE(window->imMSave1->isVisible());
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    EXPECT_FALSE(window->imMSave1->isVisible()) << "the save button rests in its disabled look";
+    EXPECT_FALSE(window->imMSave2->isEnabled());
+    click(window->imMSave1);
+
+    // A press taken just before the end releases after it.
+    window->imGameOver->hide();
+    window->imMSave2->setEnabled(true);
+    moveOverBackground();
+    moveOver(window->imMSave2);
+    press(window->imMSave1);
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    release(window, centre(window->imMSave1));
+    EXPECT_TRUE(fileRequests.empty()) << "a save dialog opened on a finished game";
 }
 
 TEST_F(SavedGames, LoadEndsAGameOverAndRunsTheClockButKeepsAPause)

@@ -1,3 +1,4 @@
+#include "ErrorBox.h"
 #include "OptionsList.h"
 #include "ProgramFixture.h"
 #include "unAbout.h"
@@ -134,6 +135,50 @@ TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
     EXPECT_NE(window->game().board(), board);
     EXPECT_TRUE(window->Timer.isEnabled());
     EXPECT_FALSE(frmRecords->isVisible());
+}
+
+TEST_F(SideWindows, NewGameWhoseRankingFailsLeavesTheOldGameRunning)
+{
+    start();
+    boxes.answer = true;
+    window->Label2->setText("777");
+    window->ListBox1.setLine(options::FirstScoreLine, "xyz");
+    const zelvo::Board board = window->game().board();
+    boxes.boxes.clear();
+    moveOver(window->imNewGame01);
+    click(window->imNewGame03);
+    ASSERT_EQ(boxes.boxes.size(), 2u) << "the question, then the error";
+    EXPECT_EQ(boxes.boxes[1].text, "'xyz' is not a valid integer value.");
+    EXPECT_EQ(window->game().board(), board);
+    EXPECT_EQ(window->Label2->text(), "777");
+    EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again as before the command";
+}
+
+TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
+{
+    start();
+    boxes.answer = true;
+    window->Label2->setText("777");
+    const zelvo::Board board = window->game().board();
+    whenShown(frmDialog, [&] {
+        // The last removal cycle of the game being ranked finds no move left.
+        platform::guarded([this] { window->game().EnterGameOver(); });
+        EXPECT_TRUE(window->imGameOver->isVisible());
+        type(frmDialog->Edit1, "Ваня");
+        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+    });
+    moveOver(window->imNewGame01);
+    click(window->imNewGame03);
+    for (const auto& box : boxes.boxes)
+        EXPECT_NE(box.text, "Cannot make a visible window modal.");
+    // The end of the game played its sound, which is missing from this folder.
+    EXPECT_EQ(boxes.boxes.back().text, "Cannot open file " + folder.filePath("z4.wav") + ".");
+    EXPECT_EQ(row(1), "Ваня 777");
+    EXPECT_EQ(row(2), "Неизвестный 405") << "the score entered once";
+    EXPECT_FALSE(window->ShowTimer.isEnabled());
+    EXPECT_FALSE(window->imGameOver->isVisible()) << "the new game is dealt";
+    EXPECT_NE(window->game().board(), board);
+    EXPECT_TRUE(window->Timer.isEnabled());
 }
 
 TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
