@@ -97,7 +97,8 @@ QFont wordFont()
     return Kit::font(14, true, true);
 }
 
-void drawWord(QPainter& painter, const QRectF& rect, const QString& word, const QFont& font, WordLook look)
+void drawWord(
+    QPainter& painter, const QRectF& rect, const QRectF& letters, const QString& word, const QFont& font, WordLook look)
 {
     QColor ink(0x38, 0xA4, 0xF0);
     if (look == WordLook::Active)
@@ -114,7 +115,7 @@ void drawWord(QPainter& painter, const QRectF& rect, const QString& word, const 
         painter.restore();
         ink = QColor(0x14, 0x70, 0xD0);
     }
-    Kit::drawText(painter, rect, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
+    Kit::drawText(painter, letters, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
 }
 
 void drawSign(QPainter& painter, const QRectF& rect, const QString& text)

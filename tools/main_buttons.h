@@ -19,11 +19,14 @@ void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const 
 void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look);
 
 // Word of the bottom bar: resting, active (paused, sound on, pressed) or
-// under the pointer.
+// under the pointer. Under the pointer a pill fills rect; the word is centred
+// in letters, which may lie apart from rect so that words of pictures placed
+// at different heights still share a baseline.
 enum class WordLook { Rest, Active, Hover };
 QFont wordFont();
 constexpr qreal kWordInset = 3;
-void drawWord(QPainter& painter, const QRectF& rect, const QString& word, const QFont& font, WordLook look);
+void drawWord(QPainter& painter, const QRectF& rect, const QRectF& letters, const QString& word, const QFont& font,
+    WordLook look);
 
 // Large pink lettering on a green plaque, laid over the board.
 void drawSign(QPainter& painter, const QRectF& rect, const QString& text);

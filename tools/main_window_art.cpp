@@ -59,6 +59,19 @@ const std::array<BarWord, 4> kBar{{
     {"imMLoad", QStringLiteral("открыть"), QRect(374, 526, 67, 21), QRect(374, 526, 67, 21)},
     {"imMSave", QStringLiteral("записать"), QRect(470, 526, 69, 21), QRect(470, 526, 69, 21)},
 }};
+// The pause pictures start lower than the others (rows 530 and 529 against
+// 526) and the hover one is a row taller, so each word is centred between
+// these rows of the window rather than in its own picture: that way the four
+// share one baseline.
+constexpr int kWordTop = 526;
+constexpr int kWordHeight = 21;
+
+// The box the word is centred in, in the coordinates of a bar picture placed
+// at `picture`.
+QRectF wordLetters(const QRect& picture)
+{
+    return QRectF(0, kWordTop - picture.top(), picture.width(), kWordHeight);
+}
 
 // The words left of the score, clock and best-result labels, each ending a
 // few pixels before its label on the label's baseline.
@@ -201,11 +214,11 @@ void drawMainWindow(PictureSet& pictures)
 
     for (const BarWord& word : kBar) {
         pictures.put(path(word.name, "1"), Kit::paintOver(bare, word.hover, [&](QPainter& p, const QRectF& r) {
-            MainButtons::drawWord(p, r, word.word, commonWordFont(), WordLook::Hover);
+            MainButtons::drawWord(p, r, wordLetters(word.hover), word.word, commonWordFont(), WordLook::Hover);
         }));
         for (const auto& [suffix, look] : {std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}})
             pictures.put(path(word.name, suffix), Kit::paintOver(bare, word.rest, [&](QPainter& p, const QRectF& r) {
-                MainButtons::drawWord(p, r, word.word, commonWordFont(), look);
+                MainButtons::drawWord(p, r, wordLetters(word.rest), word.word, commonWordFont(), look);
             }));
     }
 

@@ -242,10 +242,13 @@ QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QS
     const QRectF strip(0, 0, size.width(), bandBottom + 1);
     painter.fillRect(strip, vertical(strip, band));
     painter.fillRect(QRectF(0, strip.height() * 0.5, size.width(), 1), QColor(255, 255, 255, 60));
-    drawText(painter, strip.adjusted(0, 0, 0, 1), caption, font(std::min(13, bandBottom - 4)),
+    // Centred over the rows above the rim, so that the descenders stay clear of it.
+    drawText(painter, QRectF(0, 0, size.width(), bandBottom), caption, font(std::min(13, bandBottom - 4)),
         {Qt::white, band.bottom.darker(160), 1.2});
 
-    const QRectF panel = whole.adjusted(5, bandBottom + 2, -5, -5);
+    // The panel's dark rim is the band's lower edge and lies on its last row:
+    // a band that looked deeper than the strip would have rows that drag nothing.
+    const QRectF panel = whole.adjusted(5, bandBottom, -5, -5);
     drawRoundedPanel(painter, panel, 9, {kPanelTop, kPanelBottom}, band.bottom.darker(140), 1.5);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, 170), 1));

@@ -91,9 +91,9 @@ void drawDots(
 // The small close cross of the side windows, 14 x 15.
 void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour);
 
-// A side window's face: title band (its drag strip, rows 0..bandBottom), a
-// frame in the band's colour and a pale green panel inside it, on which `body`
-// draws the window's own art.
+// A side window's face: title band (its drag strip, rows 0..bandBottom, the
+// last of them the rim of the panel below), a frame in the band's colour and a
+// pale green panel inside it, on which `body` draws the window's own art.
 QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QString& caption,
     const std::function<void(QPainter&)>& body);
 
