@@ -12,7 +12,20 @@ AppError listIndexError(int index)
 
 AppError invalidIntegerError(const std::string& text)
 {
-    return AppError("'" + text + "' is not a valid integer value");
+    return AppError("'" + shortQuote(text) + "' is not a valid integer value");
+}
+
+std::string shortQuote(const std::string& text)
+{
+    constexpr int longest = 40;
+    // Characters are counted in UTF-8, so that a cut never splits one.
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && ++characters > longest)
+            return text.substr(0, at) + "…";
+    }
+    return text;
 }
 
 AppError cannotOpenFileError(const std::string& path)

@@ -3,6 +3,7 @@
 #include <AppError.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -56,6 +57,12 @@ void LineList::setLine(int index, const QString& text)
 
 void LineList::loadFromFile(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw zelvo::cannotOpenFileError(path.toStdString());
+    if (info.size() > MaxFileBytes)
+        throw zelvo::AppError(
+            QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(path).arg(MaxFileBytes >> 20).toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw zelvo::cannotOpenFileError(path.toStdString());

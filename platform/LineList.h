@@ -23,7 +23,13 @@ public:
     void append(const QString& text) { m_lines.append(text); }
     void clear() { m_lines.clear(); }
 
-    // Replaces the lines by the file's; raises the cannot-open error naming the path.
+    // The game's files are a kilobyte or so; a larger one is none of them.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
+    // Replaces the lines by the file's. Raises the cannot-open error naming the path
+    // for anything but a regular file (a link to one will do): a pipe or a device would
+    // block or never end. Raises an error naming the path for a file of more than
+    // MaxFileBytes, before reading any of it.
     void loadFromFile(const QString& path);
     // Replaces the lines by those of a file's bytes.
     void loadFromBytes(QByteArray bytes);

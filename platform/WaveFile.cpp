@@ -28,8 +28,10 @@ std::optional<QAudioFormat> pcmFormat(const Reader& in, qsizetype at, quint32 si
     const quint32 rate = in.u32(at + 4);
     const quint16 bits = in.u16(at + 14);
     constexpr quint16 plainPcm = 1;
-    if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0
-        || rate > 384000)
+    // Qt's audio output divides by the rate in places: a rate of some tens of hertz
+    // brings the whole program down at the first sound.
+    if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
+        || rate < WaveFile::LowestRate || rate > WaveFile::HighestRate)
         return std::nullopt;
     QAudioFormat format;
     format.setSampleRate(int(rate));
@@ -45,7 +47,11 @@ WaveFile WaveFile::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw zelvo::cannotOpenFileError(path.toStdString());
-    const QByteArray bytes = file.readAll();
+    return fromBytes(file.readAll(), path);
+}
+
+WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)
+{
     const Reader in{bytes};
 
     std::optional<QAudioFormat> format;
@@ -64,8 +70,10 @@ WaveFile WaveFile::load(const QString& path)
     }
     if (!format || !samples)
         throw zelvo::AppError(QStringLiteral("Не удаётся воспроизвести %1: это не звуковой файл WAVE "
-                                             "в формате PCM (8 или 16 бит, моно или стерео)")
+                                             "в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)")
                                   .arg(path)
+                                  .arg(LowestRate)
+                                  .arg(HighestRate)
                                   .toStdString());
 
     WaveFile wave;

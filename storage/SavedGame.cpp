@@ -28,7 +28,7 @@ int numberAt(const platform::LineList& lines, int line, int lowest, int highest,
     refuse(path,
         QStringLiteral("в строке %1 записано «%2», а должно быть число от %3 до %4")
             .arg(line + 1)
-            .arg(text)
+            .arg(QString::fromStdString(zelvo::shortQuote(text.toStdString())))
             .arg(lowest)
             .arg(highest));
 }

@@ -11,6 +11,7 @@
 #include "unAbout.h"
 #include "unHelp.h"
 #include "unRecords.h"
+#include "un_Dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +191,7 @@ void TfrmZelvo::connectTimers()
 void TfrmZelvo::FormCreate()
 {
     StartupDir = QDir::currentPath();
+    options::removeStrayTemporaries(StartupDir, m_started);
     showBestResult();
     readOptions();
     checkSoundFiles();
@@ -197,12 +199,31 @@ void TfrmZelvo::FormCreate()
 
 void TfrmZelvo::readOptions()
 {
-    if (!QFileInfo(options::FileName).isFile())
+    // A folder of that name is no options file; anything else there that is not a
+    // regular file is one that cannot be read.
+    const QFileInfo file(options::FileName);
+    if (!file.exists() || file.isDir())
         return;
     // Stays set when the read below raises, so that the end does not overwrite the file.
     m_keepOptionsFile = true;
     ListBox1.loadFromFile(options::FileName);
-    m_keepOptionsFile = false;
+    const std::vector<options::DesignPlace> windows{{options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
+        {options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
+        {options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
+        {options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
+        {options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
+    if (options::completeMissingLines(ListBox1, windows)) {
+        // What the damaged file held is kept before the end of the run replaces it.
+        const bool kept = options::keepBackup(StartupDir);
+        m_keepOptionsFile = !kept;
+        platform::showError(QStringLiteral("Ошибка"),
+            kept ? QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
+                                  "Прежний файл сохранён как options.dat.bak.")
+                 : QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
+                                  "Копию файла сохранить не удалось, поэтому он останется как есть."));
+    } else {
+        m_keepOptionsFile = false;
+    }
     showBestResult();
     restorePosition(*this, ListBox1, options::MainWindowLines);
     const bool soundOff = zelvo::parseInteger(ListBox1.line(options::SoundOffLine).toStdString()) != 0;
@@ -212,7 +233,8 @@ void TfrmZelvo::readOptions()
 void TfrmZelvo::FormDestroy()
 {
     storePosition(*this, ListBox1, options::MainWindowLines);
-    ListBox1.setLine(options::SoundOffLine, isSoundOn() ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool soundOff = m_soundUnavailable ? m_soundOffChosen : !isSoundOn();
+    ListBox1.setLine(options::SoundOffLine, soundOff ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_keepOptionsFile)
         ListBox1.saveToFile(StartupDir + QDir::separator() + options::FileName);
 }
@@ -234,9 +256,20 @@ void TfrmZelvo::checkSoundFiles()
     }
     const std::pair<platform::WavePlayer*, const char*> resident[]
         = {{&MediaPlayer1, SoundFiles[0]}, {&MediaPlayer2, SoundFiles[1]}, {&MediaPlayer3, SoundFiles[2]}};
-    for (const auto& [player, name] : resident) {
-        player->setFileName(QString::fromLatin1(name));
-        player->open();
+    try {
+        for (const auto& [player, name] : resident) {
+            player->setFileName(QString::fromLatin1(name));
+            player->open();
+        }
+    } catch (const zelvo::AppError& error) {
+        // Without a player every sound would raise a box at every click. The player's
+        // choice is kept for the next run, when the sound server may well be back.
+        m_soundUnavailable = true;
+        m_soundOffChosen = !isSoundOn();
+        imMSound2->show();
+        platform::showError(QStringLiteral("Ошибка"),
+            QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(QString::fromUtf8(error.what())));
+        return;
     }
     SoundFilesPresent = 1;
 }
@@ -249,12 +282,17 @@ void TfrmZelvo::playClickSound()
 
 void TfrmZelvo::openRareSound(const QString& fileName)
 {
+    // The player was told at start-up; the sound is skipped, what it goes with happens.
+    if (m_soundUnavailable)
+        return;
     MediaPlayer4.setFileName(StartupDir + QDir::separator() + fileName);
     MediaPlayer4.open();
 }
 
 void TfrmZelvo::playRareSound(const QString& fileName)
 {
+    if (m_soundUnavailable)
+        return;
     openRareSound(fileName);
     MediaPlayer4.play();
 }

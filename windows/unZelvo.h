@@ -9,6 +9,7 @@
 #include "TextLabel.h"
 #include "WavePlayer.h"
 
+#include <QDateTime>
 #include <QPixmap>
 #include <QPoint>
 
@@ -36,7 +37,8 @@ public:
     bool isSoundOn() const { return imMSound2->isHidden(); }
     // The click of every picture button; silent while the sound is off.
     void playClickSound();
-    // The three rare sounds share the fourth player, opened anew from the start-up folder.
+    // The three rare sounds share the fourth player, opened anew from the start-up folder;
+    // both skip the sound silently when no player could be opened at start-up.
     void openRareSound(const QString& fileName);
     void playRareSound(const QString& fileName);
 
@@ -120,7 +122,13 @@ private:
     const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
     zelvo::Game m_game;
     QString StartupDir;
+    // Temporary files of the options file older than this were left by a killed run.
+    const QDateTime m_started = QDateTime::currentDateTime();
     int SoundFilesPresent = 0;
+    // No player could be opened at start-up: the sound is off for this run whatever the
+    // switch said, which is what the options file keeps.
+    bool m_soundUnavailable = false;
+    bool m_soundOffChosen = true;
     // An options file that was there but could not be read is not overwritten at the end.
     bool m_keepOptionsFile = false;
     QPoint m_pressPoint;

@@ -93,10 +93,10 @@ class Game:
 
     running = []
 
-    def __init__(self, screen, program, folder):
+    def __init__(self, screen, program, folder, **env):
         Game.running.append(self)
         self.screen = screen
-        self.process = subprocess.Popen([program], cwd=folder, env=screen.env,
+        self.process = subprocess.Popen([program], cwd=folder, env=dict(screen.env, **env),
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = None
 
@@ -246,6 +246,46 @@ def scenario_no_sounds(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
+def scenario_no_sound_server(screen, program, data, folder):
+    """With the sound chosen on and no sound server to play it, the game plays silently
+    after one message and keeps the player's choice for the next run."""
+    copy_sounds(data, folder)
+    lines = [""] * 270 + ["Неизвестный"] * 9 + [str(45 * (9 - i)) for i in range(9)]
+    lines[0:11] = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
+    with open(os.path.join(folder, "options.dat"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
+    box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
+    time.sleep(0.3)
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    game.wait_for_window()
+    time.sleep(1.0)
+    # A click selects: the ball bounces, and no box comes up.
+    screen.click(*game.cell(4, 4))
+    x, y = game.cell(4, 4)
+    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    check(len(frames) > 1, "the click did not select a ball")
+    check(len(screen.windows("^Zelvo$")) == 1 and not screen.windows("Ошибка"), "a second message came up")
+    exit_by_button(screen, game)
+    with open(os.path.join(folder, "options.dat"), "rb") as f:
+        stored = f.read().decode("cp1251").split("\r\n")
+    check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
+
+
+def scenario_no_display(screen, program, data, folder):
+    """Without a display the program says so in one line and ends with 1."""
+    for display in (None, ":4242"):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+        if display:
+            env["DISPLAY"] = display
+        result = subprocess.run([program], cwd=folder, env=env, capture_output=True, text=True, timeout=20)
+        check(result.returncode == 1, f"DISPLAY={display}: exit code {result.returncode}")
+        said = result.stderr.strip().splitlines()
+        check(len(said) == 1 and "graphical display" in said[0] and "графический экран" in said[0],
+              f"DISPLAY={display}: the program said {said}")
+
+
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -391,6 +431,8 @@ SCENARIOS = {
     "places-remembered": scenario_places_remembered,
     "new-result": scenario_new_result,
     "save-and-load": scenario_save_and_load,
+    "no-sound-server": scenario_no_sound_server,
+    "no-display": scenario_no_display,
 }
 
 

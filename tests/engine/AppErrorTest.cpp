@@ -46,6 +46,32 @@ TEST(ParseInteger, AcceptsOnlySignedDecimalWithin32Bits)
     }
 }
 
+TEST(AppError, LongTextIsQuotedByItsFirstFortyCharacters)
+{
+    const std::string forty(40, '7');
+    const std::string cyrillicForty = [] {
+        std::string text;
+        for (int i = 0; i < 40; ++i)
+            text += "ж";
+        return text;
+    }();
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"", ""},
+        {forty, forty},
+        {forty + "8", forty + "…"},
+        {forty + std::string(1'000'000, 'x'), forty + "…"},
+        {cyrillicForty, cyrillicForty},
+        {cyrillicForty + "ж", cyrillicForty + "…"},
+        {"ж" + forty, "ж" + forty.substr(1) + "…"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortQuote(c.text), c.quoted) << c.text.substr(0, 100);
+    EXPECT_STREQ(invalidIntegerError(forty + "8").what(), ("'" + forty + "…' is not a valid integer value").c_str());
+}
+
 TEST(AppError, MessagesReadAsPlayersKnowThem)
 {
     EXPECT_STREQ(listIndexError(288).what(), "List index out of bounds (288)");

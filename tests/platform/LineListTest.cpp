@@ -9,7 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -111,6 +116,43 @@ TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
     const QString missing = path("options.dat");
     EXPECT_EQ(zelvo::test::messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
     EXPECT_EQ(list.lines(), QStringList({"kept"}));
+}
+
+TEST_F(LineListFiles, OnlyARegularFileOfAtMostSixteenMegabytesIsRead)
+{
+    const QString pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString socket = path("socket");
+    const int socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.toLocal8Bit().constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(QFile::link(pipe, path("link-to-pipe")));
+    ASSERT_TRUE(QDir(path("")).mkdir("folder"));
+    const QString regular = write("kept\r\n");
+    ASSERT_TRUE(QFile::link(regular, path("link-to-file")));
+    const auto sized = [this](const QString& name, qint64 size) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("line\r\n") && file.resize(size));
+        return file.fileName();
+    };
+    const QString largest = sized("largest", LineList::MaxFileBytes);
+    const QString tooLarge = sized("too-large", LineList::MaxFileBytes + 1);
+
+    for (const QString& refused : {pipe, path("link-to-pipe"), socket, path("folder")}) {
+        LineList list;
+        EXPECT_EQ(
+            zelvo::test::messageOf([&] { list.loadFromFile(refused); }), "Cannot open file " + refused.toStdString());
+    }
+    LineList list;
+    EXPECT_EQ(zelvo::test::messageOf([&] { list.loadFromFile(tooLarge); }),
+        "Файл " + tooLarge.toStdString() + " слишком велик: больше 16 МБ");
+    list.loadFromFile(largest);
+    EXPECT_EQ(list.lines(), QStringList({"line"}));
+    list.loadFromFile(path("link-to-file"));
+    EXPECT_EQ(list.lines(), QStringList({"kept"}));
+    ::close(socketHandle);
 }
 
 TEST_F(LineListFiles, SaveIntoAMissingFolderCannotCreateTheFile)

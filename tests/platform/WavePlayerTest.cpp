@@ -67,8 +67,11 @@ TEST_F(WaveFiles, TakesPlainPcmOf8Or16BitsMonoOrStereo)
         WaveShape shape;
         QAudioFormat::SampleFormat sampleFormat;
     } cases[] = {
-        {{1, 1, 22050, 8, 100}, QAudioFormat::UInt8}, {{1, 2, 44100, 16, 400}, QAudioFormat::Int16},
+        {{1, 1, 22050, 8, 100}, QAudioFormat::UInt8},
+        {{1, 2, 44100, 16, 400}, QAudioFormat::Int16},
         {{1, 2, 11025, 16, 7}, QAudioFormat::Int16}, // a torn last frame is dropped
+        {{1, 1, 8000, 16, 100}, QAudioFormat::Int16},
+        {{1, 2, 192000, 8, 100}, QAudioFormat::UInt8},
     };
     for (const auto& c : cases) {
         const WaveFile wave = WaveFile::load(write("ok.wav", waveBytes(c.shape)));
@@ -91,6 +94,9 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         waveBytes({.channels = 3}),
         waveBytes({.bits = 24}),
         waveBytes({.rate = 0}),
+        waveBytes({.rate = 40}), // would divide by zero inside the audio output
+        waveBytes({.rate = 7999}),
+        waveBytes({.rate = 192001}),
         noData,
         QByteArray(),
     };
@@ -99,7 +105,7 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         const QString path = write("z1.wav", bytes);
         EXPECT_EQ(zelvo::test::messageOf([&] { WaveFile::load(path); }),
             "Не удаётся воспроизвести " + path.toStdString()
-                + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео)");
+                + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от 8000 до 192000 Гц)");
     }
 }
 

@@ -1,4 +1,6 @@
+#include "OptionsList.h"
 #include "ProgramFixture.h"
+#include "unHelp.h"
 
 #include <QMediaDevices>
 
@@ -102,21 +104,55 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
     EXPECT_TRUE(window->Timer.isEnabled()) << "the game plays on";
 }
 
-TEST_F(MainWindow, BadSoundFilesEndInAClearMessageAndThePlayGoesOn)
+TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
 {
     putSounds({"z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
     QFile notWave(folder.filePath("z1.wav"));
     ASSERT_TRUE(notWave.open(QIODevice::WriteOnly));
     notWave.write("ID3 this is not a wave file");
     notWave.close();
+    // The player had the sound on.
+    platform::LineList options;
+    options::fillDefaults(options);
+    for (int line = 0; line < 10; ++line)
+        options.setLine(line, QString::number(100 + line));
+    options.setLine(options::SoundOffLine, "0");
+    options.saveToFile(folder.filePath(options::FileName));
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Ошибка");
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Звук отключён до следующего запуска игры. Не удаётся воспроизвести "))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_TRUE(boxes.boxes[0].text.contains("z1.wav")) << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(window->isSoundOn());
     moveOver(window->imMSound2);
     EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
 
-    // The game-over sound, missing by the time the game ends, is reported; the game is over all the same.
-    boxes.boxes.clear();
+    // Clicks select, the end of the game and the turtle raise nothing, the game exits.
+    click(window->CellImages[zelvo::cellIndex(3, 4)]);
+    EXPECT_TRUE(window->game().isBallSelected());
+    window->lblTime_S->setText("01");
+    window->lblTime_M->setText("00");
+    window->lblTime_H->setText("00");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
+    whenShown(frmHelp, [] {
+        click(frmHelp->Tartila01);
+        EXPECT_TRUE(frmHelp->Timer1.isEnabled()) << "the turtle still lifts its head";
+        moveOver(frmHelp->Image7);
+        click(frmHelp->Image8);
+    });
+    frmHelp->showModal();
+    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+    stop();
+    platform::LineList written;
+    written.loadFromFile(folder.filePath(options::FileName));
+    EXPECT_EQ(written.line(options::SoundOffLine), "0") << "the player's choice is kept for the next run";
+}
+
+TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
+{
+    putSounds(SoundFiles);
+    start();
     QFile::remove(folder.filePath("z4.wav"));
     window->lblTime_S->setText("01");
     window->lblTime_M->setText("00");
@@ -124,7 +160,7 @@ TEST_F(MainWindow, BadSoundFilesEndInAClearMessageAndThePlayGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + folder.filePath("z4.wav") + ".");
-    EXPECT_FALSE(window->Timer.isEnabled());
+    EXPECT_FALSE(window->Timer.isEnabled()) << "the game is over all the same";
 }
 
 TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)

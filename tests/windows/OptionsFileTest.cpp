@@ -8,18 +8,19 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <sys/stat.h>
+
 namespace {
+
+const QString Repaired = "Файл настроек options.dat был повреждён и восстановлен. "
+                         "Прежний файл сохранён как options.dat.bak.";
 
 // options.dat written by one run and read by the next.
 class OptionsFile : public ProgramTest {
 protected:
     QString path() const { return folder.filePath(options::FileName); }
 
-    QByteArray bytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray bytes() const { return bytesOf(path()); }
 
     QStringList lines() const
     {
@@ -29,12 +30,24 @@ protected:
         return lines;
     }
 
-    void write(const QStringList& lines) const
+    static QByteArray encoded(const QStringList& lines)
     {
-        QFile file(path());
+        return QStringEncoder("windows-1251").encode(lines.join("\r\n") + "\r\n");
+    }
+
+    void write(const QStringList& lines) const { writeBytes(path(), encoded(lines)); }
+
+    static void writeBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray encoded = QStringEncoder("windows-1251").encode(lines.join("\r\n") + "\r\n");
-        file.write(encoded);
+        file.write(bytes);
+    }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static QStringList defaultLines()
@@ -135,9 +148,9 @@ TEST_F(OptionsFile, DamagedFileShowsOneMessageAndTheProgramRunsOn)
         QPoint help;
     } cases[] = {
         {"empty first line", withLine(0, ""), {"'' is not a valid integer value."}, {228, 68}, {531, 167}},
-        {"fewer than 280 lines", defaultLines().mid(0, 279),
-            // No full stop after a closing bracket, whose code is below the full stop's.
-            {"List index out of bounds (279)", "List index out of bounds (279)"}, {228, 68}, {531, 167}},
+        // The lines it has are read as they stand: its first is empty.
+        {"fewer than 280 lines", defaultLines().mid(0, 279), {Repaired, "'' is not a valid integer value."}, {228, 68},
+            {531, 167}},
         // The main window's steps all succeed, so its sound check runs and misses the sounds.
         {"help's top not a number", withLine(7, "12a"),
             {"Звуковые файлы не найдены.", "'12a' is not a valid integer value."}, {50, 50}, {50, 167}},
@@ -155,6 +168,126 @@ TEST_F(OptionsFile, DamagedFileShowsOneMessageAndTheProgramRunsOn)
         // The end repairs what it can: the positions are written again.
         EXPECT_NO_THROW(lines().at(0).toInt());
     }
+}
+
+TEST_F(OptionsFile, FileThatEndsEarlyIsCompletedAndKeptBesideIt)
+{
+    QStringList played = defaultLines();
+    const QStringList places{"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"};
+    for (int line = 0; line < places.size(); ++line)
+        played[line] = places[line];
+    played[50] = "a note";
+    for (int place = 0; place < 9; ++place) {
+        played[options::FirstNameLine + place] = "Игрок";
+        played[options::FirstScoreLine + place] = QString::number(9000 - place);
+    }
+    const QByteArray whole = encoded(played);
+    const QByteArray randomBytes = [] {
+        QByteArray bytes;
+        quint32 state = 12345;
+        for (int i = 0; i < 3000; ++i) {
+            state = state * 1103515245 + 12345;
+            bytes.append(char(state >> 24));
+        }
+        return bytes;
+    }();
+    const QPoint helpDesign(531, 167), recordsDesign(539, 294);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int linesKept; // how many lines of `played` the repaired file keeps
+        QPoint help, records;
+        bool soundOn;
+    } cases[] = {
+        {"cut after line 100", encoded(played.mid(0, 100)), 100, {140, 150}, {160, 170}, true},
+        {"a NUL after line 100", QByteArray(whole).insert(encoded(played.mid(0, 100)).size(), '\0'), 100, {140, 150},
+            {160, 170}, true},
+        {"cut after line 8", encoded(played.mid(0, 8)), 8, {140, 150}, recordsDesign, false},
+        {"cut after line 6", encoded(played.mid(0, 6)), 6, helpDesign, recordsDesign, false},
+        {"empty", QByteArray(), 0, helpDesign, recordsDesign, false},
+        {"random bytes", randomBytes, -1, {}, {}, false},
+    };
+    putSounds(SoundFiles);
+    writeBytes(folder.filePath("options.dat.bak"), "an older copy");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        writeBytes(path(), c.bytes);
+        start();
+        EXPECT_EQ(errorTexts().count(Repaired), 1);
+        EXPECT_EQ(bytesOf(folder.filePath("options.dat.bak")), c.bytes) << "what the damaged file held is kept";
+        if (c.linesKept >= 0) {
+            EXPECT_EQ(errorTexts(), QStringList{Repaired}) << "nothing missing raises a box";
+            EXPECT_EQ(frmHelp->pos(), c.help);
+            EXPECT_EQ(frmRecords->pos(), c.records);
+            EXPECT_EQ(window->isSoundOn(), c.soundOn);
+        }
+        stop();
+        const QStringList repaired = lines();
+        ASSERT_EQ(repaired.size(), 288);
+        if (c.linesKept >= 0) {
+            EXPECT_EQ(repaired.mid(11, qMax(0, c.linesKept - 11)), played.mid(11, qMax(0, c.linesKept - 11)));
+            EXPECT_EQ(repaired.mid(qMax(c.linesKept, 11)), defaultLines().mid(qMax(c.linesKept, 11)));
+        }
+    }
+}
+
+TEST_F(OptionsFile, WhatIsNotARegularFileOfSensibleSizeIsNeitherReadNorReplaced)
+{
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const auto large = [this] {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(platform::LineList::MaxFileBytes + 1));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path().toLocal8Bit().constData(), 0600), 0); },
+            "Cannot open file options.dat."},
+        {"a link to a pipe", [&] { ASSERT_TRUE(QFile::link(pipe, path())); }, "Cannot open file options.dat."},
+        {"larger than 16 MiB", large, "Файл options.dat слишком велик: больше 16 МБ."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        QFile::remove(path());
+        c.make();
+        const QFileInfo before(path());
+        start();
+        EXPECT_EQ(errorTexts(), QStringList{c.message});
+        EXPECT_EQ(window->Label1->text(), "Неизвестный  -  405") << "the defaults stand";
+        stop();
+        const QFileInfo after(path());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile()) << "not replaced by a regular file";
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
+TEST_F(OptionsFile, StartRemovesTheTemporaryFilesOfAKilledWriteOnly)
+{
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
+    const QDateTime future = QDateTime::currentDateTime().addSecs(3600);
+    const struct {
+        QString name;
+        QDateTime modified;
+        bool removed;
+    } cases[] = {
+        {"options.dat.AbCxYz", past, true}, {"options.dat.Qw3rT9", past, true}, {"options.dat.AbCxYz1", past, false},
+        {"options.dat.AbCx", past, false}, {"options.dat.bak", past, false}, {"other.dat.AbCxYz", past, false},
+        {"options.dat.NewOne", future, false}, // not older than the start
+    };
+    for (const auto& c : cases) {
+        QFile file(folder.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(c.modified, QFileDevice::FileModificationTime));
+    }
+    start();
+    for (const auto& c : cases)
+        EXPECT_NE(QFile::exists(folder.filePath(c.name)), c.removed) << c.name.toStdString();
 }
 
 } // namespace

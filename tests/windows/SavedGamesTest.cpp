@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 namespace {
 
 using platform::PictureControl;
@@ -167,6 +169,42 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
     window->imMSave2->setEnabled(true);
     save(file("after.zlv"));
     EXPECT_EQ(fileLines(file("after.zlv")).size(), 428);
+}
+
+TEST_F(SavedGames, PipeOrHugeFileIsRefusedNamingItAndALongLineIsQuotedShort)
+{
+    start();
+    save(file("good.zlv"));
+    QStringList longLine = fileLines(file("good.zlv"));
+    longLine[400] = QString(1'000'000, '5');
+    writeLines(file("long.zlv"), longLine);
+    ASSERT_EQ(::mkfifo(file("pipe.zlv").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(file("pipe.zlv"), file("link.zlv")));
+    {
+        QFile huge(file("huge.zlv"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(platform::LineList::MaxFileBytes + 1));
+    }
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        {"pipe.zlv", "Cannot open file " + file("pipe.zlv") + "."},
+        {"link.zlv", "Cannot open file " + file("link.zlv") + "."},
+        {"huge.zlv", "Файл " + file("huge.zlv") + " слишком велик: больше 16 МБ."},
+        {"long.zlv",
+            "Файл " + file("long.zlv") + " не является сохранённой игрой Zelvo: в строке 401 записано «"
+                + QString(40, '5') + "…», а должно быть число от 0 до 7."},
+    };
+    window->Timer.setEnabled(false); // so that the clock cannot tick between two looks
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        boxes.boxes.clear();
+        const GameState before = state();
+        load(file(c.name));
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, c.message);
+    }
 }
 
 TEST_F(SavedGames, ClockStaysAsItWasWhenADialogIsCancelledOrAFileIsMissing)

@@ -1,0 +1,31 @@
+// Feeds any bytes to the wave reader. A file it takes must hold sound that the audio
+// output can be opened on: a rate, channels and sample size it plays, and whole frames;
+// any other file must be refused with the game's own error.
+#include "AppError.h"
+#include "WaveFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    platform::WaveFile wave;
+    try {
+        wave = platform::WaveFile::fromBytes(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), QStringLiteral("z1.wav"));
+    } catch (const zelvo::AppError&) {
+        return 0;
+    }
+    const QAudioFormat& format = wave.format();
+    const auto rate = static_cast<quint32>(format.sampleRate());
+    if (rate < platform::WaveFile::LowestRate || rate > platform::WaveFile::HighestRate)
+        std::abort();
+    if (format.channelCount() != 1 && format.channelCount() != 2)
+        std::abort();
+    if (format.sampleFormat() != QAudioFormat::UInt8 && format.sampleFormat() != QAudioFormat::Int16)
+        std::abort();
+    if (wave.samples().size() % format.bytesPerFrame() != 0 || wave.durationMs() < 0)
+        std::abort();
+    return 0;
+}
