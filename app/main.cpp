@@ -1,9 +1,12 @@
 #include "ErrorBox.h"
+#include "MessageBoxes.h"
 #include "ZelvoProgram.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLockFile>
 #include <QTranslator>
 
 #include <cstdio>
@@ -60,6 +63,18 @@ int main(int argc, char* argv[])
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
+
+    // Two copies in one folder would each write options.dat at the end, the last one
+    // wiping out the records of the other. The lock is never taken for stale while its
+    // copy lives, however long a game lasts; a killed copy's lock is taken over. A
+    // folder where no lock can be made at all (read-only) is played in as before.
+    QLockFile folderLock(QDir::current().filePath(QStringLiteral("zelvo.lock")));
+    folderLock.setStaleLockTime(0);
+    if (!folderLock.tryLock(0) && folderLock.error() == QLockFile::LockFailedError) {
+        platform::showInformation(
+            platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
+        return 0;
+    }
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.

@@ -22,8 +22,11 @@ bool showBox(MessageIcon icon, const QString& caption, const QString& text)
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const bool question = icon == MessageIcon::Question;
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, caption, text,
-        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    const QMessageBox::Icon shown = question ? QMessageBox::Question
+        : icon == MessageIcon::Information   ? QMessageBox::Information
+                                             : QMessageBox::Critical;
+    QMessageBox box(shown, caption, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
@@ -44,6 +47,11 @@ bool askYesNo(const QString& caption, const QString& text)
 void showError(const QString& caption, const QString& text)
 {
     showBox(MessageIcon::Error, caption, text);
+}
+
+void showInformation(const QString& caption, const QString& text)
+{
+    showBox(MessageIcon::Information, caption, text);
 }
 
 } // namespace platform

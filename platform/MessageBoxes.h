@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class MessageIcon { Error, Question };
+enum class MessageIcon { Error, Question, Information };
 
 // Receives every message box instead of the screen: the icon, the caption and the
 // text; for a question its answer is the result (true for Yes).
@@ -20,5 +20,8 @@ bool askYesNo(const QString& caption, const QString& text);
 
 // A modal message with the error icon and a single OK button.
 void showError(const QString& caption, const QString& text);
+
+// A modal message with the information icon and a single OK button.
+void showInformation(const QString& caption, const QString& text);
 
 } // namespace platform

@@ -7,6 +7,8 @@
 
 // Moves the window to the left and then the top its two lines hold; a line that is not
 // a number stops it there with the integer error, the left perhaps already applied.
+// A place wholly outside every screen (one unplugged since) would leave a borderless
+// window out of reach for good: the window then stays where it was, at its design place.
 void restorePosition(QWidget& window, const platform::LineList& list, options::PositionLines lines);
 
 void storePosition(const QWidget& window, platform::LineList& list, options::PositionLines lines);

@@ -373,6 +373,55 @@ def scenario_new_result(screen, program, data, folder):
     check(stored[271] == "Old" and stored[278] == "Old", "the older results did not move down")
 
 
+def scenario_one_copy_per_folder(screen, program, data, folder):
+    """A second copy in the same folder says so and leaves; the first loses nothing. A
+    killed copy's lock does not keep the next one out."""
+    copy_sounds(data, folder)
+    places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "1"]
+    lines = places + [""] * (270 - len(places)) + ["Old"] * 9 + ["-1"] * 9
+    options = os.path.join(folder, "options.dat")
+    with open(options, "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    first = Game(screen, program, folder)
+    first.wait_for_window()
+    before = os.stat(options)
+
+    second = Game(screen, program, folder)
+    box = wait_for(lambda: next((w for w in screen.windows("^Zelvo$") if w != first.window), None), 10,
+                   "the second copy's message")
+    time.sleep(0.3)
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    code = second.exit_code()
+    check(code == 0, f"the second copy ended with {code}")
+    after = os.stat(options)
+    check((after.st_mtime_ns, after.st_size) == (before.st_mtime_ns, before.st_size),
+          "the second copy touched options.dat")
+
+    # The first plays on to the end of its game and enters its result.
+    wait_for(lambda: next(iter(screen.windows("новый рекорд")), None), 90, "the first game to end and ask the name")
+    screen.xdotool("type", "--delay", "30", "Masha")
+    screen.xdotool("key", "Return")
+    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
+    x, y, _, _ = screen.geometry(results)
+    screen.hover(x + 136 + 46, y + 400 + 18)
+    screen.click(x + 136 + 46, y + 400 + 18)
+    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+    exit_by_button(screen, first)
+    with open(options, "rb") as f:
+        stored = f.read().decode("cp1251").split("\r\n")
+    check(stored[270] == "Masha", f"place 1 holds {stored[270]!r}")
+
+    killed = Game(screen, program, folder)
+    killed.wait_for_window()
+    killed.stop()
+    check(os.path.exists(os.path.join(folder, "zelvo.lock")), "the killed copy left no lock behind to test with")
+    after_kill = Game(screen, program, folder)
+    after_kill.wait_for_window()
+    check(len(screen.windows("^Zelvo$")) == 1, "a message came up after a killed copy")
+    exit_by_button(screen, after_kill)
+
+
 def use_file_dialog(screen, game, button, title, typed):
     """Presses a bottom-bar button and answers its file dialog with a typed name."""
     screen.hover(*game.at(20, 450))
@@ -433,6 +482,7 @@ SCENARIOS = {
     "save-and-load": scenario_save_and_load,
     "no-sound-server": scenario_no_sound_server,
     "no-display": scenario_no_display,
+    "one-copy-per-folder": scenario_one_copy_per_folder,
 }
 
 

@@ -5,6 +5,8 @@
 #include "unRecords.h"
 #include "un_Dialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -111,6 +113,26 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
     stop();
 
     EXPECT_EQ(lines().mid(11), stored.mid(11));
+}
+
+TEST_F(OptionsFile, WindowSavedWhollyOffEveryScreenComesBackToItsDesignPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QStringList stored = defaultLines();
+    const QStringList places{QString::number(screen.left() - 583), "35", // the main window just off the left edge
+        QString::number(screen.left() - 273), "40", // about: one column still on screen
+        "120", QString::number(screen.bottom() + 1), // dialog: just below the screen
+        "5000", "5000", // help: far away
+        "160", "170", "1"};
+    for (int line = 0; line < places.size(); ++line)
+        stored[line] = places[line];
+    write(stored);
+    start();
+    EXPECT_EQ(window->pos(), QPoint(228, 68));
+    EXPECT_EQ(frmAbout->pos(), QPoint(screen.left() - 273, 40)) << "partly on screen, it stays";
+    EXPECT_EQ(frmDialog->pos(), QPoint(538, 173));
+    EXPECT_EQ(frmHelp->pos(), QPoint(531, 167));
+    EXPECT_EQ(frmRecords->pos(), QPoint(160, 170));
 }
 
 TEST_F(OptionsFile, AnyNonZeroSoundLineMeansOffAndIsWrittenBackAsOne)
