@@ -348,6 +348,18 @@ def scenario_places_remembered(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
+def enter_result(screen, name):
+    """Waits for the game to end with a new result, names it and closes the results."""
+    wait_for(lambda: next(iter(screen.windows("новый рекорд")), None), 90, "the game to end and ask the name")
+    screen.xdotool("type", "--delay", "30", name)
+    screen.xdotool("key", "Return")
+    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
+    x, y, _, _ = screen.geometry(results)
+    screen.hover(x + 136 + 46, y + 400 + 18)
+    screen.click(x + 136 + 46, y + 400 + 18)
+    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+
+
 def scenario_new_result(screen, program, data, folder):
     copy_sounds(data, folder)
     # The design places, the sound off, and a table that any finished game enters.
@@ -357,14 +369,7 @@ def scenario_new_result(screen, program, data, folder):
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
     game = Game(screen, program, folder)
     game.wait_for_window()
-    dialog = wait_for(lambda: next(iter(screen.windows("новый рекорд")), None), 90, "the game to end and ask the name")
-    screen.xdotool("type", "--delay", "30", "Masha")
-    screen.xdotool("key", "Return")
-    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
-    x, y, _, _ = screen.geometry(results)
-    screen.hover(x + 136 + 46, y + 400 + 18)
-    screen.click(x + 136 + 46, y + 400 + 18)
-    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+    enter_result(screen, "Masha")
     check(not screen.windows("новый рекорд"), "the name dialog is still open")
     exit_by_button(screen, game)
     with open(os.path.join(folder, "options.dat"), "rb") as f:
@@ -399,14 +404,7 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
           "the second copy touched options.dat")
 
     # The first plays on to the end of its game and enters its result.
-    wait_for(lambda: next(iter(screen.windows("новый рекорд")), None), 90, "the first game to end and ask the name")
-    screen.xdotool("type", "--delay", "30", "Masha")
-    screen.xdotool("key", "Return")
-    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
-    x, y, _, _ = screen.geometry(results)
-    screen.hover(x + 136 + 46, y + 400 + 18)
-    screen.click(x + 136 + 46, y + 400 + 18)
-    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+    enter_result(screen, "Masha")
     exit_by_button(screen, first)
     with open(options, "rb") as f:
         stored = f.read().decode("cp1251").split("\r\n")
