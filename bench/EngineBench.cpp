@@ -58,7 +58,7 @@ struct SilentFace : GameFace {
     bool timers[5] = {};
 
     void setCellPicture(int, int) override { }
-    void setCellGeometry(int, int, int, int) override { }
+    void setCellLook(int, geometry::CellLook) override { }
     void setCellVisible(int, bool) override { }
     std::string caption(Caption which) const override { return captions.at(which); }
     void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
@@ -87,7 +87,7 @@ void wholeRemovalCycle(benchmark::State& state)
         face.captions[Caption::Score] = "0";
         game.FindMatches();
         for (int tick = 0; tick < 5; ++tick)
-            game.DelTimerTimer();
+            game.runRemovalPhase();
         benchmark::DoNotOptimize(game.board());
     }
 }

@@ -6,21 +6,6 @@
 #include <utility>
 
 namespace zelvo {
-namespace {
-
-struct Shrink {
-    int size;
-    int inset;
-};
-
-// Phases 0 to 2 shrink a found ball towards the middle of its cell.
-constexpr std::array<Shrink, 3> ShrinkSteps{{{22, 5}, {11, 10}, {6, 13}}};
-
-constexpr int BoardLeft = 164;
-constexpr int BoardTop = 131;
-constexpr int Pitch = 47;
-
-} // namespace
 
 Game::Game(GameFace& face, CalendarTime now)
     : m_face(face)
@@ -32,7 +17,7 @@ void Game::dealFirstBoard()
 {
     m_removalList.count = 0;
     m_selectedCell = Cell{};
-    m_deletePhase = 0;
+    m_deletePhase = RemovalPhase::Shrink1;
     dealBoard();
     // This find pays into the captions the window was designed with; the start values
     // written next wipe that out, so a first board's runs are cleared for nothing.
@@ -50,7 +35,8 @@ void Game::dealBoard()
     for (int c = 0; c < BoardSize; ++c) {
         for (int r = 0; r < BoardSize; ++r) {
             const int index = cellIndex(c, r);
-            placeCell(index, baseLeft(c), baseTop(r), m_cells[index].size);
+            // A bouncing ball bounces on from its place at rest.
+            setLook(index, geometry::AtRest);
             m_board[index] = DrawColour();
             showBall(index);
         }
@@ -69,25 +55,33 @@ int Game::DrawColour()
 
 int Game::FindMatches()
 {
-    const int count = scanRuns(m_board, &m_removalList);
-    if (count > 0) {
-        m_face.setTimerEnabled(TimerName::DelTimer, true);
-        AddBonusTime(count);
-        const long long score = readInteger(Caption::Score);
-        m_face.setCaption(Caption::Score, std::to_string(score + count));
-    }
-    return count;
+    const int balls = scanForRemoval();
+    if (balls > 0)
+        payForBalls(balls, PaidAfterSwap);
+    return balls;
 }
 
-void Game::Image2Click(int x, int y)
+int Game::scanForRemoval()
+{
+    const int balls = scanRuns(m_board, &m_removalList);
+    if (balls > 0)
+        m_face.setTimerEnabled(TimerName::DelTimer, true);
+    return balls;
+}
+
+void Game::payForBalls(int balls, int pointsAndSecondsEach)
+{
+    AddBonusTime(balls * pointsAndSecondsEach);
+    const long long score = readInteger(Caption::Score);
+    m_face.setCaption(Caption::Score, std::to_string(score + balls * pointsAndSecondsEach));
+}
+
+void Game::clickCell(Cell clicked)
 {
     if (m_face.isTimerEnabled(TimerName::DelTimer) || m_face.isGameOver())
         return;
     if (!m_face.isSoundOff())
         m_face.playSound(Sound::Selection);
-    const Cell clicked{(x - BoardLeft) / Pitch, (y - BoardTop) / Pitch};
-    if (clicked.column < 0 || clicked.column >= BoardSize || clicked.row < 0 || clicked.row >= BoardSize)
-        return;
     if (isBallSelected()) {
         StopBounce();
         if (clicked == m_selectedCell)
@@ -96,8 +90,7 @@ void Game::Image2Click(int x, int y)
             return;
     }
     m_selectedCell = clicked;
-    const int index = cellIndex(clicked.column, clicked.row);
-    placeCell(index, m_cells[index].left, m_cells[index].top - 2, m_cells[index].size);
+    liftSelected(1);
     m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
 
@@ -130,64 +123,68 @@ void Game::StopBounce()
     m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
     m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
     const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
-    placeCell(index, m_cells[index].left, baseTop(m_selectedCell.row), m_cells[index].size);
+    setLook(index, {m_looks[index].shrinkStep, 0});
     showBall(index);
 }
 
-void Game::TimerMoveUPTimer()
+void Game::lowerBouncingBall()
 {
-    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
-    placeCell(index, m_cells[index].left, m_cells[index].top + 4, m_cells[index].size);
+    liftSelected(-2);
     m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
     m_face.setTimerEnabled(TimerName::TimerMoveDown, true);
 }
 
-void Game::TimerMoveDownTimer()
+void Game::raiseBouncingBall()
 {
-    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
-    placeCell(index, m_cells[index].left, m_cells[index].top - 4, m_cells[index].size);
+    liftSelected(2);
     m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
     m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
 
-void Game::DelTimerTimer()
+void Game::liftSelected(int steps)
+{
+    const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
+    setLook(index, {m_looks[index].shrinkStep, m_looks[index].lift + steps});
+}
+
+void Game::runRemovalPhase()
 {
     const auto entries
         = [this] { return std::span(m_removalList.entries.data(), static_cast<std::size_t>(m_removalList.count)); };
     switch (m_deletePhase) {
-    case 0:
-    case 1:
-    case 2: {
-        if (m_deletePhase == 0 && !m_face.isSoundOff())
+    case RemovalPhase::Shrink1:
+    case RemovalPhase::Shrink2:
+    case RemovalPhase::Shrink3: {
+        if (m_deletePhase == RemovalPhase::Shrink1 && !m_face.isSoundOff())
             m_face.playSound(Sound::Removal);
-        const Shrink step = ShrinkSteps[m_deletePhase];
+        const int step = static_cast<int>(m_deletePhase) + 1;
         for (const Cell& cell : entries())
-            placeCell(cellIndex(cell.column, cell.row), baseLeft(cell.column) + step.inset,
-                baseTop(cell.row) + step.inset, step.size);
-        ++m_deletePhase;
+            setLook(cellIndex(cell.column, cell.row), {step, 0});
+        m_deletePhase = static_cast<RemovalPhase>(step);
         break;
     }
-    case 3:
+    case RemovalPhase::Refill:
         orderRemovalList();
         SeedGenerator();
         for (const Cell& cell : entries())
             clearAndRefill(cell);
-        ++m_deletePhase;
+        m_deletePhase = RemovalPhase::Reveal;
         break;
-    default: {
+    case RemovalPhase::Reveal: {
         // A paused board stays hidden: the cycle finishes unseen.
         if (!m_face.isPaused()) {
             for (const Cell& cell : entries())
                 m_face.setCellVisible(cellIndex(cell.column, cell.row), true);
         }
-        m_deletePhase = 0;
+        m_deletePhase = RemovalPhase::Shrink1;
         m_removalList.count = 0;
         m_face.setTimerEnabled(TimerName::DelTimer, false);
         // A finished game keeps its score and clock: the refill is shown, nothing more.
         const bool over = m_face.isGameOver();
-        // The second find of the same runs is what makes a chain pay double.
-        if (!over && FindMatches() > 0)
-            FindMatches();
+        if (!over) {
+            if (const int balls = scanForRemoval(); balls > 0)
+                payForBalls(balls, PaidInAChain);
+        }
         for (int index = 0; index < CellCount; ++index)
             placeAtBase(index);
         if (!over)
@@ -258,7 +255,7 @@ void Game::EnterGameOver()
         m_face.playSound(Sound::GameOver);
 }
 
-void Game::TimerTimer()
+void Game::tickClock()
 {
     const ClockValue before = readClock();
     const ClockValue after = tickDown(before);
@@ -296,11 +293,8 @@ void Game::setBoard(const Board& board)
         placeAtBase(index);
         showBall(index);
     }
-    if (isBallSelected()) {
-        const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
-        const int offset = m_face.isTimerEnabled(TimerName::TimerMoveUP) ? -2 : 2;
-        placeCell(index, m_cells[index].left, m_cells[index].top + offset, m_cells[index].size);
-    }
+    if (isBallSelected())
+        liftSelected(m_face.isTimerEnabled(TimerName::TimerMoveUP) ? 1 : -1);
 }
 
 void Game::abortRemovalCycle()
@@ -308,7 +302,7 @@ void Game::abortRemovalCycle()
     if (!m_face.isTimerEnabled(TimerName::DelTimer))
         return;
     m_face.setTimerEnabled(TimerName::DelTimer, false);
-    m_deletePhase = 0;
+    m_deletePhase = RemovalPhase::Shrink1;
     m_removalList.count = 0;
     for (int index = 0; index < CellCount; ++index) {
         placeAtBase(index);
@@ -317,15 +311,15 @@ void Game::abortRemovalCycle()
     }
 }
 
-void Game::placeCell(int index, int left, int top, int size)
+void Game::setLook(int index, geometry::CellLook look)
 {
-    m_cells[index] = CellGeometry{left, top, size};
-    m_face.setCellGeometry(index, left, top, size);
+    m_looks[index] = look;
+    m_face.setCellLook(index, look);
 }
 
 void Game::placeAtBase(int index)
 {
-    placeCell(index, baseLeft(index / BoardSize), baseTop(index % BoardSize), 33);
+    setLook(index, geometry::AtRest);
 }
 
 void Game::showBall(int index)

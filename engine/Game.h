@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "BoardGeometry.h"
 #include "Clock.h"
 #include "ColourGenerator.h"
 #include "GameFace.h"
@@ -13,18 +14,15 @@ namespace zelvo {
 // Unix time in whole seconds; injected so that a test deals a known board.
 using CalendarTime = std::function<std::int64_t()>;
 
+// The five ticks of a removal cycle, in their order.
+enum class RemovalPhase { Shrink1, Shrink2, Shrink3, Refill, Reveal };
+
 // The game rules over the main window's state: the board, the find, the swap, the removal
-// cycle, the move search, the clock and the score. The window forwards its events to the
-// methods named after them and shows what the rules tell it through its GameFace.
+// cycle, the move search, the clock and the score. The window forwards its clicks and
+// timer ticks and shows what the rules tell it through its GameFace.
 class Game {
 public:
     Game(GameFace& face, CalendarTime now);
-
-    // Cells first stand outside the board, where the window created them.
-    static constexpr int DesignLeft = 612;
-    static constexpr int DesignTop = 199;
-    static int baseLeft(int column) { return 171 + 47 * column; }
-    static int baseTop(int row) { return 138 + 47 * row; }
 
     // The board's share of the window's construction: deals the first board and starts
     // the clock. Runs on that board are cleared but pay nothing.
@@ -34,27 +32,30 @@ public:
     int DrawColour();
     int FindMatches();
 
-    // A click on the board at window pixels (x, y).
-    void Image2Click(int x, int y);
+    // A click on a cell of the board.
+    void clickCell(Cell cell);
     bool TrySwap(int column, int row);
     void StopBounce();
-    void TimerMoveUPTimer();
-    void TimerMoveDownTimer();
+    // The two ticks of the bounce: TimerMoveUP lets the ball down, TimerMoveDown lifts it.
+    void lowerBouncingBall();
+    void raiseBouncingBall();
 
-    void DelTimerTimer();
+    // One tick of DelTimer: the phase that deletePhase() names.
+    void runRemovalPhase();
 
     bool HasNoMoves();
     void CheckGameOver();
     void EnterGameOver();
 
-    void TimerTimer();
+    // One tick of the clock's Timer.
+    void tickClock();
     void AddBonusTime(int seconds);
     void StartNewGame();
 
     const Board& board() const { return m_board; }
     const RemovalList& removalList() const { return m_removalList; }
     Cell selectedCell() const { return m_selectedCell; }
-    int deletePhase() const { return m_deletePhase; }
+    RemovalPhase deletePhase() const { return m_deletePhase; }
     bool isBallSelected() const;
 
     // Puts a board in place, as a loaded game does, each cell showing its ball at rest but
@@ -65,15 +66,18 @@ public:
     void abortRemovalCycle();
 
 private:
-    struct CellGeometry {
-        int left = DesignLeft;
-        int top = DesignTop;
-        int size = 33;
-    };
+    // Each ball found pays this many points and seconds: a find after a swap or a deal
+    // pays one of each, a find after a refill, in a chain, two.
+    static constexpr int PaidAfterSwap = 1;
+    static constexpr int PaidInAChain = 2;
 
     void dealBoard();
-    void placeCell(int index, int left, int top, int size);
+    // Scans the board into the removal list and starts a removal cycle when it found runs.
+    int scanForRemoval();
+    void payForBalls(int balls, int pointsAndSecondsEach);
+    void setLook(int index, geometry::CellLook look);
     void placeAtBase(int index);
+    void liftSelected(int steps);
     void showBall(int index);
     ClockValue readClock() const;
     void writeClock(const ClockValue& clock);
@@ -87,8 +91,8 @@ private:
     Board m_board{};
     RemovalList m_removalList;
     Cell m_selectedCell;
-    int m_deletePhase = 0;
-    std::array<CellGeometry, CellCount> m_cells{};
+    RemovalPhase m_deletePhase = RemovalPhase::Shrink1;
+    std::array<geometry::CellLook, CellCount> m_looks{};
 };
 
 } // namespace zelvo

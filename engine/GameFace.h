@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardGeometry.h"
+
 #include <string>
 
 namespace zelvo {
@@ -27,9 +29,9 @@ public:
 
     // Cell `index` (column * 8 + row) shows the ball picture of `colour` 0..7.
     virtual void setCellPicture(int index, int colour) = 0;
-    // Places cell `index` at window pixels (left, top) as a size x size square; the ball
-    // picture is stretched to it and centred.
-    virtual void setCellGeometry(int index, int left, int top, int size) = 0;
+    // Cell `index` takes `look`; the window draws it where geometry::rectOf says. Cells
+    // stand outside the board until their first look.
+    virtual void setCellLook(int index, geometry::CellLook look) = 0;
     virtual void setCellVisible(int index, bool visible) = 0;
 
     // Caption text exactly as shown; the rules parse it themselves.

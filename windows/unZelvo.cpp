@@ -20,6 +20,7 @@
 using platform::PictureControl;
 using zelvo::Caption;
 using zelvo::TimerName;
+namespace geometry = zelvo::geometry;
 
 TfrmZelvo* frmZelvo = nullptr;
 
@@ -90,12 +91,11 @@ void TfrmZelvo::buildFace()
         auto* cell = new PictureControl(this);
         cell->setObjectName(QStringLiteral("Image%1").arg(index + 2));
         cell->setStretch(true);
-        cell->setGeometry(zelvo::Game::DesignLeft, zelvo::Game::DesignTop, 33, 33);
+        cell->setGeometry(geometry::DesignLeft, geometry::DesignTop, geometry::CellSize, geometry::CellSize);
         // The press tells where the pointer is; the click that follows works out the cell.
         connect(cell, &PictureControl::mousePressed, this,
             [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
-        connect(
-            cell, &PictureControl::clicked, this, [this] { m_game.Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+        connect(cell, &PictureControl::clicked, this, [this] { Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
         CellImages[index] = cell;
     }
     for (int colour = 0; colour < zelvo::ColourCount; ++colour)
@@ -181,10 +181,10 @@ void TfrmZelvo::buildButtons()
 
 void TfrmZelvo::connectTimers()
 {
-    connect(&Timer, &platform::GameTimer::ticked, this, [this] { m_game.TimerTimer(); });
-    connect(&DelTimer, &platform::GameTimer::ticked, this, [this] { m_game.DelTimerTimer(); });
-    connect(&TimerMoveUP, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveUPTimer(); });
-    connect(&TimerMoveDown, &platform::GameTimer::ticked, this, [this] { m_game.TimerMoveDownTimer(); });
+    connect(&Timer, &platform::GameTimer::ticked, this, &TfrmZelvo::TimerTimer);
+    connect(&DelTimer, &platform::GameTimer::ticked, this, &TfrmZelvo::DelTimerTimer);
+    connect(&TimerMoveUP, &platform::GameTimer::ticked, this, &TfrmZelvo::TimerMoveUPTimer);
+    connect(&TimerMoveDown, &platform::GameTimer::ticked, this, &TfrmZelvo::TimerMoveDownTimer);
     connect(&ShowTimer, &platform::GameTimer::ticked, this, &TfrmZelvo::ShowTimerTimer);
 }
 
@@ -295,6 +295,32 @@ void TfrmZelvo::playRareSound(const QString& fileName)
         return;
     openRareSound(fileName);
     MediaPlayer4.play();
+}
+
+void TfrmZelvo::Image2Click(int x, int y)
+{
+    if (const std::optional<zelvo::Cell> cell = geometry::cellAt(x, y))
+        m_game.clickCell(*cell);
+}
+
+void TfrmZelvo::DelTimerTimer()
+{
+    m_game.runRemovalPhase();
+}
+
+void TfrmZelvo::TimerTimer()
+{
+    m_game.tickClock();
+}
+
+void TfrmZelvo::TimerMoveUPTimer()
+{
+    m_game.lowerBouncingBall();
+}
+
+void TfrmZelvo::TimerMoveDownTimer()
+{
+    m_game.raiseBouncingBall();
 }
 
 void TfrmZelvo::FONMouseMove()
@@ -454,9 +480,10 @@ void TfrmZelvo::setCellPicture(int index, int colour)
     CellImages[index]->setPicture(BallImages[colour]);
 }
 
-void TfrmZelvo::setCellGeometry(int index, int left, int top, int size)
+void TfrmZelvo::setCellLook(int index, geometry::CellLook look)
 {
-    CellImages[index]->setGeometry(left, top, size, size);
+    const geometry::CellRect rect = geometry::rectOf({index / zelvo::BoardSize, index % zelvo::BoardSize}, look);
+    CellImages[index]->setGeometry(rect.left, rect.top, rect.size, rect.size);
 }
 
 void TfrmZelvo::setCellVisible(int index, bool visible)

@@ -74,6 +74,13 @@ public:
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
     platform::LineList SaveList;
 
+    // Board and timer handlers, handed on to the game rules.
+    void Image2Click(int x, int y);
+    void DelTimerTimer();
+    void TimerTimer();
+    void TimerMoveUPTimer();
+    void TimerMoveDownTimer();
+
     void FONMouseMove();
     void imMPause2MouseMove();
     void imMPause1Click();
@@ -102,7 +109,7 @@ private:
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;
-    void setCellGeometry(int index, int left, int top, int size) override;
+    void setCellLook(int index, zelvo::geometry::CellLook look) override;
     void setCellVisible(int index, bool visible) override;
     std::string caption(zelvo::Caption which) const override;
     void setCaption(zelvo::Caption which, const std::string& text) override;

@@ -53,14 +53,14 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
 {
     start(rowsFromBoard(diagonalBoard()));
     face.setClock("00", "00", "01");
-    game.TimerTimer();
+    game.tickClock();
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_TRUE(face.gameOver);
     EXPECT_EQ(face.recordChecks, 1);
 
     // A clock started again at zero neither moves nor ends the game twice.
     face.enabledTimers.insert(TimerName::Timer);
-    game.TimerTimer();
+    game.tickClock();
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_EQ(face.recordChecks, 1);
 }
@@ -69,7 +69,7 @@ TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
 {
     start(rowsFromBoard(diagonalBoard()));
     face.setClock("00", "5x", "10");
-    EXPECT_EQ(messageOf([&] { game.TimerTimer(); }), "'5x' is not a valid integer value");
+    EXPECT_EQ(messageOf([&] { game.tickClock(); }), "'5x' is not a valid integer value");
     EXPECT_EQ(face.clock(), "00:5x:10");
 }
 
@@ -116,11 +116,11 @@ TEST_F(NewGame, EndsACycleThatHidCellsAndShowsEveryCellOfTheNewBoard)
     start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
     ASSERT_EQ(game.FindMatches(), 3);
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
     ASSERT_FALSE(face.cells[cellIndex(3, 4)].visible) << "the cleared cells are hidden until the last phase";
 
     game.StartNewGame();
-    EXPECT_EQ(game.deletePhase(), 0) << "a cycle on the new board starts from its first phase";
+    EXPECT_EQ(game.deletePhase(), RemovalPhase::Shrink1) << "a cycle on the new board starts from its first phase";
     for (int index = 0; index < CellCount; ++index) {
         EXPECT_TRUE(face.cells[index].visible) << index;
         EXPECT_EQ(face.cells[index].size, 33) << index;
@@ -133,9 +133,9 @@ TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)
     click(2, 2);
     game.StartNewGame();
     EXPECT_TRUE(game.isBallSelected());
-    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, Game::baseTop(2));
-    game.TimerMoveUPTimer();
-    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, Game::baseTop(2) + 4);
+    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, geometry::cellTop(2));
+    game.lowerBouncingBall();
+    EXPECT_EQ(face.cells[cellIndex(2, 2)].top, geometry::cellTop(2) + 4);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(FirstBoard, RunsAreClearedForNothing)
     // The cycle it started then clears them.
     const Board before = game.board();
     for (int tick = 0; tick < 5; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
     EXPECT_NE(game.board(), before);
 }
 

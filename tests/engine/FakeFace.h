@@ -14,9 +14,11 @@ namespace zelvo::test {
 struct FakeFace : GameFace {
     struct CellView {
         int colour = -1;
-        int left = 612;
-        int top = 199;
-        int size = 33;
+        geometry::CellLook look;
+        // Where the window would draw it.
+        int left = geometry::DesignLeft;
+        int top = geometry::DesignTop;
+        int size = geometry::CellSize;
         bool visible = true;
     };
 
@@ -34,12 +36,14 @@ struct FakeFace : GameFace {
     std::vector<Sound> sounds;
 
     void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
-    void setCellGeometry(int index, int left, int top, int size) override
+    void setCellLook(int index, geometry::CellLook look) override
     {
         auto& cell = cells.at(index);
-        cell.left = left;
-        cell.top = top;
-        cell.size = size;
+        cell.look = look;
+        const geometry::CellRect rect = geometry::rectOf({index / BoardSize, index % BoardSize}, look);
+        cell.left = rect.left;
+        cell.top = rect.top;
+        cell.size = rect.size;
     }
     void setCellVisible(int index, bool visible) override { cells.at(index).visible = visible; }
     std::string caption(Caption which) const override { return captions.at(which); }

@@ -36,15 +36,12 @@ protected:
         return rows;
     }
 
-    // Window pixels of a point inside the cell's square.
-    static int xOf(int column) { return 164 + 47 * column + 20; }
-    static int yOf(int row) { return 131 + 47 * row + 20; }
-    void click(int column, int row) { game.Image2Click(xOf(column), yOf(row)); }
+    void click(int column, int row) { game.clickCell({column, row}); }
 
     void runCycle()
     {
         for (int tick = 0; tick < 5; ++tick)
-            game.DelTimerTimer();
+            game.runRemovalPhase();
     }
 
     int score() const { return std::stoi(face.captions.at(Caption::Score)); }

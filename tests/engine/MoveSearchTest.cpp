@@ -67,7 +67,7 @@ TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
     EXPECT_TRUE(game.HasNoMoves());
     EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
     EXPECT_FALSE(game.isBallSelected());
-    EXPECT_EQ(face.cells[cellIndex(3, 3)].top, Game::baseTop(3));
+    EXPECT_EQ(face.cells[cellIndex(3, 3)].top, geometry::cellTop(3));
 }
 
 TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)

@@ -31,19 +31,19 @@ TEST_F(RemovalCycle, FoundBallsShrinkTowardsTheMiddleInThreeSteps)
         int inset;
     } steps[] = {{22, 5}, {11, 10}, {6, 13}};
     for (const auto& step : steps) {
-        game.DelTimerTimer();
+        game.runRemovalPhase();
         for (int c = 2; c <= 4; ++c) {
             const auto& cell = face.cells[cellIndex(c, 4)];
             EXPECT_EQ(cell.size, step.size);
-            EXPECT_EQ(cell.left, Game::baseLeft(c) + step.inset);
-            EXPECT_EQ(cell.top, Game::baseTop(4) + step.inset);
+            EXPECT_EQ(cell.left, geometry::cellLeft(c) + step.inset);
+            EXPECT_EQ(cell.top, geometry::cellTop(4) + step.inset);
             // The centre stays within a pixel of the cell's middle.
-            EXPECT_LE(std::abs(2 * cell.left + cell.size - (2 * Game::baseLeft(c) + 33)), 2);
+            EXPECT_LE(std::abs(2 * cell.left + cell.size - (2 * geometry::cellLeft(c) + 33)), 2);
         }
         EXPECT_EQ(face.cells[cellIndex(1, 4)].size, 33);
     }
     EXPECT_EQ(face.sounds, std::vector<Sound>{Sound::Removal});
-    EXPECT_EQ(game.deletePhase(), 3);
+    EXPECT_EQ(game.deletePhase(), RemovalPhase::Refill);
 }
 
 TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
@@ -54,7 +54,7 @@ TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
     const Board before = game.board();
     game.FindMatches();
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
 
     const std::vector<int> drawn = draws(3);
     for (int c = 2; c <= 4; ++c) {
@@ -70,10 +70,10 @@ TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
     }
     EXPECT_TRUE(face.sounds.empty());
 
-    game.DelTimerTimer();
+    game.runRemovalPhase();
     for (int c = 2; c <= 4; ++c)
         EXPECT_TRUE(face.cells[cellIndex(c, 4)].visible);
-    EXPECT_EQ(game.deletePhase(), 0);
+    EXPECT_EQ(game.deletePhase(), RemovalPhase::Shrink1);
 }
 
 TEST_F(RemovalCycle, ColumnRunFallsThreeCellsAndTheFirstNewBallEndsLowest)
@@ -82,7 +82,7 @@ TEST_F(RemovalCycle, ColumnRunFallsThreeCellsAndTheFirstNewBallEndsLowest)
     const Board before = game.board();
     game.FindMatches();
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
     const std::vector<int> drawn = draws(3);
     EXPECT_EQ(colourAt(6, 2), drawn[0]);
     EXPECT_EQ(colourAt(6, 1), drawn[1]);
@@ -99,7 +99,7 @@ TEST_F(RemovalCycle, EntriesFoundRowFirstAreClearedTopDown)
     game.FindMatches();
     ASSERT_EQ(game.removalList().entries[0], (Cell{1, 5}));
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
 
     const std::vector<Cell> ordered{{1, 5}, {2, 1}, {2, 2}, {2, 3}, {2, 5}, {3, 5}};
     EXPECT_EQ(std::vector<Cell>(game.removalList().entries.begin(), game.removalList().entries.begin() + 6), ordered);
@@ -116,7 +116,7 @@ TEST_F(RemovalCycle, CrossingCellInRowZeroReplacesItsOwnNewBall)
     const Board before = game.board();
     ASSERT_EQ(game.FindMatches(), 6);
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
 
     // Draw order follows the ordered entries: (0,0), (1,0), (1,0), (1,1), (1,2), (2,0).
     const std::vector<int> drawn = draws(6);
@@ -161,14 +161,14 @@ TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
     start(chainBoard());
     game.FindMatches();
     face.setClock("00", "00", "01");
-    game.DelTimerTimer();
-    game.TimerTimer();
+    game.runRemovalPhase();
+    game.tickClock();
     ASSERT_TRUE(face.gameOver);
     EXPECT_EQ(face.recordChecks, 1);
     const std::string scoreAtEnd = face.captions[Caption::Score];
 
     for (int tick = 0; tick < 4; ++tick)
-        game.DelTimerTimer();
+        game.runRemovalPhase();
 
     EXPECT_EQ(face.captions[Caption::Score], scoreAtEnd);
     EXPECT_EQ(face.clock(), "00:00:00");
@@ -190,7 +190,7 @@ TEST_F(RemovalCycle, PausedBoardStaysHiddenThroughTheLastPhase)
     runCycle();
     for (int c = 2; c <= 4; ++c)
         EXPECT_FALSE(face.cells[cellIndex(c, 4)].visible);
-    EXPECT_EQ(game.deletePhase(), 0);
+    EXPECT_EQ(game.deletePhase(), RemovalPhase::Shrink1);
 }
 
 } // namespace

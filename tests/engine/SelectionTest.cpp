@@ -20,17 +20,17 @@ TEST_F(Selection, ClickSelectsAndTheBallBouncesAroundItsPlace)
 {
     click(2, 5);
     EXPECT_TRUE(selected(2, 5));
-    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
+    EXPECT_EQ(topOf(2, 5), geometry::cellTop(5) - 2);
     EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveUP));
     EXPECT_EQ(face.sounds, std::vector<Sound>{Sound::Selection});
 
-    game.TimerMoveUPTimer();
-    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) + 2);
+    game.lowerBouncingBall();
+    EXPECT_EQ(topOf(2, 5), geometry::cellTop(5) + 2);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::TimerMoveUP));
     EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveDown));
 
-    game.TimerMoveDownTimer();
-    EXPECT_EQ(topOf(2, 5), Game::baseTop(5) - 2);
+    game.raiseBouncingBall();
+    EXPECT_EQ(topOf(2, 5), geometry::cellTop(5) - 2);
     EXPECT_TRUE(face.isTimerEnabled(TimerName::TimerMoveUP));
     EXPECT_FALSE(face.isTimerEnabled(TimerName::TimerMoveDown));
 }
@@ -38,10 +38,10 @@ TEST_F(Selection, ClickSelectsAndTheBallBouncesAroundItsPlace)
 TEST_F(Selection, ClickingTheSelectedBallDropsItWithASound)
 {
     click(4, 4);
-    game.TimerMoveUPTimer();
+    game.lowerBouncingBall();
     click(4, 4);
     EXPECT_FALSE(game.isBallSelected());
-    EXPECT_EQ(topOf(4, 4), Game::baseTop(4));
+    EXPECT_EQ(topOf(4, 4), geometry::cellTop(4));
     EXPECT_EQ(face.sounds.size(), 2u);
 }
 
@@ -58,8 +58,8 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
         click(3, 3);
         click(c.clicked.column, c.clicked.row);
         EXPECT_TRUE(selected(c.clicked.column, c.clicked.row));
-        EXPECT_EQ(topOf(3, 3), Game::baseTop(3));
-        EXPECT_EQ(topOf(c.clicked.column, c.clicked.row), Game::baseTop(c.clicked.row) - 2);
+        EXPECT_EQ(topOf(3, 3), geometry::cellTop(3));
+        EXPECT_EQ(topOf(c.clicked.column, c.clicked.row), geometry::cellTop(c.clicked.row) - 2);
         EXPECT_EQ(game.board(), diagonalBoard());
         EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(face.captions[Caption::Score], "0");
@@ -87,7 +87,7 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
         EXPECT_EQ(face.cells[cellIndex(2, 0)].colour, 5);
         EXPECT_EQ(face.cells[cellIndex(3, 0)].colour, 2);
         EXPECT_FALSE(game.isBallSelected());
-        EXPECT_EQ(topOf(c.first.column, 0), Game::baseTop(0));
+        EXPECT_EQ(topOf(c.first.column, 0), geometry::cellTop(0));
         EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(game.removalList().count, 3);
         EXPECT_EQ(face.captions[Caption::Score], "3");
@@ -112,7 +112,7 @@ TEST_F(Selection, ClicksAreIgnoredWholeDuringACycleAndAfterTheEnd)
         c.set(face);
         click(1, 1);
         EXPECT_FALSE(game.isBallSelected());
-        EXPECT_EQ(topOf(1, 1), Game::baseTop(1));
+        EXPECT_EQ(topOf(1, 1), geometry::cellTop(1));
         EXPECT_TRUE(face.sounds.empty());
     }
 }
@@ -128,23 +128,23 @@ TEST_F(Selection, SoundOffSelectsSilently)
 TEST_F(Selection, StopBouncePutsTheBallBackFromEitherPosition)
 {
     click(6, 2);
-    game.TimerMoveUPTimer();
+    game.lowerBouncingBall();
     game.StopBounce();
     EXPECT_FALSE(game.isBallSelected());
-    EXPECT_EQ(topOf(6, 2), Game::baseTop(2));
+    EXPECT_EQ(topOf(6, 2), geometry::cellTop(2));
     EXPECT_EQ(face.cells[cellIndex(6, 2)].colour, game.board()[cellIndex(6, 2)]);
 }
 
 TEST_F(Selection, LoadedBoardKeepsTheSelectedBallBouncing)
 {
     click(5, 5);
-    game.TimerMoveUPTimer();
+    game.lowerBouncingBall();
     BoardRows rows = rowsFromBoard(diagonalBoard());
     rows[0] = "76543210";
     game.setBoard(boardFromRows(rows));
     EXPECT_TRUE(selected(5, 5));
-    EXPECT_EQ(topOf(5, 5), Game::baseTop(5) + 2);
-    EXPECT_EQ(topOf(5, 4), Game::baseTop(4));
+    EXPECT_EQ(topOf(5, 5), geometry::cellTop(5) + 2);
+    EXPECT_EQ(topOf(5, 4), geometry::cellTop(4));
     EXPECT_EQ(face.cells[cellIndex(0, 0)].colour, 7);
 }
 

@@ -39,7 +39,8 @@ TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
     EXPECT_TRUE(window->Timer.isEnabled());
     for (int index = 0; index < zelvo::CellCount; ++index) {
         const PictureControl* cell = window->CellImages[index];
-        EXPECT_EQ(cell->geometry(), QRect(171 + 47 * (index / 8), 138 + 47 * (index % 8), 33, 33));
+        EXPECT_EQ(
+            cell->geometry(), QRect(zelvo::geometry::cellLeft(index / 8), zelvo::geometry::cellTop(index % 8), 33, 33));
         EXPECT_TRUE(cell->isVisible());
         EXPECT_EQ(cell->picture().toImage(), window->BallImages[window->game().board()[index]].toImage());
     }
@@ -190,10 +191,10 @@ TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)
     click(cell);
     EXPECT_TRUE(window->game().isBallSelected());
     EXPECT_EQ(window->game().selectedCell(), (zelvo::Cell{3, 4}));
-    EXPECT_EQ(cell->y(), 138 + 47 * 4 - 2);
+    EXPECT_EQ(cell->y(), zelvo::geometry::cellTop(4) - 2);
     click(cell);
     EXPECT_FALSE(window->game().isBallSelected());
-    EXPECT_EQ(cell->y(), 138 + 47 * 4);
+    EXPECT_EQ(cell->y(), zelvo::geometry::cellTop(4));
 }
 
 TEST_F(MainWindow, PauseHidesTheBoardAndStopsTheClockUntilResumed)

@@ -327,7 +327,7 @@ TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
     ASSERT_GT(window->game().FindMatches(), 0);
     const QString score = window->Label2->text();
     for (int tick = 0; tick < 4; ++tick)
-        window->game().DelTimerTimer();
+        window->game().runRemovalPhase();
 
     load(file("game.zlv"));
     EXPECT_FALSE(window->DelTimer.isEnabled());
