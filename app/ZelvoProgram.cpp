@@ -20,10 +20,14 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 void ZelvoProgram::createWindows(zelvo::CalendarTime now)
 {
     create(frmZelvo, std::move(now));
-    create(frmHelp);
-    create(frmRecords);
-    create(frmAbout);
-    create(frmDialog);
+    platform::LineList& options = frmZelvo->ListBox1;
+    GameSounds& sounds = frmZelvo->sounds();
+    create(frmHelp, options, sounds);
+    TfrmZelvo* main = frmZelvo;
+    create(frmRecords, options, sounds,
+        TfrmRecords::Ranking{[main] { return main->Label2->text(); }, [main] { main->showBestResult(); }});
+    create(frmAbout, options, sounds);
+    create(frmDialog, options, sounds);
 }
 
 ZelvoProgram::~ZelvoProgram()

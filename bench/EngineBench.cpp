@@ -68,7 +68,6 @@ struct SilentFace : GameFace {
     void showGameOver() override { }
     bool isPaused() const override { return false; }
     void endPause() override { }
-    bool isSoundOff() const override { return true; }
     void setSaveEnabled(bool) override { }
     void playSound(Sound) override { }
     bool checkNewRecord() override { return false; }

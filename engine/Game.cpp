@@ -80,8 +80,7 @@ void Game::clickCell(Cell clicked)
 {
     if (m_face.isTimerEnabled(TimerName::DelTimer) || m_face.isGameOver())
         return;
-    if (!m_face.isSoundOff())
-        m_face.playSound(Sound::Selection);
+    m_face.playSound(Sound::Selection);
     if (isBallSelected()) {
         StopBounce();
         if (clicked == m_selectedCell)
@@ -155,7 +154,7 @@ void Game::runRemovalPhase()
     case RemovalPhase::Shrink1:
     case RemovalPhase::Shrink2:
     case RemovalPhase::Shrink3: {
-        if (m_deletePhase == RemovalPhase::Shrink1 && !m_face.isSoundOff())
+        if (m_deletePhase == RemovalPhase::Shrink1)
             m_face.playSound(Sound::Removal);
         const int step = static_cast<int>(m_deletePhase) + 1;
         for (const Cell& cell : entries())

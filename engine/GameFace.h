@@ -49,11 +49,9 @@ public:
     // switch back in its running look; it leaves the cells to the rules.
     virtual bool isPaused() const = 0;
     virtual void endPause() = 0;
-    virtual bool isSoundOff() const = 0;
     virtual void setSaveEnabled(bool enabled) = 0;
 
-    // Starts a sound on the player that holds it; the rules ask about the sound switch
-    // themselves, because the game-over sound ignores it.
+    // Asks for a sound; whether it sounds with the switch off is the window's to know.
     virtual void playSound(Sound sound) = 0;
 
     // Ranks the score into the nine best results, asking for the player's name when it

@@ -2,12 +2,14 @@
 
 #include "PictureButton.h"
 #include "WindowPosition.h"
-#include "unZelvo.h"
 
 using platform::PictureControl;
 
-SideWindow::SideWindow(QSize size, QPoint designPosition, options::PositionLines lines)
+SideWindow::SideWindow(
+    QSize size, QPoint designPosition, options::PositionLines lines, platform::LineList& options, GameSounds& sounds)
     : FormWindow(size)
+    , m_options(options)
+    , m_sounds(sounds)
     , m_lines(lines)
 {
     // Only the main window stands in the task bar.
@@ -18,14 +20,14 @@ SideWindow::SideWindow(QSize size, QPoint designPosition, options::PositionLines
 void SideWindow::FormCreate()
 {
     // An empty first line means that no options file was read.
-    if (frmZelvo->ListBox1.line(options::MainWindowLines.left).isEmpty())
+    if (m_options.line(options::MainWindowLines.left).isEmpty())
         return;
-    restorePosition(*this, frmZelvo->ListBox1, m_lines);
+    restorePosition(*this, m_options, m_lines);
 }
 
 void SideWindow::FormDestroy()
 {
-    storePosition(*this, frmZelvo->ListBox1, m_lines);
+    storePosition(*this, m_options, m_lines);
 }
 
 void SideWindow::setBackground(PictureControl* background, int dragLimit, std::vector<PictureControl*> hoverPictures)
@@ -40,5 +42,6 @@ void SideWindow::setBackground(PictureControl* background, int dragLimit, std::v
 void SideWindow::addClosingButton(PictureControl* normal, PictureControl* hover, bool hoverAfterRelease)
 {
     new PictureButton(
-        {normal, hover, hoverAfterRelease}, [] { frmZelvo->playClickSound(); }, [this] { setModalResult(1); }, this);
+        {normal, hover, hoverAfterRelease}, [this] { m_sounds.play(Effect::Click); }, [this] { setModalResult(1); },
+        this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FormWindow.h"
+#include "GameSounds.h"
+#include "LineList.h"
 #include "OptionsList.h"
 #include "PictureControl.h"
 
@@ -8,12 +10,14 @@
 
 // The shell the help, results and about windows and the new-result dialog share: a
 // background that drags the window from its title band and clears the hover looks, the
-// buttons that close it, and its place kept in two lines of the options list.
+// buttons that close it, and its place kept in two lines of the options list. It is
+// given the options list and the sounds, which the main window owns for the whole run.
 class SideWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    SideWindow(QSize size, QPoint designPosition, options::PositionLines lines);
+    SideWindow(QSize size, QPoint designPosition, options::PositionLines lines, platform::LineList& options,
+        GameSounds& sounds);
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
@@ -24,6 +28,9 @@ protected:
         platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);
     // A two-picture button whose release clicks and closes the window.
     void addClosingButton(platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease);
+
+    platform::LineList& m_options;
+    GameSounds& m_sounds;
 
 private:
     options::PositionLines m_lines;

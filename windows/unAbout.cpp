@@ -8,8 +8,8 @@ namespace {
 const QString Window = QStringLiteral("about");
 }
 
-TfrmAbout::TfrmAbout()
-    : SideWindow(QSize(274, 295), DesignPosition, options::AboutLines)
+TfrmAbout::TfrmAbout(platform::LineList& options, GameSounds& sounds)
+    : SideWindow(QSize(274, 295), DesignPosition, options::AboutLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);

@@ -8,7 +8,7 @@ class TfrmAbout : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmAbout();
+    TfrmAbout(platform::LineList& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{361, 242};
 

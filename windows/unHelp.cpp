@@ -1,7 +1,6 @@
 #include "unHelp.h"
 
 #include "Pictures.h"
-#include "unZelvo.h"
 
 TfrmHelp* frmHelp = nullptr;
 
@@ -9,8 +8,8 @@ namespace {
 const QString Window = QStringLiteral("help");
 }
 
-TfrmHelp::TfrmHelp()
-    : SideWindow(QSize(259, 369), DesignPosition, options::HelpLines)
+TfrmHelp::TfrmHelp(platform::LineList& options, GameSounds& sounds)
+    : SideWindow(QSize(259, 369), DesignPosition, options::HelpLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -31,10 +30,7 @@ void TfrmHelp::Tartila01Click()
 {
     // The background draws the turtle with its head down under the raised one.
     Tartila01->hide();
-    // The sound is opened even while switched off: a missing file is reported either way.
-    frmZelvo->openRareSound(QStringLiteral("Z6.wav"));
-    if (frmZelvo->isSoundOn())
-        frmZelvo->MediaPlayer4.play();
+    m_sounds.play(Effect::Turtle);
     Timer1.setEnabled(true);
 }
 

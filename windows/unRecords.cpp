@@ -3,7 +3,6 @@
 #include "AppError.h"
 #include "Pictures.h"
 #include "RecordsTable.h"
-#include "unZelvo.h"
 #include "un_Dialog.h"
 
 #include <QScopedValueRollback>
@@ -18,8 +17,9 @@ constexpr int RowPixels = 13;
 
 } // namespace
 
-TfrmRecords::TfrmRecords()
-    : SideWindow(QSize(372, 458), DesignPosition, options::RecordsLines)
+TfrmRecords::TfrmRecords(platform::LineList& options, GameSounds& sounds, Ranking ranking)
+    : SideWindow(QSize(372, 458), DesignPosition, options::RecordsLines, options, sounds)
+    , m_rankingHooks(std::move(ranking))
 {
     setWindowTitle(QStringLiteral("frmRecords"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -53,8 +53,8 @@ void TfrmRecords::FormCreate()
 void TfrmRecords::fillRows()
 {
     for (int row = 0; row < options::Places; ++row) {
-        RecordLabels[row]->setText(records::nameText(frmZelvo->ListBox1, row));
-        RecordLabels[options::Places + row]->setText(records::scoreText(frmZelvo->ListBox1, row));
+        RecordLabels[row]->setText(records::nameText(m_options, row));
+        RecordLabels[options::Places + row]->setText(records::scoreText(m_options, row));
     }
 }
 
@@ -65,13 +65,13 @@ bool TfrmRecords::CheckNewRecord()
     if (m_ranking)
         return false;
     const QScopedValueRollback ranking(m_ranking, true);
-    const int score = zelvo::parseInteger(frmZelvo->Label2->text().toStdString());
-    const std::optional<int> row = records::placeFor(frmZelvo->ListBox1, score);
+    const int score = zelvo::parseInteger(m_rankingHooks.score().toStdString());
+    const std::optional<int> row = records::placeFor(m_options, score);
     if (!row)
         return false;
     frmDialog->showModal();
-    records::insert(frmZelvo->ListBox1, *row, frmDialog->Edit1->text(), score);
+    records::insert(m_options, *row, frmDialog->Edit1->text(), score);
     fillRows();
-    frmZelvo->showBestResult();
+    m_rankingHooks.showBestResult();
     return true;
 }

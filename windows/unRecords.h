@@ -5,13 +5,20 @@
 #include "TextLabel.h"
 
 #include <array>
+#include <functional>
 
 // The nine best results, and the ranking of a finished game's score into them.
 class TfrmRecords : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmRecords();
+    // What ranking needs of the main window: its score caption, and a way to show the
+    // new best result there.
+    struct Ranking {
+        std::function<QString()> score;
+        std::function<void()> showBestResult;
+    };
+    TfrmRecords(platform::LineList& options, GameSounds& sounds, Ranking ranking);
 
     static constexpr QPoint DesignPosition{539, 294};
 
@@ -31,6 +38,7 @@ public:
 private:
     void fillRows();
 
+    Ranking m_rankingHooks;
     bool m_ranking = false;
 };
 

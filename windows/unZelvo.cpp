@@ -32,8 +32,6 @@ constexpr int ClockPixels = 19;
 constexpr int BestResultPixels = 16;
 constexpr int DragLimit = 109;
 
-const char* const SoundFiles[] = {"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
-
 // Stops the clock while a command waits on the player, and sets it as the command decides
 // when the command ends, however it ends: by default as it was before. Removal cycles
 // tick on meanwhile and may end the game, whose clock then never runs again.
@@ -153,7 +151,7 @@ platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, con
 
 void TfrmZelvo::buildButtons()
 {
-    const auto click = [this] { playClickSound(); };
+    const auto click = [this] { m_sounds.play(Effect::Click); };
     const auto button
         = [&](PictureControl* normal, PictureControl* hover, bool hoverAfterRelease, std::function<void()> command) {
               return new PictureButton({normal, hover, hoverAfterRelease}, click, std::move(command), this);
@@ -226,15 +224,13 @@ void TfrmZelvo::readOptions()
     }
     showBestResult();
     restorePosition(*this, ListBox1, options::MainWindowLines);
-    const bool soundOff = zelvo::parseInteger(ListBox1.line(options::SoundOffLine).toStdString()) != 0;
-    imMSound2->setVisible(soundOff);
+    setSoundOn(zelvo::parseInteger(ListBox1.line(options::SoundOffLine).toStdString()) == 0);
 }
 
 void TfrmZelvo::FormDestroy()
 {
     storePosition(*this, ListBox1, options::MainWindowLines);
-    const bool soundOff = m_soundUnavailable ? m_soundOffChosen : !isSoundOn();
-    ListBox1.setLine(options::SoundOffLine, soundOff ? QStringLiteral("1") : QStringLiteral("0"));
+    ListBox1.setLine(options::SoundOffLine, m_sounds.keptOff() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_keepOptionsFile)
         ListBox1.saveToFile(StartupDir + QDir::separator() + options::FileName);
 }
@@ -246,55 +242,26 @@ void TfrmZelvo::showBestResult()
 
 void TfrmZelvo::checkSoundFiles()
 {
-    for (const char* name : SoundFiles) {
-        if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
-            imMSound2->show();
-            SoundFilesPresent = 0;
-            platform::showError(QStringLiteral("Ошибка"), QStringLiteral("Звуковые файлы не найдены."));
-            return;
-        }
+    QString why;
+    switch (m_sounds.start(StartupDir, &why)) {
+    case GameSounds::Start::Ready:
+        break;
+    case GameSounds::Start::FilesMissing:
+        setSoundOn(false);
+        platform::showError(QStringLiteral("Ошибка"), QStringLiteral("Звуковые файлы не найдены."));
+        break;
+    case GameSounds::Start::Unavailable:
+        setSoundOn(false);
+        platform::showError(
+            QStringLiteral("Ошибка"), QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(why));
+        break;
     }
-    const std::pair<platform::WavePlayer*, const char*> resident[]
-        = {{&MediaPlayer1, SoundFiles[0]}, {&MediaPlayer2, SoundFiles[1]}, {&MediaPlayer3, SoundFiles[2]}};
-    try {
-        for (const auto& [player, name] : resident) {
-            player->setFileName(QString::fromLatin1(name));
-            player->open();
-        }
-    } catch (const zelvo::AppError& error) {
-        // Without a player every sound would raise a box at every click. The player's
-        // choice is kept for the next run, when the sound server may well be back.
-        m_soundUnavailable = true;
-        m_soundOffChosen = !isSoundOn();
-        imMSound2->show();
-        platform::showError(QStringLiteral("Ошибка"),
-            QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(QString::fromUtf8(error.what())));
-        return;
-    }
-    SoundFilesPresent = 1;
 }
 
-void TfrmZelvo::playClickSound()
+void TfrmZelvo::setSoundOn(bool on)
 {
-    if (isSoundOn())
-        MediaPlayer2.play();
-}
-
-void TfrmZelvo::openRareSound(const QString& fileName)
-{
-    // The player was told at start-up; the sound is skipped, what it goes with happens.
-    if (m_soundUnavailable)
-        return;
-    MediaPlayer4.setFileName(StartupDir + QDir::separator() + fileName);
-    MediaPlayer4.open();
-}
-
-void TfrmZelvo::playRareSound(const QString& fileName)
-{
-    if (m_soundUnavailable)
-        return;
-    openRareSound(fileName);
-    MediaPlayer4.play();
+    m_sounds.setOn(on);
+    imMSound2->setVisible(!on);
 }
 
 void TfrmZelvo::Image2Click(int x, int y)
@@ -343,7 +310,7 @@ void TfrmZelvo::imMPause1Click()
         return;
     imMPause1->hide();
     imMPause2->hide();
-    playClickSound();
+    m_sounds.play(Effect::Click);
     setCellsVisible(false);
     imPause->show();
     Timer.setEnabled(false);
@@ -354,7 +321,7 @@ void TfrmZelvo::imMPause3Click()
 {
     imMPause1->show();
     imMPause2->show();
-    playClickSound();
+    m_sounds.play(Effect::Click);
     setCellsVisible(true);
     imPause->hide();
     // A game that ended while paused shows its board again, but its clock stays stopped.
@@ -370,22 +337,22 @@ void TfrmZelvo::setCellsVisible(bool visible)
 
 void TfrmZelvo::imMSound2MouseMove()
 {
-    if (SoundFilesPresent == 1)
+    if (m_sounds.canBeSwitchedOn())
         imMSound1->show();
 }
 
 void TfrmZelvo::imMSound1Click()
 {
     imMSound1->hide();
-    imMSound2->hide();
-    MediaPlayer2.play();
+    setSoundOn(true);
+    m_sounds.play(Effect::SwitchClick);
 }
 
 void TfrmZelvo::imMSound3Click()
 {
     imMSound1->show();
-    imMSound2->show();
-    MediaPlayer2.play();
+    setSoundOn(false);
+    m_sounds.play(Effect::SwitchClick);
 }
 
 void TfrmZelvo::imNewGame03MouseUp()
@@ -529,13 +496,13 @@ void TfrmZelvo::playSound(zelvo::Sound sound)
 {
     switch (sound) {
     case zelvo::Sound::Selection:
-        MediaPlayer1.play();
+        m_sounds.play(Effect::Selection);
         break;
     case zelvo::Sound::Removal:
-        MediaPlayer3.play();
+        m_sounds.play(Effect::Removal);
         break;
     case zelvo::Sound::GameOver:
-        playRareSound(QStringLiteral("z4.wav"));
+        m_sounds.play(Effect::GameOver);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "FormWindow.h"
 #include "Game.h"
 #include "GameFace.h"
+#include "GameSounds.h"
 #include "GameTimer.h"
 #include "LineList.h"
 #include "PictureControl.h"
@@ -34,13 +35,8 @@ public:
     // Keeps the window's place and the sound switch in the options list and writes it.
     void FormDestroy() override;
 
-    bool isSoundOn() const { return imMSound2->isHidden(); }
-    // The click of every picture button; silent while the sound is off.
-    void playClickSound();
-    // The three rare sounds share the fourth player, opened anew from the start-up folder;
-    // both skip the sound silently when no player could be opened at start-up.
-    void openRareSound(const QString& fileName);
-    void playRareSound(const QString& fileName);
+    bool isSoundOn() const { return m_sounds.isOn(); }
+    GameSounds& sounds() { return m_sounds; }
 
     // The best-result label: name and score of place 1.
     void showBestResult();
@@ -69,7 +65,6 @@ public:
     platform::GameTimer TimerMoveDown{125};
     platform::GameTimer ShowTimer{100};
 
-    platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
     platform::LineList ListBox1;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
     platform::LineList SaveList;
@@ -105,6 +100,8 @@ private:
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
     void readOptions();
     void checkSoundFiles();
+    // The switch's state and its picture change together.
+    void setSoundOn(bool on);
     void setCellsVisible(bool visible);
 
     // What the game rules see of this window.
@@ -119,7 +116,6 @@ private:
     void showGameOver() override { imGameOver->show(); }
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
-    bool isSoundOff() const override { return !isSoundOn(); }
     void setSaveEnabled(bool enabled) override;
     void playSound(zelvo::Sound sound) override;
     bool checkNewRecord() override;
@@ -131,11 +127,7 @@ private:
     QString StartupDir;
     // Temporary files of the options file older than this were left by a killed run.
     const QDateTime m_started = QDateTime::currentDateTime();
-    int SoundFilesPresent = 0;
-    // No player could be opened at start-up: the sound is off for this run whatever the
-    // switch said, which is what the options file keeps.
-    bool m_soundUnavailable = false;
-    bool m_soundOffChosen = true;
+    GameSounds m_sounds;
     // An options file that was there but could not be read is not overwritten at the end.
     bool m_keepOptionsFile = false;
     QPoint m_pressPoint;

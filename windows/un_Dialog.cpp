@@ -2,7 +2,6 @@
 
 #include "ErrorBox.h"
 #include "Pictures.h"
-#include "unZelvo.h"
 
 TfrmDialog* frmDialog = nullptr;
 
@@ -10,8 +9,8 @@ namespace {
 const QString Window = QStringLiteral("dialog");
 }
 
-TfrmDialog::TfrmDialog()
-    : SideWindow(QSize(300, 177), DesignPosition, options::DialogLines)
+TfrmDialog::TfrmDialog(platform::LineList& options, GameSounds& sounds)
+    : SideWindow(QSize(300, 177), DesignPosition, options::DialogLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -60,7 +59,6 @@ void TfrmDialog::Button1Click()
 {
     if (Edit1->text().isEmpty())
         Edit1->setText(QStringLiteral("Неизвестный"));
-    if (frmZelvo->isSoundOn())
-        frmZelvo->playRareSound(QStringLiteral("z5.wav"));
+    m_sounds.play(Effect::NewResult);
     setModalResult(1);
 }

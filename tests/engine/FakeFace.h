@@ -29,7 +29,6 @@ struct FakeFace : GameFace {
     std::set<TimerName> enabledTimers;
     bool gameOver = false;
     bool paused = false;
-    bool soundOff = false;
     bool saveEnabled = true;
     bool newRecord = false;
     int recordChecks = 0;
@@ -60,7 +59,6 @@ struct FakeFace : GameFace {
     void showGameOver() override { gameOver = true; }
     bool isPaused() const override { return paused; }
     void endPause() override { paused = false; }
-    bool isSoundOff() const override { return soundOff; }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void playSound(Sound sound) override { sounds.push_back(sound); }
     bool checkNewRecord() override

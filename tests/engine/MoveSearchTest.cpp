@@ -74,20 +74,17 @@ TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
 {
     const struct {
         bool newRecord;
-        bool soundOff;
         bool showTimer;
         std::vector<Sound> sounds;
     } cases[] = {
-        {true, false, true, {}},
-        {false, false, false, {Sound::GameOver}},
-        {false, true, false, {Sound::GameOver}},
+        {true, true, {}},
+        {false, false, {Sound::GameOver}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "record " << c.newRecord << " sound off " << c.soundOff);
+        SCOPED_TRACE(testing::Message() << "record " << c.newRecord);
         face = FakeFace{};
         start(rowsFromBoard(diagonalBoard()));
         face.newRecord = c.newRecord;
-        face.soundOff = c.soundOff;
         game.CheckGameOver();
         EXPECT_TRUE(face.gameOver);
         EXPECT_FALSE(face.saveEnabled);

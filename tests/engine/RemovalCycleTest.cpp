@@ -50,7 +50,6 @@ TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
 {
     const BoardRows rows = diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}});
     start(rows);
-    face.soundOff = true;
     const Board before = game.board();
     game.FindMatches();
     for (int tick = 0; tick < 4; ++tick)
@@ -68,7 +67,6 @@ TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
         EXPECT_EQ(face.cells[cellIndex(c, 4)].size, 33);
         EXPECT_EQ(face.cells[cellIndex(c, 0)].colour, drawn[c - 2]);
     }
-    EXPECT_TRUE(face.sounds.empty());
 
     game.runRemovalPhase();
     for (int c = 2; c <= 4; ++c)

@@ -117,14 +117,6 @@ TEST_F(Selection, ClicksAreIgnoredWholeDuringACycleAndAfterTheEnd)
     }
 }
 
-TEST_F(Selection, SoundOffSelectsSilently)
-{
-    face.soundOff = true;
-    click(0, 7);
-    EXPECT_TRUE(selected(0, 7));
-    EXPECT_TRUE(face.sounds.empty());
-}
-
 TEST_F(Selection, StopBouncePutsTheBallBackFromEitherPosition)
 {
     click(6, 2);

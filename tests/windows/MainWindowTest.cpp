@@ -98,7 +98,7 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
     EXPECT_EQ(boxes.boxes[0].caption, "Ошибка");
     EXPECT_EQ(boxes.boxes[0].text, "Звуковые файлы не найдены.");
     EXPECT_FALSE(window->isSoundOn());
-    EXPECT_FALSE(window->MediaPlayer1.isOpen());
+    EXPECT_FALSE(window->sounds().MediaPlayer1.isOpen());
 
     moveOver(window->imMSound2);
     EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
@@ -175,13 +175,13 @@ TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
     EXPECT_TRUE(window->isSoundOn());
     EXPECT_FALSE(window->imMSound1->isVisible());
     EXPECT_TRUE(window->imMSound3->isVisible());
-    EXPECT_TRUE(window->MediaPlayer2.isPlaying()) << "switching on clicks";
+    EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching on clicks";
 
     QTest::qWait(200);
     click(window->imMSound3);
     EXPECT_FALSE(window->isSoundOn());
     EXPECT_TRUE(window->imMSound1->isVisible()) << "back in the hover look";
-    EXPECT_TRUE(window->MediaPlayer2.isPlaying()) << "switching off clicks all the same";
+    EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching off clicks all the same";
 }
 
 TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)

@@ -214,8 +214,8 @@ TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
     whenShown(frmHelp, [] {
         click(frmHelp->Tartila01);
         EXPECT_FALSE(frmHelp->Tartila01->isVisible());
-        EXPECT_TRUE(frmZelvo->MediaPlayer4.isOpen()) << "opened even with the sound off";
-        EXPECT_FALSE(frmZelvo->MediaPlayer4.isPlaying()) << "played only with the sound on";
+        EXPECT_TRUE(frmZelvo->sounds().MediaPlayer4.isOpen()) << "opened even with the sound off";
+        EXPECT_FALSE(frmZelvo->sounds().MediaPlayer4.isPlaying()) << "played only with the sound on";
         EXPECT_TRUE(QTest::qWaitFor([] { return frmHelp->Tartila01->isVisible(); }, 1000));
         EXPECT_FALSE(frmHelp->Timer1.isEnabled());
         moveOver(frmHelp->Image7);
