@@ -15,7 +15,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(platform::applicationTitle());
+    // The program's name, not a display name: Qt would append a display name to every
+    // window's title ("Внимание — Zelvo"), and the boxes keep exactly the captions they
+    // are given. The display name falls back to this name wherever Qt asks for it (the
+    // accessible name of the program, the title of a window that has none).
+    QApplication::setApplicationName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     // Everything the player reads is Russian, the toolkit's own dialogs and buttons too.
     QTranslator toolkitTexts;

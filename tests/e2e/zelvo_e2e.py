@@ -53,6 +53,14 @@ class Screen:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
         return out.split()
 
+    def titles(self, window):
+        """The window's title as window managers read it: WM_NAME, then _NET_WM_NAME."""
+        # In a UTF-8 locale xprop prints both as text, not as escaped bytes.
+        env = dict(self.env, LC_ALL="C.UTF-8")
+        out = subprocess.run(["xprop", "-id", window, "-notype", "WM_NAME", "_NET_WM_NAME"],
+                             env=env, capture_output=True, text=True).stdout
+        return [line.partition(" = ")[2].strip('"') for line in out.splitlines()]
+
     def geometry(self, window):
         values = {}
         for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
@@ -246,6 +254,30 @@ def scenario_no_sounds(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
+def scenario_captions(screen, program, data, folder):
+    # The start-up warning, then the question of New Game: the window manager shows
+    # each caption as given, with nothing appended.
+    game = Game(screen, program, folder)
+    warning = wait_for(lambda: next(iter(screen.windows("^Ошибка")), None), 10, "the warning")
+    titles = screen.titles(warning)
+    check(titles == ["Ошибка"] * 2, f"the warning is titled {titles}")
+    screen.run("xdotool", "windowfocus", "--sync", warning, check_rc=False)
+    screen.xdotool("key", "Return")
+    game.wait_for_window()
+    check(screen.titles(game.window) == ["Zelvo"] * 2, f"the main window is titled {screen.titles(game.window)}")
+    time.sleep(0.5)
+    new_game = game.at(30 + 62, 168 + 18)
+    screen.hover(*new_game)
+    screen.click(*new_game)
+    question = wait_for(lambda: next(iter(screen.windows("^Внимание")), None), 10, "the question")
+    titles = screen.titles(question)
+    check(titles == ["Внимание"] * 2, f"the question is titled {titles}")
+    screen.run("xdotool", "windowfocus", "--sync", question, check_rc=False)
+    screen.xdotool("key", "Escape")
+    wait_for(lambda: not screen.windows("^Внимание"), 5, "the question to close")
+    exit_by_button(screen, game)
+
+
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -387,6 +419,7 @@ def scenario_save_and_load(screen, program, data, folder):
 SCENARIOS = {
     "play": scenario_play,
     "no-sounds": scenario_no_sounds,
+    "captions": scenario_captions,
     "minimise": scenario_minimise,
     "places-remembered": scenario_places_remembered,
     "new-result": scenario_new_result,
