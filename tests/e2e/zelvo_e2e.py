@@ -61,6 +61,13 @@ class Screen:
                              env=env, capture_output=True, text=True).stdout
         return [line.partition(" = ")[2].strip('"') for line in out.splitlines()]
 
+    def tooltips(self):
+        """The program's tooltip windows now on the screen."""
+        shown = self.run("xdotool", "search", "--onlyvisible", "--class", "Zelvo", check_rc=False).split()
+        return [window for window in shown
+                if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE",
+                                                             check_rc=False)]
+
     def geometry(self, window):
         values = {}
         for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
@@ -278,6 +285,24 @@ def scenario_captions(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
+def scenario_tooltips(screen, program, data, folder):
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    # Qt shows tooltips in the active window only; with no window manager the test gives
+    # the window the focus itself.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    # Each switch, off at the start, shows its hover picture over the normal one on the
+    # first move; the pointer then rests, and the tooltip must come all the same.
+    for name, (left, top) in (("pause", (164 + 34, 530 + 10)), ("sound", (262 + 33, 526 + 10))):
+        screen.xdotool("mousemove", *game.at(20, 450))
+        wait_for(lambda: not screen.tooltips(), 5, "no tooltip to be shown")
+        time.sleep(0.2)
+        screen.xdotool("mousemove", *game.at(left, top))
+        wait_for(screen.tooltips, 3, f"the tooltip of the {name} switch")
+    exit_by_button(screen, game)
+
+
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -420,6 +445,7 @@ SCENARIOS = {
     "play": scenario_play,
     "no-sounds": scenario_no_sounds,
     "captions": scenario_captions,
+    "tooltips": scenario_tooltips,
     "minimise": scenario_minimise,
     "places-remembered": scenario_places_remembered,
     "new-result": scenario_new_result,
