@@ -1,10 +1,9 @@
 #include "ErrorBox.h"
+#include "Language.h"
 #include "ZelvoProgram.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <ctime>
 
@@ -21,10 +20,7 @@ int main(int argc, char* argv[])
     // accessible name of the program, the title of a window that has none).
     QApplication::setApplicationName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    // Everything the player reads is Russian, the toolkit's own dialogs and buttons too.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    platform::speakRussian();
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.
