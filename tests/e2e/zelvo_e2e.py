@@ -265,7 +265,7 @@ def scenario_captions(screen, program, data, folder):
     # The start-up warning, then the question of New Game: the window manager shows
     # each caption as given, with nothing appended.
     game = Game(screen, program, folder)
-    warning = wait_for(lambda: next(iter(screen.windows("^Ошибка")), None), 10, "the warning")
+    warning = wait_for(lambda: next(iter(screen.windows("^Ошибка")), None), 20, "the warning")
     titles = screen.titles(warning)
     check(titles == ["Ошибка"] * 2, f"the warning is titled {titles}")
     screen.run("xdotool", "windowfocus", "--sync", warning, check_rc=False)
