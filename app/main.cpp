@@ -1,13 +1,12 @@
 #include "ErrorBox.h"
+#include "Language.h"
 #include "MessageBoxes.h"
 #include "ZelvoProgram.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLockFile>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,12 +56,13 @@ int main(int argc, char* argv[])
     releasedHandler = qInstallMessageHandler(holdMessage);
     QApplication application(argc, argv);
     releaseMessages();
-    QApplication::setApplicationDisplayName(platform::applicationTitle());
+    // The program's name, not a display name: Qt would append a display name to every
+    // window's title ("Внимание — Zelvo"), and the boxes keep exactly the captions they
+    // are given. The display name falls back to this name wherever Qt asks for it (the
+    // accessible name of the program, the title of a window that has none).
+    QApplication::setApplicationName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    // Everything the player reads is Russian, the toolkit's own dialogs and buttons too.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    platform::speakRussian();
 
     // Two copies in one folder would each write options.dat at the end, the last one
     // wiping out the records of the other. The lock is never taken for stale while its

@@ -2,6 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -11,6 +18,102 @@ FileDialogSink& sink()
     static FileDialogSink theSink;
     return theSink;
 }
+
+// The columns of Qt's file system model.
+enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
+
+// Qt's file system model writes sizes and dates for the machine's locale
+// (QLocale::system()), whatever the program's default locale is; this proxy writes them
+// again for the default locale. The type is already in it: it comes from the MIME
+// database, which follows the default locale. Sorting stays with Qt's model.
+class DefaultLocaleFiles : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        // Where Qt shows nothing (a folder's size, a file not looked at yet) nothing is shown.
+        if (role != Qt::DisplayRole || !files || shown.toString().isEmpty())
+            return shown;
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case SizeColumn:
+            // Counted in 1024s as Qt counts them, under the names the locale has for
+            // them: Qt's Russian data names the IEC units only in Latin letters (KiB).
+            return QLocale().formattedDataSize(files->size(source), 2, QLocale::DataSizeTraditionalFormat);
+        case DateColumn:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            return shown;
+        }
+    }
+};
+
+// Qt gives the detail view's columns widths made for English samples ("128.88 GB"), and
+// the Russian texts are wider. As rows arrive, each column grows to what it shows, and
+// the dialog grows, within its screen, until the view has room for every column. Nothing
+// ever shrinks: what the player widened stays wide.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QFileDialog* dialog, QTreeView* view)
+        : QObject(dialog)
+        , m_dialog(dialog)
+        , m_view(view)
+    {
+        // Rows come in bunches from Qt's file gatherer: one fit for each bunch.
+        m_fit.setSingleShot(true);
+        m_fit.setInterval(0);
+        connect(&m_fit, &QTimer::timeout, this, &ColumnFitter::fit);
+        const QAbstractItemModel* model = view->model();
+        const auto schedule = [this] { m_fit.start(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, schedule);
+        connect(model, &QAbstractItemModel::dataChanged, this, schedule);
+        connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
+        connect(model, &QAbstractItemModel::modelReset, this, schedule);
+        // The Russian headers alone are wider than Qt's columns, even over an empty folder.
+        m_fit.start();
+    }
+
+private:
+    void fit()
+    {
+        // Protected in QTreeView, public in the base: the width the contents need.
+        const QAbstractItemView& contents = *m_view;
+        QHeaderView* header = m_view->header();
+        int lastShown = header->count() - 1;
+        while (lastShown >= 0 && header->isSectionHidden(header->logicalIndex(lastShown)))
+            --lastShown;
+        int needed = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const int width = qMax(contents.sizeHintForColumn(column), header->sectionSizeHint(column));
+            // The last column is stretched over whatever room is left.
+            if (header->stretchLastSection() && header->visualIndex(column) == lastShown) {
+                needed += width;
+                continue;
+            }
+            if (header->sectionSize(column) < width)
+                header->resizeSection(column, width);
+            needed += header->sectionSize(column);
+        }
+        // The room the view gains from a wider dialog depends on the layout: a few steps.
+        const int screenWidth = m_dialog->screen()->availableGeometry().width();
+        for (int step = 0; step < 3; ++step) {
+            const int missing = needed - m_view->viewport()->width();
+            const int width = qMin(m_dialog->width() + missing, screenWidth);
+            if (missing <= 0 || width <= m_dialog->width())
+                break;
+            m_dialog->resize(width, m_dialog->height());
+        }
+    }
+
+    QFileDialog* m_dialog;
+    QTreeView* m_view;
+    QTimer m_fit;
+};
 
 } // namespace
 
@@ -34,6 +137,9 @@ std::optional<QString> chooseFile(const FileRequest& request)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setProxyModel(new DefaultLocaleFiles(&dialog));
+    if (auto* view = dialog.findChild<QTreeView*>())
+        new ColumnFitter(&dialog, view);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

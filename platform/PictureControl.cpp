@@ -3,8 +3,11 @@
 #include "ErrorBox.h"
 #include "PictureWindow.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <utility>
 
@@ -37,6 +40,55 @@ void PictureControl::fitToPicture()
 {
     if (!m_stretch && !m_picture.isNull())
         resize(m_picture.deviceIndependentSize().toSize());
+}
+
+// Qt wakes a tooltip only on a move of the pointer over the widget. A control shown or
+// uncovered under a resting pointer (a hover picture that appears over the one the
+// pointer moved onto) hears only an enter, and its tooltip would wait for the next move.
+// The enter wakes it here instead; any move, press or leave hands it back to Qt.
+bool PictureControl::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (!toolTip().isEmpty())
+            m_toolTipWakeUp.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this), this);
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        m_toolTipWakeUp.stop();
+        break;
+    case QEvent::Timer:
+        if (static_cast<QTimerEvent*>(event)->timerId() == m_toolTipWakeUp.timerId()) {
+            m_toolTipWakeUp.stop();
+            showRestingToolTip();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void PictureControl::showRestingToolTip()
+{
+    if (!underMouse())
+        return;
+    // Like Qt's own tooltips: only in the active window or a window it belongs to.
+    const QWidget* top = window();
+    bool active = top->testAttribute(Qt::WA_AlwaysShowToolTips);
+    for (; top && !active; top = top->parentWidget() ? top->parentWidget()->window() : nullptr)
+        active = top->isActiveWindow();
+    if (!active)
+        return;
+    const QPoint pointer = QCursor::pos();
+    QHelpEvent help(QEvent::ToolTip, mapFromGlobal(pointer), pointer);
+    QCoreApplication::sendEvent(this, &help);
 }
 
 void PictureControl::paintEvent(QPaintEvent*)

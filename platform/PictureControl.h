@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,6 +13,9 @@ namespace platform {
 //
 // Inside a PictureWindow the release that ends a press comes to the control that took
 // the press, wherever the pointer is and even when the press hid the control.
+//
+// Its tooltip shows after the pointer has rested on it for the style's delay, also when
+// the control appeared under a pointer that has not moved since.
 class PictureControl : public QWidget {
     Q_OBJECT
 
@@ -34,6 +38,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,10 +52,12 @@ private:
     void takePress(QMouseEvent* event, bool startsClick);
     void deliverRelease(Qt::MouseButton button, QPoint position);
     void fitToPicture();
+    void showRestingToolTip();
 
     QPixmap m_picture;
     bool m_stretch = false;
     bool m_clickPending = false;
+    QBasicTimer m_toolTipWakeUp;
 };
 
 } // namespace platform

@@ -53,6 +53,21 @@ class Screen:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
         return out.split()
 
+    def titles(self, window):
+        """The window's title as window managers read it: WM_NAME, then _NET_WM_NAME."""
+        # In a UTF-8 locale xprop prints both as text, not as escaped bytes.
+        env = dict(self.env, LC_ALL="C.UTF-8")
+        out = subprocess.run(["xprop", "-id", window, "-notype", "WM_NAME", "_NET_WM_NAME"],
+                             env=env, capture_output=True, text=True).stdout
+        return [line.partition(" = ")[2].strip('"') for line in out.splitlines()]
+
+    def tooltips(self):
+        """The program's tooltip windows now on the screen."""
+        shown = self.run("xdotool", "search", "--onlyvisible", "--class", "Zelvo", check_rc=False).split()
+        return [window for window in shown
+                if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE",
+                                                             check_rc=False)]
+
     def geometry(self, window):
         values = {}
         for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
@@ -185,8 +200,9 @@ def scenario_play(screen, program, data, folder):
     game = Game(screen, program, folder)
     game.wait_for_window()
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
-    time.sleep(1.0)  # the first board's runs clear away
-    check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
+    # The first board's runs clear away, the slower the busier the machine.
+    wait_for(lambda: all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), 10,
+             "the whole board to show")
 
     # Select a ball: it bounces, so its cell changes from one tick to the next.
     screen.click(*game.cell(2, 3))
@@ -284,6 +300,48 @@ def scenario_no_display(screen, program, data, folder):
         said = result.stderr.strip().splitlines()
         check(len(said) == 1 and "graphical display" in said[0] and "графический экран" in said[0],
               f"DISPLAY={display}: the program said {said}")
+
+
+def scenario_captions(screen, program, data, folder):
+    # The start-up warning, then the question of New Game: the window manager shows
+    # each caption as given, with nothing appended.
+    game = Game(screen, program, folder)
+    warning = wait_for(lambda: next(iter(screen.windows("^Ошибка")), None), 20, "the warning")
+    titles = screen.titles(warning)
+    check(titles == ["Ошибка"] * 2, f"the warning is titled {titles}")
+    screen.run("xdotool", "windowfocus", "--sync", warning, check_rc=False)
+    screen.xdotool("key", "Return")
+    game.wait_for_window()
+    check(screen.titles(game.window) == ["Zelvo"] * 2, f"the main window is titled {screen.titles(game.window)}")
+    time.sleep(0.5)
+    new_game = game.at(30 + 62, 168 + 18)
+    screen.hover(*new_game)
+    screen.click(*new_game)
+    question = wait_for(lambda: next(iter(screen.windows("^Внимание")), None), 10, "the question")
+    titles = screen.titles(question)
+    check(titles == ["Внимание"] * 2, f"the question is titled {titles}")
+    screen.run("xdotool", "windowfocus", "--sync", question, check_rc=False)
+    screen.xdotool("key", "Escape")
+    wait_for(lambda: not screen.windows("^Внимание"), 5, "the question to close")
+    exit_by_button(screen, game)
+
+
+def scenario_tooltips(screen, program, data, folder):
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    # Qt shows tooltips in the active window only; with no window manager the test gives
+    # the window the focus itself.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    # Each switch, off at the start, shows its hover picture over the normal one on the
+    # first move; the pointer then rests, and the tooltip must come all the same.
+    for name, (left, top) in (("pause", (164 + 34, 530 + 10)), ("sound", (262 + 33, 526 + 10))):
+        screen.xdotool("mousemove", *game.at(20, 450))
+        wait_for(lambda: not screen.tooltips(), 5, "no tooltip to be shown")
+        time.sleep(0.2)
+        screen.xdotool("mousemove", *game.at(left, top))
+        wait_for(screen.tooltips, 3, f"the tooltip of the {name} switch")
+    exit_by_button(screen, game)
 
 
 def scenario_minimise(screen, program, data, folder):
@@ -474,6 +532,8 @@ def scenario_save_and_load(screen, program, data, folder):
 SCENARIOS = {
     "play": scenario_play,
     "no-sounds": scenario_no_sounds,
+    "captions": scenario_captions,
+    "tooltips": scenario_tooltips,
     "minimise": scenario_minimise,
     "places-remembered": scenario_places_remembered,
     "new-result": scenario_new_result,
