@@ -20,7 +20,7 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 void ZelvoProgram::createWindows(zelvo::CalendarTime now)
 {
     create(frmZelvo, std::move(now));
-    platform::LineList& options = frmZelvo->ListBox1;
+    options::Options& options = frmZelvo->ListBox1;
     GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);
     TfrmZelvo* main = frmZelvo;

@@ -16,7 +16,7 @@ constexpr int BoardOffset = 4;
 }
 
 // The text of `line` read as a whole number from `lowest` to `highest`.
-int numberAt(const platform::LineList& lines, int line, int lowest, int highest, const QString& path)
+int numberAt(const storage::LineList& lines, int line, int lowest, int highest, const QString& path)
 {
     const QString text = lines.line(line);
     try {
@@ -33,7 +33,7 @@ int numberAt(const platform::LineList& lines, int line, int lowest, int highest,
             .arg(highest));
 }
 
-void writeCopy(platform::LineList& lines, int first, const SavedGame& game)
+void writeCopy(storage::LineList& lines, int first, const SavedGame& game)
 {
     lines.setLine(first, game.score);
     lines.setLine(first + 1, game.hours);
@@ -45,7 +45,7 @@ void writeCopy(platform::LineList& lines, int first, const SavedGame& game)
 
 } // namespace
 
-SavedGame read(const platform::LineList& lines, const QString& path)
+SavedGame read(const storage::LineList& lines, const QString& path)
 {
     if (lines.count() < LineCount)
         refuse(path, QStringLiteral("строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
@@ -67,7 +67,7 @@ SavedGame read(const platform::LineList& lines, const QString& path)
     return game;
 }
 
-void write(platform::LineList& lines, const SavedGame& game)
+void write(storage::LineList& lines, const SavedGame& game)
 {
     writeCopy(lines, CopyUnread, game);
     writeCopy(lines, CopyRead, game);

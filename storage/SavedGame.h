@@ -26,10 +26,10 @@ struct SavedGame {
 // least 428 lines, a score and hours that are whole numbers from 0 to 999 999 999,
 // minutes and seconds from 0 to 59, and a colour from 0 to 7 in every board line. Anything else raises an
 // error that names the file and the first line at fault.
-SavedGame read(const platform::LineList& lines, const QString& path);
+SavedGame read(const storage::LineList& lines, const QString& path);
 
 // Puts the game into both copies of the list, leaving every other line as it was. The
 // list has at least 428 lines.
-void write(platform::LineList& lines, const SavedGame& game);
+void write(storage::LineList& lines, const SavedGame& game);
 
 } // namespace savedgame

@@ -6,7 +6,7 @@
 using platform::PictureControl;
 
 SideWindow::SideWindow(
-    QSize size, QPoint designPosition, options::PositionLines lines, platform::LineList& options, GameSounds& sounds)
+    QSize size, QPoint designPosition, options::PositionLines lines, options::Options& options, GameSounds& sounds)
     : FormWindow(size)
     , m_options(options)
     , m_sounds(sounds)
@@ -20,7 +20,7 @@ SideWindow::SideWindow(
 void SideWindow::FormCreate()
 {
     // An empty first line means that no options file was read.
-    if (m_options.line(options::MainWindowLines.left).isEmpty())
+    if (!m_options.holdsPlaces())
         return;
     restorePosition(*this, m_options, m_lines);
 }

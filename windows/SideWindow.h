@@ -2,8 +2,7 @@
 
 #include "FormWindow.h"
 #include "GameSounds.h"
-#include "LineList.h"
-#include "OptionsList.h"
+#include "Options.h"
 #include "PictureControl.h"
 
 #include <vector>
@@ -16,8 +15,8 @@ class SideWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    SideWindow(QSize size, QPoint designPosition, options::PositionLines lines, platform::LineList& options,
-        GameSounds& sounds);
+    SideWindow(
+        QSize size, QPoint designPosition, options::PositionLines lines, options::Options& options, GameSounds& sounds);
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
@@ -29,7 +28,7 @@ protected:
     // A two-picture button whose release clicks and closes the window.
     void addClosingButton(platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease);
 
-    platform::LineList& m_options;
+    options::Options& m_options;
     GameSounds& m_sounds;
 
 private:

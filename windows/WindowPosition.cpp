@@ -1,26 +1,15 @@
 #include "WindowPosition.h"
 
-#include "AppError.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-namespace {
-
-int numberAt(const platform::LineList& list, int line)
-{
-    return zelvo::parseInteger(list.line(line).toStdString());
-}
-
-} // namespace
-
-void restorePosition(QWidget& window, const platform::LineList& list, options::PositionLines lines)
+void restorePosition(QWidget& window, const options::Options& list, options::PositionLines lines)
 {
     const QPoint design = window.pos();
-    window.move(numberAt(list, lines.left), window.y());
-    window.move(window.x(), numberAt(list, lines.top));
+    window.move(list.number(lines.left), window.y());
+    window.move(window.x(), list.number(lines.top));
     const QRect placed(window.pos(), window.size());
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (std::none_of(screens.begin(), screens.end(),
@@ -28,7 +17,7 @@ void restorePosition(QWidget& window, const platform::LineList& list, options::P
         window.move(design);
 }
 
-void storePosition(const QWidget& window, platform::LineList& list, options::PositionLines lines)
+void storePosition(const QWidget& window, options::Options& list, options::PositionLines lines)
 {
     list.setLine(lines.left, QString::number(window.x()));
     list.setLine(lines.top, QString::number(window.y()));

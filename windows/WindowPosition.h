@@ -1,7 +1,6 @@
 #pragma once
 
-#include "LineList.h"
-#include "OptionsList.h"
+#include "Options.h"
 
 #include <QWidget>
 
@@ -9,6 +8,6 @@
 // a number stops it there with the integer error, the left perhaps already applied.
 // A place wholly outside every screen (one unplugged since) would leave a borderless
 // window out of reach for good: the window then stays where it was, at its design place.
-void restorePosition(QWidget& window, const platform::LineList& list, options::PositionLines lines);
+void restorePosition(QWidget& window, const options::Options& list, options::PositionLines lines);
 
-void storePosition(const QWidget& window, platform::LineList& list, options::PositionLines lines);
+void storePosition(const QWidget& window, options::Options& list, options::PositionLines lines);

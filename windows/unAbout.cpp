@@ -8,7 +8,7 @@ namespace {
 const QString Window = QStringLiteral("about");
 }
 
-TfrmAbout::TfrmAbout(platform::LineList& options, GameSounds& sounds)
+TfrmAbout::TfrmAbout(options::Options& options, GameSounds& sounds)
     : SideWindow(QSize(274, 295), DesignPosition, options::AboutLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmAbout"));

@@ -8,7 +8,7 @@ class TfrmAbout : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmAbout(platform::LineList& options, GameSounds& sounds);
+    TfrmAbout(options::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{361, 242};
 

@@ -8,7 +8,7 @@ namespace {
 const QString Window = QStringLiteral("help");
 }
 
-TfrmHelp::TfrmHelp(platform::LineList& options, GameSounds& sounds)
+TfrmHelp::TfrmHelp(options::Options& options, GameSounds& sounds)
     : SideWindow(QSize(259, 369), DesignPosition, options::HelpLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmHelp"));

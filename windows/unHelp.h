@@ -10,7 +10,7 @@ class TfrmHelp : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmHelp(platform::LineList& options, GameSounds& sounds);
+    TfrmHelp(options::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{531, 167};
 

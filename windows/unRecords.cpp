@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 #include "Pictures.h"
-#include "RecordsTable.h"
 #include "un_Dialog.h"
 
 #include <QScopedValueRollback>
@@ -17,7 +16,7 @@ constexpr int RowPixels = 13;
 
 } // namespace
 
-TfrmRecords::TfrmRecords(platform::LineList& options, GameSounds& sounds, Ranking ranking)
+TfrmRecords::TfrmRecords(options::Options& options, GameSounds& sounds, Ranking ranking)
     : SideWindow(QSize(372, 458), DesignPosition, options::RecordsLines, options, sounds)
     , m_rankingHooks(std::move(ranking))
 {
@@ -53,8 +52,8 @@ void TfrmRecords::FormCreate()
 void TfrmRecords::fillRows()
 {
     for (int row = 0; row < options::Places; ++row) {
-        RecordLabels[row]->setText(records::nameText(m_options, row));
-        RecordLabels[options::Places + row]->setText(records::scoreText(m_options, row));
+        RecordLabels[row]->setText(m_options.nameText(row));
+        RecordLabels[options::Places + row]->setText(m_options.scoreText(row));
     }
 }
 
@@ -66,11 +65,11 @@ bool TfrmRecords::CheckNewRecord()
         return false;
     const QScopedValueRollback ranking(m_ranking, true);
     const int score = zelvo::parseInteger(m_rankingHooks.score().toStdString());
-    const std::optional<int> row = records::placeFor(m_options, score);
+    const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
     frmDialog->showModal();
-    records::insert(m_options, *row, frmDialog->Edit1->text(), score);
+    m_options.insert(*row, frmDialog->Edit1->text(), score);
     fillRows();
     m_rankingHooks.showBestResult();
     return true;

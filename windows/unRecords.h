@@ -18,7 +18,7 @@ public:
         std::function<QString()> score;
         std::function<void()> showBestResult;
     };
-    TfrmRecords(platform::LineList& options, GameSounds& sounds, Ranking ranking);
+    TfrmRecords(options::Options& options, GameSounds& sounds, Ranking ranking);
 
     static constexpr QPoint DesignPosition{539, 294};
 

@@ -3,7 +3,7 @@
 #include "AppError.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
-#include "OptionsList.h"
+#include "Options.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "SavedGame.h"
@@ -71,7 +71,6 @@ TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
     buildFace();
     buildButtons();
     connectTimers();
-    options::fillDefaults(ListBox1);
     for (int line = 0; line < savedgame::LineCount; ++line)
         SaveList.append(QString());
     m_game.dealFirstBoard();
@@ -189,7 +188,6 @@ void TfrmZelvo::connectTimers()
 void TfrmZelvo::FormCreate()
 {
     StartupDir = QDir::currentPath();
-    options::removeStrayTemporaries(StartupDir, m_started);
     showBestResult();
     readOptions();
     checkSoundFiles();
@@ -197,47 +195,42 @@ void TfrmZelvo::FormCreate()
 
 void TfrmZelvo::readOptions()
 {
-    // A folder of that name is no options file; anything else there that is not a
-    // regular file is one that cannot be read.
-    const QFileInfo file(options::FileName);
-    if (!file.exists() || file.isDir())
-        return;
-    // Stays set when the read below raises, so that the end does not overwrite the file.
-    m_keepOptionsFile = true;
-    ListBox1.loadFromFile(options::FileName);
     const std::vector<options::DesignPlace> windows{{options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
         {options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
         {options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
         {options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
         {options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
-    if (options::completeMissingLines(ListBox1, windows)) {
-        // What the damaged file held is kept before the end of the run replaces it.
-        const bool kept = options::keepBackup(StartupDir);
-        m_keepOptionsFile = !kept;
+    switch (ListBox1.read(StartupDir, windows, m_started)) {
+    case options::Options::Reading::NoFile:
+        return;
+    case options::Options::Reading::Whole:
+        break;
+    case options::Options::Reading::Completed:
         platform::showError(QStringLiteral("Ошибка"),
-            kept ? QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
-                                  "Прежний файл сохранён как options.dat.bak.")
-                 : QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
-                                  "Копию файла сохранить не удалось, поэтому он останется как есть."));
-    } else {
-        m_keepOptionsFile = false;
+            QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
+                           "Прежний файл сохранён как options.dat.bak."));
+        break;
+    case options::Options::Reading::CompletedUncopied:
+        platform::showError(QStringLiteral("Ошибка"),
+            QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
+                           "Копию файла сохранить не удалось, поэтому он останется как есть."));
+        break;
     }
     showBestResult();
     restorePosition(*this, ListBox1, options::MainWindowLines);
-    setSoundOn(zelvo::parseInteger(ListBox1.line(options::SoundOffLine).toStdString()) == 0);
+    setSoundOn(!ListBox1.soundOff());
 }
 
 void TfrmZelvo::FormDestroy()
 {
     storePosition(*this, ListBox1, options::MainWindowLines);
-    ListBox1.setLine(options::SoundOffLine, m_sounds.keptOff() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!m_keepOptionsFile)
-        ListBox1.saveToFile(StartupDir + QDir::separator() + options::FileName);
+    ListBox1.setSoundOff(m_sounds.keptOff());
+    ListBox1.write();
 }
 
 void TfrmZelvo::showBestResult()
 {
-    Label1->setText(options::bestResult(ListBox1));
+    Label1->setText(ListBox1.bestResult());
 }
 
 void TfrmZelvo::checkSoundFiles()
@@ -398,7 +391,7 @@ void TfrmZelvo::imMLoad1MouseUp()
         = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
     if (!path)
         return;
-    platform::LineList file;
+    storage::LineList file;
     file.loadFromFile(*path);
     // Checked whole first: a file that is refused changes nothing.
     const savedgame::SavedGame loaded = savedgame::read(file, *path);

@@ -5,7 +5,7 @@
 #include "GameFace.h"
 #include "GameSounds.h"
 #include "GameTimer.h"
-#include "LineList.h"
+#include "Options.h"
 #include "PictureControl.h"
 #include "TextLabel.h"
 #include "WavePlayer.h"
@@ -65,9 +65,9 @@ public:
     platform::GameTimer TimerMoveDown{125};
     platform::GameTimer ShowTimer{100};
 
-    platform::LineList ListBox1;
+    options::Options ListBox1;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
-    platform::LineList SaveList;
+    storage::LineList SaveList;
 
     // Board and timer handlers, handed on to the game rules.
     void Image2Click(int x, int y);
@@ -128,8 +128,6 @@ private:
     // Temporary files of the options file older than this were left by a killed run.
     const QDateTime m_started = QDateTime::currentDateTime();
     GameSounds m_sounds;
-    // An options file that was there but could not be read is not overwritten at the end.
-    bool m_keepOptionsFile = false;
     QPoint m_pressPoint;
 };
 

@@ -9,7 +9,7 @@ namespace {
 const QString Window = QStringLiteral("dialog");
 }
 
-TfrmDialog::TfrmDialog(platform::LineList& options, GameSounds& sounds)
+TfrmDialog::TfrmDialog(options::Options& options, GameSounds& sounds)
     : SideWindow(QSize(300, 177), DesignPosition, options::DialogLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));

@@ -11,7 +11,7 @@ class TfrmDialog : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmDialog(platform::LineList& options, GameSounds& sounds);
+    TfrmDialog(options::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{538, 173};
     static constexpr int NameLength = 18;

@@ -1,14 +1,17 @@
-// Feeds any bytes to the options reader and to everything that reads the options list
-// at start: the best-result label, the window places, the sound switch and the results
-// rows, then ranks and enters a result. A damaged file may raise the game's own errors,
-// which the program shows in its error box; anything else is a fault.
+// Feeds any bytes to the options reader as options.dat, then to everything that reads
+// the options list at start: the best-result label, the window places, the sound switch
+// and the results rows, then ranks and enters a result and writes the file back. A
+// damaged file may raise the game's own errors, which the program shows in its error
+// box; anything else is a fault.
 #include "AppError.h"
-#include "LineList.h"
-#include "OptionsList.h"
-#include "RecordsTable.h"
+#include "Options.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -24,18 +27,30 @@ template <typename Step> void tolerate(Step step)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    platform::LineList list;
-    list.loadFromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    tolerate([&] { options::bestResult(list); });
+    static const QTemporaryDir folder;
+    {
+        QFile file(folder.filePath(options::FileName));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)) != qint64(size))
+            std::abort();
+    }
+    options::Options list;
+    const options::Options::Reading reading
+        = list.read(folder.path(), {{options::HelpLines, 531, 167}}, QDateTime::currentDateTime());
+    // Whatever the file held, every line the game reads is there after reading it.
+    if (reading != options::Options::Reading::Whole && list.count() != options::LineCount)
+        std::abort();
+    tolerate([&] { list.bestResult(); });
     for (int line = 0; line <= options::SoundOffLine; ++line)
-        tolerate([&] { zelvo::parseInteger(list.line(line).toStdString()); });
+        tolerate([&] { list.number(line); });
     for (int row = 0; row < options::Places; ++row) {
-        tolerate([&] { records::nameText(list, row); });
-        tolerate([&] { records::scoreText(list, row); });
+        tolerate([&] { list.nameText(row); });
+        tolerate([&] { list.scoreText(row); });
     }
     tolerate([&] {
-        if (const auto row = records::placeFor(list, 300))
-            records::insert(list, *row, QStringLiteral("Игрок"), 300);
+        if (const auto row = list.placeFor(300))
+            list.insert(*row, QStringLiteral("Игрок"), 300);
     });
+    list.write();
     return 0;
 }

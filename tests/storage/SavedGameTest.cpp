@@ -15,9 +15,9 @@ savedgame::SavedGame sample()
     return game;
 }
 
-platform::LineList written(const savedgame::SavedGame& game)
+storage::LineList written(const savedgame::SavedGame& game)
 {
-    platform::LineList lines;
+    storage::LineList lines;
     for (int line = 0; line < savedgame::LineCount; ++line)
         lines.append(QString());
     savedgame::write(lines, game);
@@ -27,7 +27,7 @@ platform::LineList written(const savedgame::SavedGame& game)
 TEST(SavedGame, WritesBothCopiesAndReadsTheSecond)
 {
     const savedgame::SavedGame game = sample();
-    platform::LineList lines = written(game);
+    storage::LineList lines = written(game);
     EXPECT_EQ(lines.line(0), "1234");
     EXPECT_EQ(lines.line(2), "07");
     EXPECT_EQ(lines.line(4 + 9), QString::number(game.board[9]));
@@ -53,35 +53,35 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
 {
     const struct {
         const char* what;
-        std::function<void(platform::LineList&)> damage;
+        std::function<void(storage::LineList&)> damage;
         const char* reason;
     } cases[] = {
         {"too short",
-            [](platform::LineList& l) {
-                l = platform::LineList();
+            [](storage::LineList& l) {
+                l = storage::LineList();
                 l.append("5");
             },
             "строк в нём 1, а должно быть 428"},
-        {"colour 8", [](platform::LineList& l) { l.setLine(364 + 5, "8"); },
+        {"colour 8", [](storage::LineList& l) { l.setLine(364 + 5, "8"); },
             "в строке 370 записано «8», а должно быть число от 0 до 7"},
-        {"colour -1", [](platform::LineList& l) { l.setLine(427, "-1"); },
+        {"colour -1", [](storage::LineList& l) { l.setLine(427, "-1"); },
             "в строке 428 записано «-1», а должно быть число от 0 до 7"},
-        {"text for a colour", [](platform::LineList& l) { l.setLine(364, "red"); },
+        {"text for a colour", [](storage::LineList& l) { l.setLine(364, "red"); },
             "в строке 365 записано «red», а должно быть число от 0 до 7"},
-        {"text for the score", [](platform::LineList& l) { l.setLine(360, "12a"); },
+        {"text for the score", [](storage::LineList& l) { l.setLine(360, "12a"); },
             "в строке 361 записано «12a», а должно быть число от 0 до 999999999"},
-        {"score past the room to grow", [](platform::LineList& l) { l.setLine(360, "1000000000"); },
+        {"score past the room to grow", [](storage::LineList& l) { l.setLine(360, "1000000000"); },
             "в строке 361 записано «1000000000», а должно быть число от 0 до 999999999"},
-        {"hours past the room to grow", [](platform::LineList& l) { l.setLine(361, "2147483647"); },
+        {"hours past the room to grow", [](storage::LineList& l) { l.setLine(361, "2147483647"); },
             "в строке 362 записано «2147483647», а должно быть число от 0 до 999999999"},
-        {"negative hours", [](platform::LineList& l) { l.setLine(361, "-1"); },
+        {"negative hours", [](storage::LineList& l) { l.setLine(361, "-1"); },
             "в строке 362 записано «-1», а должно быть число от 0 до 999999999"},
-        {"minutes 60", [](platform::LineList& l) { l.setLine(362, "60"); },
+        {"minutes 60", [](storage::LineList& l) { l.setLine(362, "60"); },
             "в строке 363 записано «60», а должно быть число от 0 до 59"},
-        {"seconds 60", [](platform::LineList& l) { l.setLine(363, "60"); },
+        {"seconds 60", [](storage::LineList& l) { l.setLine(363, "60"); },
             "в строке 364 записано «60», а должно быть число от 0 до 59"},
         {"first fault named",
-            [](platform::LineList& l) {
+            [](storage::LineList& l) {
                 l.setLine(400, "x");
                 l.setLine(363, "99");
             },
@@ -89,7 +89,7 @@ TEST(SavedGame, RefusesAnyFileThatIsNotWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::LineList lines = written(sample());
+        storage::LineList lines = written(sample());
         c.damage(lines);
         EXPECT_EQ(zelvo::test::messageOf([&] { savedgame::read(lines, "/saves/game.zlv"); }),
             std::string("Файл /saves/game.zlv не является сохранённой игрой Zelvo: ") + c.reason);

@@ -1,4 +1,4 @@
-#include "OptionsList.h"
+#include "Options.h"
 #include "ProgramFixture.h"
 #include "unHelp.h"
 
@@ -113,12 +113,11 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     notWave.write("ID3 this is not a wave file");
     notWave.close();
     // The player had the sound on.
-    platform::LineList options;
-    options::fillDefaults(options);
+    options::Options options;
     for (int line = 0; line < 10; ++line)
         options.setLine(line, QString::number(100 + line));
-    options.setLine(options::SoundOffLine, "0");
-    options.saveToFile(folder.filePath(options::FileName));
+    options.setSoundOff(false);
+    options.write();
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].caption, "Ошибка");
@@ -145,7 +144,7 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     frmHelp->showModal();
     EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
     stop();
-    platform::LineList written;
+    storage::LineList written;
     written.loadFromFile(folder.filePath(options::FileName));
     EXPECT_EQ(written.line(options::SoundOffLine), "0") << "the player's choice is kept for the next run";
 }

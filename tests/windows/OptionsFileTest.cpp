@@ -1,4 +1,4 @@
-#include "OptionsList.h"
+#include "Options.h"
 #include "ProgramFixture.h"
 #include "unAbout.h"
 #include "unHelp.h"
@@ -52,12 +52,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static QStringList defaultLines()
-    {
-        platform::LineList list;
-        options::fillDefaults(list);
-        return list.lines();
-    }
+    static QStringList defaultLines() { return options::Options().lines(); }
 
     QStringList errorTexts() const
     {
@@ -260,7 +255,7 @@ TEST_F(OptionsFile, WhatIsNotARegularFileOfSensibleSizeIsNeitherReadNorReplaced)
     ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
     const auto large = [this] {
         QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(platform::LineList::MaxFileBytes + 1));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(storage::LineList::MaxFileBytes + 1));
     };
     const struct {
         const char* what;

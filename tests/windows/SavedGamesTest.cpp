@@ -46,14 +46,14 @@ protected:
 
     QStringList fileLines(const QString& path) const
     {
-        platform::LineList lines;
+        storage::LineList lines;
         lines.loadFromFile(path);
         return lines.lines();
     }
 
     void writeLines(const QString& path, const QStringList& lines) const
     {
-        platform::LineList list;
+        storage::LineList list;
         for (const QString& line : lines)
             list.append(line);
         list.saveToFile(path);
@@ -182,7 +182,7 @@ TEST_F(SavedGames, PipeOrHugeFileIsRefusedNamingItAndALongLineIsQuotedShort)
     ASSERT_TRUE(QFile::link(file("pipe.zlv"), file("link.zlv")));
     {
         QFile huge(file("huge.zlv"));
-        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(platform::LineList::MaxFileBytes + 1));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(storage::LineList::MaxFileBytes + 1));
     }
     const struct {
         QString name;

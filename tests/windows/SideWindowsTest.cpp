@@ -1,5 +1,5 @@
 #include "ErrorBox.h"
-#include "OptionsList.h"
+#include "Options.h"
 #include "ProgramFixture.h"
 #include "unAbout.h"
 #include "unHelp.h"

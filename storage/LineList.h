@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace storage {
 
 // The lines of a text file in the Windows Cyrillic code page 1251, the form in which
 // the game keeps its options and saved games. Reading takes CR LF, a lone LF and a
@@ -43,4 +43,4 @@ private:
     QStringList m_lines;
 };
 
-} // namespace platform
+} // namespace storage

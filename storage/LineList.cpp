@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace platform {
+namespace storage {
 namespace {
 
 const char* const codePage = "windows-1251";
@@ -100,4 +100,4 @@ void LineList::saveToFile(const QString& path) const
         throw zelvo::cannotCreateFileError(path.toStdString());
 }
 
-} // namespace platform
+} // namespace storage

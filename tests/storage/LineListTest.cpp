@@ -16,7 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace platform {
+namespace storage {
 namespace {
 
 class LineListFiles : public testing::Test {
@@ -188,4 +188,4 @@ TEST_F(LineListFiles, FailedSaveLeavesTheOldFileWhole)
 }
 
 } // namespace
-} // namespace platform
+} // namespace storage

@@ -1,0 +1,151 @@
+#include "Options.h"
+
+#include "AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace options {
+namespace {
+
+storage::LineList defaultLines()
+{
+    storage::LineList list;
+    for (int line = 0; line < FirstNameLine; ++line)
+        list.append(QString());
+    for (int place = 1; place <= Places; ++place)
+        list.append(QStringLiteral("Неизвестный"));
+    for (int place = 1; place <= Places; ++place)
+        list.append(QString::number(45 * (Places + 1 - place)));
+    return list;
+}
+
+} // namespace
+
+Options::Options()
+    : m_lines(defaultLines())
+{
+}
+
+Options::Options(storage::LineList lines)
+    : m_lines(std::move(lines))
+{
+}
+
+int Options::number(int index) const
+{
+    return zelvo::parseInteger(line(index).toStdString());
+}
+
+QString Options::path(const QString& name) const
+{
+    return m_folder.isEmpty() ? name : m_folder + QDir::separator() + name;
+}
+
+Options::Reading Options::read(const QString& folder, const std::vector<DesignPlace>& windows, const QDateTime& started)
+{
+    m_folder = folder;
+    removeStrayTemporaries(started);
+    // Read by its bare name, which is what a message about it shows; the start-up folder
+    // is the current one at this point.
+    const QFileInfo file(FileName);
+    if (!file.exists() || file.isDir())
+        return Reading::NoFile;
+    // Stays set when the read below raises, so that the end does not overwrite the file.
+    m_keepFile = true;
+    m_lines.loadFromFile(FileName);
+    if (!completeMissingLines(windows)) {
+        m_keepFile = false;
+        return Reading::Whole;
+    }
+    // What the damaged file held is kept before the end of the run replaces it.
+    m_keepFile = !keepBackup();
+    return m_keepFile ? Reading::CompletedUncopied : Reading::Completed;
+}
+
+void Options::write() const
+{
+    if (!m_keepFile)
+        m_lines.saveToFile(path(FileName));
+}
+
+bool Options::completeMissingLines(const std::vector<DesignPlace>& windows)
+{
+    const int read = count();
+    if (read >= LineCount)
+        return false;
+    const storage::LineList defaults = defaultLines();
+    for (int line = read; line < LineCount; ++line)
+        m_lines.append(defaults.line(line));
+    if (SoundOffLine >= read)
+        setSoundOff(true);
+    for (const DesignPlace& window : windows) {
+        if (window.lines.left >= read || window.lines.top >= read) {
+            setLine(window.lines.left, QString::number(window.left));
+            setLine(window.lines.top, QString::number(window.top));
+        }
+    }
+    return true;
+}
+
+bool Options::keepBackup() const
+{
+    QFile original(path(FileName));
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = original.readAll();
+    QSaveFile copy(path(BackupName));
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+}
+
+void Options::removeStrayTemporaries(const QDateTime& before) const
+{
+    // The name a safe write gives its file before renaming it over the old one.
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(FileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QFileInfoList candidates = QDir(m_folder).entryInfoList(
+        {FileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : candidates) {
+        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < before)
+            QFile::remove(file.filePath());
+    }
+}
+
+QString Options::bestResult() const
+{
+    return line(FirstNameLine) + QStringLiteral("  -  ") + line(FirstScoreLine);
+}
+
+QString Options::nameText(int row) const
+{
+    return QString::number(row + 1) + QStringLiteral(". ") + line(FirstNameLine + row);
+}
+
+QString Options::scoreText(int row) const
+{
+    return line(FirstScoreLine + row);
+}
+
+std::optional<int> Options::placeFor(int score) const
+{
+    for (int row = 0; row < Places; ++row) {
+        if (zelvo::parseInteger(scoreText(row).toStdString()) < score)
+            return row;
+    }
+    return std::nullopt;
+}
+
+void Options::insert(int row, const QString& name, int score)
+{
+    for (int j = Places - 1; j > row; --j) {
+        setLine(FirstNameLine + j, line(FirstNameLine + j - 1));
+        setLine(FirstScoreLine + j, line(FirstScoreLine + j - 1));
+    }
+    setLine(FirstNameLine + row, name);
+    setLine(FirstScoreLine + row, QString::number(score));
+}
+
+} // namespace options
