@@ -6,6 +6,7 @@
 #include "AppError.h"
 #include "Options.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,7 +28,12 @@ template <typename Step> void tolerate(Step step)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QTemporaryDir folder;
+    // The options are read from the current folder, as at the program's start.
+    static const QTemporaryDir folder = [] {
+        QTemporaryDir made;
+        QDir::setCurrent(made.path());
+        return made;
+    }();
     {
         QFile file(folder.filePath(options::FileName));
         if (!file.open(QIODevice::WriteOnly)
