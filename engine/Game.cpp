@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "AppError.h"
+#include "Integers.h"
 
 #include <span>
 #include <utility>

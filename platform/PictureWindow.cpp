@@ -2,7 +2,7 @@
 
 #include "PictureControl.h"
 
-#include <AppError.h>
+#include "AppError.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +65,7 @@ void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 int PictureWindow::showModal()
 {
     if (isVisible())
-        throw zelvo::visibleModalError();
+        throw zelvo::AppError("Cannot make a visible window modal");
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QEventLoop loop;
     m_modalLoop = &loop;

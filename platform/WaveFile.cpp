@@ -1,6 +1,7 @@
 #include "WaveFile.h"
 
-#include <AppError.h>
+#include "AppError.h"
+#include "LineList.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -46,7 +47,7 @@ WaveFile WaveFile::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw zelvo::cannotOpenFileError(path.toStdString());
+        throw storage::cannotOpenFileError(path.toStdString());
     return fromBytes(file.readAll(), path);
 }
 

@@ -2,7 +2,7 @@
 
 #include "WaveFile.h"
 
-#include <AppError.h>
+#include "AppError.h"
 
 #include <QMediaDevices>
 
@@ -42,7 +42,7 @@ void WavePlayer::close()
 void WavePlayer::play()
 {
     if (!m_sink)
-        throw zelvo::noDeviceOpenError();
+        throw zelvo::AppError("No MCI device open");
     if (isPlaying())
         return;
     m_sink->stop();

@@ -1,7 +1,5 @@
 #include "LineList.h"
 
-#include <AppError.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -37,10 +35,25 @@ QByteArray encode(const QString& text)
 
 } // namespace
 
+zelvo::AppError listIndexError(int index)
+{
+    return zelvo::AppError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+zelvo::AppError cannotOpenFileError(const std::string& path)
+{
+    return zelvo::AppError("Cannot open file " + path);
+}
+
+zelvo::AppError cannotCreateFileError(const std::string& path)
+{
+    return zelvo::AppError("Cannot create file " + path);
+}
+
 void LineList::checkIndex(int index) const
 {
     if (index < 0 || index >= count())
-        throw zelvo::listIndexError(index);
+        throw listIndexError(index);
 }
 
 QString LineList::line(int index) const
@@ -59,13 +72,13 @@ void LineList::loadFromFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        throw zelvo::cannotOpenFileError(path.toStdString());
+        throw cannotOpenFileError(path.toStdString());
     if (info.size() > MaxFileBytes)
         throw zelvo::AppError(
             QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(path).arg(MaxFileBytes >> 20).toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw zelvo::cannotOpenFileError(path.toStdString());
+        throw cannotOpenFileError(path.toStdString());
     loadFromBytes(file.readAll());
 }
 
@@ -97,7 +110,7 @@ void LineList::saveToFile(const QString& path) const
     // commit() of Qt 6.4 renames even when its own last flush fails, so the flush that
     // can fail comes first, and a failed one leaves the old file in place.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw zelvo::cannotCreateFileError(path.toStdString());
+        throw cannotCreateFileError(path.toStdString());
 }
 
 } // namespace storage

@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "AppError.h"
+#include "Integers.h"
 
 #include <QDir>
 #include <QFile>

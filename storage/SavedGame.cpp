@@ -1,6 +1,6 @@
 #include "SavedGame.h"
 
-#include "AppError.h"
+#include "Integers.h"
 
 namespace savedgame {
 namespace {

@@ -1,6 +1,6 @@
 #include "unRecords.h"
 
-#include "AppError.h"
+#include "Integers.h"
 #include "Pictures.h"
 #include "un_Dialog.h"
 

@@ -1,7 +1,7 @@
 // Feeds any bytes to the saved-game reader. A file it takes must hold a game the board
 // and the clock can show; any other file must be refused with the game's own error.
-#include "AppError.h"
 #include "Clock.h"
+#include "Integers.h"
 #include "LineList.h"
 #include "SavedGame.h"
 

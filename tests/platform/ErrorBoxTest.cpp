@@ -2,6 +2,7 @@
 
 #include <AppError.h>
 #include <ErrorBox.h>
+#include <LineList.h>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(ErrorBox, GuardShowsTheErrorAndSkipsTheRestOfTheHandler)
     MessageSinkRecorder recorder;
     bool restRan = false;
     guarded([&] {
-        throw zelvo::listIndexError(279);
+        throw storage::listIndexError(279);
         restRan = true;
     });
     EXPECT_FALSE(restRan);

@@ -1,7 +1,7 @@
 #include "MessageSinkRecorder.h"
 
-#include <AppError.h>
 #include <GameTimer.h>
+#include <Integers.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

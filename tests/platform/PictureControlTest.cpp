@@ -126,7 +126,7 @@ TEST_F(PictureControls, RightButtonNeverClicks)
 TEST_F(PictureControls, ErrorInAClickHandlerIsShownAndEndsThatHandlerOnly)
 {
     MessageSinkRecorder recorder;
-    QObject::connect(upper, &PictureControl::clicked, [] { throw zelvo::noDeviceOpenError(); });
+    QObject::connect(upper, &PictureControl::clicked, [] { throw zelvo::AppError("No MCI device open"); });
     click(onControls);
     click(onControls);
     ASSERT_EQ(recorder.boxes.size(), 2u);

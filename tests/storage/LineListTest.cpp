@@ -1,4 +1,3 @@
-#include <AppError.h>
 #include <ErrorMessage.h>
 #include <LineList.h>
 
@@ -41,6 +40,13 @@ protected:
 private:
     QTemporaryDir m_dir;
 };
+
+TEST(FileErrors, MessagesReadAsPlayersKnowThem)
+{
+    EXPECT_STREQ(listIndexError(288).what(), "List index out of bounds (288)");
+    EXPECT_STREQ(cannotOpenFileError("/a/b.dat").what(), "Cannot open file /a/b.dat");
+    EXPECT_STREQ(cannotCreateFileError("/a/b.dat").what(), "Cannot create file /a/b.dat");
+}
 
 TEST_F(LineListFiles, ReadsEveryKindOfLineEnd)
 {

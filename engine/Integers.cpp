@@ -1,14 +1,9 @@
-#include "AppError.h"
+#include "Integers.h"
 
 #include <charconv>
 #include <cstdint>
 
 namespace zelvo {
-
-AppError listIndexError(int index)
-{
-    return AppError("List index out of bounds (" + std::to_string(index) + ")");
-}
 
 AppError invalidIntegerError(const std::string& text)
 {
@@ -26,26 +21,6 @@ std::string shortQuote(const std::string& text)
             return text.substr(0, at) + "…";
     }
     return text;
-}
-
-AppError cannotOpenFileError(const std::string& path)
-{
-    return AppError("Cannot open file " + path);
-}
-
-AppError cannotCreateFileError(const std::string& path)
-{
-    return AppError("Cannot create file " + path);
-}
-
-AppError noDeviceOpenError()
-{
-    return AppError("No MCI device open");
-}
-
-AppError visibleModalError()
-{
-    return AppError("Cannot make a visible window modal");
 }
 
 int parseInteger(const std::string& text)

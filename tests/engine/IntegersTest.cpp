@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "Integers.h"
 #include "ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST(ParseInteger, AcceptsOnlySignedDecimalWithin32Bits)
     }
 }
 
-TEST(AppError, LongTextIsQuotedByItsFirstFortyCharacters)
+TEST(ShortQuote, LongTextIsQuotedByItsFirstFortyCharacters)
 {
     const std::string forty(40, '7');
     const std::string cyrillicForty = [] {
@@ -70,16 +70,6 @@ TEST(AppError, LongTextIsQuotedByItsFirstFortyCharacters)
     for (const auto& c : cases)
         EXPECT_EQ(shortQuote(c.text), c.quoted) << c.text.substr(0, 100);
     EXPECT_STREQ(invalidIntegerError(forty + "8").what(), ("'" + forty + "…' is not a valid integer value").c_str());
-}
-
-TEST(AppError, MessagesReadAsPlayersKnowThem)
-{
-    EXPECT_STREQ(listIndexError(288).what(), "List index out of bounds (288)");
-    EXPECT_STREQ(listIndexError(-1).what(), "List index out of bounds (-1)");
-    EXPECT_STREQ(cannotOpenFileError("/a/b.dat").what(), "Cannot open file /a/b.dat");
-    EXPECT_STREQ(cannotCreateFileError("/a/b.dat").what(), "Cannot create file /a/b.dat");
-    EXPECT_STREQ(noDeviceOpenError().what(), "No MCI device open");
-    EXPECT_STREQ(visibleModalError().what(), "Cannot make a visible window modal");
 }
 
 } // namespace
