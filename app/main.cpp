@@ -54,6 +54,7 @@ int main(int argc, char* argv[])
     releasedHandler = qInstallMessageHandler(holdMessage);
     QApplication application(argc, argv);
     releaseMessages();
+    QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
     QApplication::setApplicationDisplayName(platform::applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     // Everything the player reads is Russian, the toolkit's own dialogs and buttons too.
