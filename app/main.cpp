@@ -61,6 +61,8 @@ int main(int argc, char* argv[])
     // are given. The display name falls back to this name wherever Qt asks for it (the
     // accessible name of the program, the title of a window that has none).
     QApplication::setApplicationName(platform::applicationTitle());
+    // The menu entry the desktop shows this program under.
+    QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     platform::speakRussian();
 

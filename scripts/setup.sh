@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Quick when they are all present.
+# Installs the Debian packages the project needs; quick when they are all present.
+#   setup.sh        what building and playing the game need (scripts/run.sh)
+#   setup.sh test   that and what the tests, the benchmarks and the art tool need
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-dejavu-extra
-  xvfb xdotool x11-utils openbox imagemagick
-  pulseaudio pulseaudio-utils python3
+  qt6-base-dev qt6-multimedia-dev
+  # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
+  qt6-translations-l10n fonts-dejavu-core
 )
+if [ "${1:-}" = test ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # The fuzz build.
+    clang libclang-rt-14-dev
+    # The art tool draws with DejaVu Sans Condensed.
+    fonts-dejavu-extra
+    # The real program under an X server and a sound server of its own.
+    python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
+    # The install and the Debian package: their validators and cpack's helpers.
+    desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: setup.sh [test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

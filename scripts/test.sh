@@ -6,11 +6,11 @@
 # monitor hears the start of every sound, however short) and stops them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON
 bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZELVO_FUZZ=ON
-bash scripts/build.sh build
+bash scripts/build.sh build -DZELVO_TESTS=ON
 
 runtime=$(mktemp -d)
 cleanup() {

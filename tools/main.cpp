@@ -4,6 +4,7 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen; generate.sh does.
 
+#include "icon_art.h"
 #include "picture_set.h"
 #include "preview.h"
 #include "sounds.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     drawRecordsWindow(pictures);
     drawAboutWindow(pictures);
     drawDialogWindow(pictures);
+    drawThemeIcons(pictures);
 
     if (!pictures.writeAll(dataDir) || !writeSounds(dataDir)) {
         std::fprintf(stderr, "zelvo_artgen: cannot write into %s\n", qPrintable(dataDir));

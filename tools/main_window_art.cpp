@@ -1,5 +1,6 @@
 #include "balls.h"
 #include "critters.h"
+#include "icon_art.h"
 #include "main_buttons.h"
 #include "paint_kit.h"
 #include "picture_set.h"
@@ -176,18 +177,6 @@ QString path(const char* name, const char* suffix)
     return kDir + QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png");
 }
 
-QImage icon()
-{
-    QImage image = Kit::blank(QSize(32, 32), Qt::transparent);
-    QPainter painter(&image);
-    Kit::prepare(painter);
-    Kit::drawRoundedPanel(painter, QRectF(0, 0, 32, 32), 7, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 1.5);
-    Kit::drawShadedBall(painter, QPointF(10.5, 21), 7, Balls::colour(3));
-    Kit::drawShadedBall(painter, QPointF(21.5, 21), 7, Balls::colour(2));
-    Kit::drawShadedBall(painter, QPointF(16, 11), 7, Balls::colour(0));
-    return image;
-}
-
 } // namespace
 
 void drawMainWindow(PictureSet& pictures)
@@ -195,7 +184,7 @@ void drawMainWindow(PictureSet& pictures)
     const QImage bare = drawBareBackground();
     const QImage background = drawBackground(bare);
     pictures.put(kDir + QStringLiteral("FON.png"), background);
-    pictures.put(QStringLiteral("pictures/icon.png"), icon());
+    pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32));
 
     for (const MenuButton& button : kMenu) {
         pictures.put(path(button.name, "01"), Kit::paintOver(bare, button.rect, [&](QPainter& p, const QRectF& r) {

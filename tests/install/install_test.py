@@ -1,0 +1,408 @@
+#!/usr/bin/env python3
+"""The game as a player installs it: each scenario installs the build tree into a fresh
+prefix (with a space in its path, as a player's may have) and checks it there.
+
+Usage: install_test.py SCENARIO CMAKE CPACK BUILD_DIR VERSION FAILURE_DIR
+The installed-game scenario needs the X display named by ZELVO_E2E_DISPLAY and is
+skipped (exit 77) without one; the others need no display.
+"""
+import filecmp
+import glob
+import gzip
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+# The source tree stays as checked out: no compiled module is left beside the import.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import zelvo_e2e as e2e  # noqa: E402  (the X helpers the program's own scenarios use)
+
+SKIP = 77
+SOUNDS = e2e.SOUNDS
+APP_ID = "org.zelvo.Zelvo"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+MAINTAINER = "Zelvo developers <zelvo@zelvo.org>"
+check = e2e.check
+Failure = e2e.Failure
+
+
+class Install:
+    """One install of the build tree into a prefix under root."""
+
+    def __init__(self, args, root):
+        self.args = args
+        self.prefix = os.path.join(root, "install prefix")
+        run([args.cmake, "--install", args.build, "--prefix", self.prefix])
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, *parts)
+
+    @property
+    def launcher(self):
+        return self.path("games", "zelvo")
+
+    @property
+    def sound_dir(self):
+        return self.path("share", "zelvo")
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    check(result.returncode == 0,
+          f"{' '.join(command)} ended with {result.returncode}:\n{result.stdout}{result.stderr}")
+    return result
+
+
+def player_env(home, **extra):
+    """A player's environment without a display: only what the launcher may look at."""
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "HOME": home}
+    env.update(extra)
+    return env
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def same_sounds(install, folder):
+    return all(os.path.isfile(os.path.join(folder, name)) and
+               filecmp.cmp(os.path.join(install.sound_dir, name), os.path.join(folder, name), shallow=False)
+               for name in SOUNDS)
+
+
+def desktop_entry(path):
+    entry = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep:
+                entry[key] = value
+    return entry
+
+
+def png_size(path):
+    data = read(path)
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is no PNG")
+    return struct.unpack(">II", data[16:24])
+
+
+# --- the launcher's command line --------------------------------------------------
+
+def scenario_launcher_options(args, root):
+    """Options are answered without a display and without touching the player's data."""
+    install = Install(args, root)
+    home = os.path.join(root, "home")
+    os.makedirs(home)
+    cases = [
+        # arguments, exit code, standard output, standard error (regular expressions)
+        (["--help"], 0, r"\AUsage: zelvo \[--help \| --version\]\n[\s\S]*\n  --version ", r"\A\Z"),
+        (["--version"], 0, rf"\Azelvo {re.escape(args.version)}\n[\s\S]*License GPL-3\.0-or-later", r"\A\Z"),
+        (["--fullscreen"], 2, r"\A\Z", r"\Azelvo: unknown option '--fullscreen'\nTry 'zelvo --help'"),
+        (["saved game.zlv"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'saved game\.zlv'"),
+    ]
+    for arguments, code, out, err in cases:
+        result = subprocess.run([install.launcher, *arguments], env=player_env(home), capture_output=True,
+                                text=True, timeout=20)
+        what = f"zelvo {' '.join(arguments)}"
+        check(result.returncode == code, f"{what}: exit code {result.returncode}, not {code}")
+        check(re.search(out, result.stdout), f"{what} printed {result.stdout!r}")
+        check(re.search(err, result.stderr), f"{what} said {result.stderr!r} on standard error")
+        check(not os.listdir(home), f"{what} left {os.listdir(home)} in the home folder")
+
+
+# --- the data folder, with a stand-in that records how the program was started --------
+
+RECORDER = """#!/bin/sh
+{ pwd; printf '%s\\n' "${QT_QPA_PLATFORM-unset}" "$#"; } > "$ZELVO_TEST_RECORD"
+"""
+
+
+class Started:
+    """The launcher of an install whose program is replaced by a recorder, so that each
+    start reports the folder, the platform and the argument count it was given."""
+
+    def __init__(self, args, root):
+        self.install = Install(args, root)
+        self.root = root
+        write(self.install.path("lib", "zelvo", "Zelvo"), RECORDER.encode())
+        os.chmod(self.install.path("lib", "zelvo", "Zelvo"), 0o755)
+
+    def start(self, home, launcher=None, **env):
+        record = os.path.join(self.root, "record")
+        if os.path.exists(record):
+            os.unlink(record)
+        result = subprocess.run([launcher or self.install.launcher],
+                                env=player_env(home, ZELVO_TEST_RECORD=record, **env),
+                                capture_output=True, text=True, timeout=20)
+        check(result.returncode == 0, f"the launcher ended with {result.returncode}: {result.stderr}")
+        check(os.path.exists(record), "the launcher did not start the program")
+        folder, platform, count = read(record).decode().splitlines()
+        return folder, platform, int(count)
+
+
+def scenario_data_folder(args, root):
+    started = Started(args, root)
+    link = os.path.join(root, "bin", "zelvo")
+    os.makedirs(os.path.dirname(link))
+    os.symlink(started.install.launcher, link)
+
+    cases = [
+        # what, environment ({root} is the test's folder), launcher, data folder, platform
+        ("a fresh player", {}, None, "home/.local/share/zelvo", "xcb"),
+        ("XDG_DATA_HOME", {"XDG_DATA_HOME": "{root}/data"}, None, "data/zelvo", "xcb"),
+        ("a relative XDG_DATA_HOME", {"XDG_DATA_HOME": "data"}, None, "home/.local/share/zelvo", "xcb"),
+        ("ZELVO_HOME", {"ZELVO_HOME": "{root}/my games/zelvo", "XDG_DATA_HOME": "{root}/data"}, None,
+         "my games/zelvo", "xcb"),
+        ("the player's platform", {"QT_QPA_PLATFORM": "wayland"}, None, "home/.local/share/zelvo", "wayland"),
+        ("a link to the launcher", {}, link, "home/.local/share/zelvo", "xcb"),
+    ]
+    for what, env, launcher, expected, expected_platform in cases:
+        home = os.path.join(root, "home")
+        for leftover in (home, os.path.join(root, "data"), os.path.join(root, "my games")):
+            shutil.rmtree(leftover, ignore_errors=True)
+        os.makedirs(home)
+        folder, platform, count = started.start(home, launcher, **{k: v.format(root=root) for k, v in env.items()})
+        expected = os.path.join(root, expected)
+        check(folder == expected, f"{what}: the program started in {folder}, not {expected}")
+        check(platform == expected_platform, f"{what}: QT_QPA_PLATFORM was {platform}")
+        check(count == 0, f"{what}: the program was given {count} arguments")
+        check(same_sounds(started.install, folder), f"{what}: the six sounds are not in {folder}")
+        check(sorted(os.listdir(folder)) == sorted(SOUNDS), f"{what}: the folder holds {os.listdir(folder)}")
+
+    result = subprocess.run([started.install.launcher], env={"PATH": os.environ.get("PATH", "/bin")},
+                            capture_output=True, text=True, timeout=20)
+    check(result.returncode == 1 and "HOME is not set" in result.stderr,
+          f"without HOME: exit code {result.returncode}, said {result.stderr!r}")
+
+
+def scenario_old_data_moved(args, root):
+    """The options and records of ~/Zelvo come along into a new data folder, once."""
+    started = Started(args, root)
+    home = os.path.join(root, "home")
+    old = os.path.join(home, "Zelvo", "options.dat")
+    folder = os.path.join(home, ".local", "share", "zelvo")
+    kept = os.path.join(folder, "options.dat")
+    write(old, b"228\r\n68\r\nrecords of old\r\n")
+
+    started.start(home)
+    check(os.path.isfile(kept) and read(kept) == read(old), "the old options.dat was not copied over")
+    check(os.path.isfile(old), "the old options.dat is gone")
+
+    # Played since: the folder's own file wins over a changed old one.
+    write(kept, b"played since\r\n")
+    write(old, b"changed later\r\n")
+    started.start(home)
+    check(read(kept) == b"played since\r\n", "the old options.dat was copied over again")
+    # Nor is it brought back into a folder that lost its file.
+    os.unlink(kept)
+    started.start(home)
+    check(not os.path.exists(kept), "the old options.dat came back into an existing folder")
+
+
+def scenario_sounds_refreshed(args, root):
+    """Missing and stale copies of the sounds are replaced; a sound the player put there
+    after the installed one was made stays."""
+    started = Started(args, root)
+    built = 1e9  # the installed sounds' time, long before any copy is made
+    for name in SOUNDS:
+        os.utime(os.path.join(started.install.sound_dir, name), (built, built))
+    home = os.path.join(root, "home")
+    os.makedirs(home)
+    folder, _, _ = started.start(home)
+
+    stale, lost, updated, own = (os.path.join(folder, name) for name in SOUNDS[:4])
+    write(stale, b"older")
+    os.utime(stale, (0, 0))
+    os.unlink(lost)
+    # An update brings a sound made after the one copied, yet before the copy was made.
+    update = os.path.join(started.install.sound_dir, os.path.basename(updated))
+    write(update, read(update) + b"\0\0")
+    os.utime(update, (built + 60, built + 60))
+    write(own, b"the player's own")
+    started.start(home)
+
+    for path, expected in ((stale, "installed"), (lost, "installed"), (updated, "installed"), (own, "own")):
+        installed = os.path.join(started.install.sound_dir, os.path.basename(path))
+        is_installed = os.path.isfile(path) and filecmp.cmp(installed, path, shallow=False)
+        check(is_installed == (expected == "installed"), f"{os.path.basename(path)} is not the {expected} one")
+    check(sorted(os.listdir(folder)) == sorted(SOUNDS), f"the folder holds {os.listdir(folder)}")
+
+
+# --- what a desktop reads -----------------------------------------------------------
+
+def scenario_desktop_files(args, root):
+    install = Install(args, root)
+    desktop = install.path("share", "applications", APP_ID + ".desktop")
+    manual = install.path("share", "man", "man6", "zelvo.6.gz")
+
+    result = run(["desktop-file-validate", desktop])
+    check(not (result.stdout + result.stderr).strip(), f"desktop-file-validate said:\n{result.stdout}{result.stderr}")
+    # The whole tree, so that the metadata's launchable must name an installed entry.
+    result = run(["appstreamcli", "validate-tree", "--no-net", install.prefix])
+    check(not re.search(r"^\s*[EWI]: ", result.stdout, re.M), f"appstreamcli said:\n{result.stdout}")
+    env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
+    result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", manual], env=env)
+    check(not result.stderr, f"man warned:\n{result.stderr}")
+
+    # What the entry names is installed: its command, and its icon at every size.
+    entry = desktop_entry(desktop)
+    check(entry["Exec"] == "zelvo" and os.access(install.launcher, os.X_OK),
+          f"the entry runs {entry['Exec']!r}, not the installed games/zelvo")
+    for size in ICON_SIZES:
+        icon = install.path("share", "icons", "hicolor", f"{size}x{size}", "apps", entry["Icon"] + ".png")
+        check(os.path.isfile(icon), f"no {size} px icon named {entry['Icon']}")
+        check(png_size(icon) == (size, size), f"the {size} px icon is {png_size(icon)}")
+
+
+# --- the Debian package -------------------------------------------------------------
+
+def package_files(version):
+    files = ["usr/games/zelvo", "usr/lib/zelvo/Zelvo",
+             f"usr/share/applications/{APP_ID}.desktop", f"usr/share/metainfo/{APP_ID}.metainfo.xml",
+             "usr/share/man/man6/zelvo.6.gz", "usr/share/doc/zelvo/copyright", "usr/share/doc/zelvo/changelog.gz"]
+    files += [f"usr/share/zelvo/{name}" for name in SOUNDS]
+    files += [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
+    return files
+
+
+# Lintian warnings that are understood and kept, with the reason; none so far.
+KEPT_WARNINGS = {}
+
+
+def scenario_package(args, root):
+    out = os.path.join(root, "package")
+    run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"), "-B", out])
+    debs = glob.glob(os.path.join(out, "*.deb"))
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    check([os.path.basename(d) for d in debs] == [f"zelvo_{args.version}_{arch}.deb"], f"cpack made {debs}")
+    deb = debs[0]
+
+    fields = dict(line.split(": ", 1) for line in run(
+        ["dpkg-deb", "--showformat", "Package: ${Package}\nVersion: ${Version}\nSection: ${Section}\n"
+         "Maintainer: ${Maintainer}\nDepends: ${Depends}\n", "--show", deb]).stdout.splitlines())
+    expected = {"Package": "zelvo", "Version": args.version, "Section": "games", "Maintainer": MAINTAINER}
+    check({k: fields[k] for k in expected} == expected, f"the control fields are {fields}")
+    depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
+    # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
+    wanted = {"qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-core", "libc6", "libqt6widgets6",
+              "libqt6multimedia6"}
+    check(wanted <= depends, f"Depends lacks {wanted - depends}")
+
+    listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()
+    entries = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing}
+    files = {path: mode_owner for path, mode_owner in entries.items() if not path.endswith("/")}
+    check(sorted(files) == sorted(package_files(args.version)),
+          f"the package holds {sorted(files)}, not {sorted(package_files(args.version))}")
+    for path, (mode, owner) in files.items():
+        executable = path in ("usr/games/zelvo", "usr/lib/zelvo/Zelvo")
+        check(mode == ("-rwxr-xr-x" if executable else "-rw-r--r--") and owner == "root/root",
+              f"{path} is {mode} {owner}")
+
+    tree = os.path.join(root, "unpacked")
+    run(["dpkg-deb", "--extract", deb, tree])
+    described = run(["file", "-b", os.path.join(tree, "usr/lib/zelvo/Zelvo")]).stdout
+    check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
+    changelog = gzip.decompress(read(os.path.join(tree, "usr/share/doc/zelvo/changelog.gz"))).decode()
+    check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
+    release = ElementTree.parse(os.path.join(tree, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
+        "releases/release")
+    check(release is not None and release.get("version") == args.version,
+          f"the metadata's latest release is not {args.version}")
+
+    lintian = ["lintian"] + (["--allow-root"] if os.geteuid() == 0 else []) + [deb]
+    result = subprocess.run(lintian, capture_output=True, text=True)
+    print("lintian said:\n" + (result.stdout + result.stderr or "nothing\n"))
+    tags = re.findall(r"^([EW]): zelvo: (\S+)", result.stdout, re.M)
+    check(result.returncode == 0 and not [t for level, t in tags if level == "E"], "lintian reports errors")
+    unexplained = [t for level, t in tags if level == "W" and t not in KEPT_WARNINGS]
+    check(not unexplained, f"lintian warns of {unexplained}")
+
+
+# --- the installed game under X -----------------------------------------------------
+
+def scenario_installed_game(args, root):
+    display = os.environ.get("ZELVO_E2E_DISPLAY")
+    if not display:
+        print("skipped: ZELVO_E2E_DISPLAY names no X display")
+        return SKIP
+    install = Install(args, root)
+    home = os.path.join(root, "home")
+    os.makedirs(home)
+    screen = e2e.Screen(display)
+    for name in ("XDG_DATA_HOME", "ZELVO_HOME", "QT_QPA_PLATFORM"):
+        screen.env.pop(name, None)
+    try:
+        game = e2e.Game(screen, install.launcher, home, HOME=home)
+        game.wait_for_window()
+        wm_class = re.findall(r'"([^"]*)"', screen.run("xprop", "-id", game.window, "WM_CLASS"))
+        entry = desktop_entry(install.path("share", "applications", APP_ID + ".desktop"))
+        check(wm_class[-1:] == [entry["StartupWMClass"]],
+              f"the window's class is {wm_class}, the entry expects {entry['StartupWMClass']}")
+        folder = os.path.join(home, ".local", "share", "zelvo")
+        check(same_sounds(install, folder), f"the six sounds are not in {folder}")
+        e2e.exit_by_button(screen, game)
+        check(os.path.isfile(os.path.join(folder, "options.dat")), "no options.dat in the data folder after Exit")
+    except Failure:
+        os.makedirs(args.failures, exist_ok=True)
+        shot = os.path.join(args.failures, "installed-game.png")
+        screen.screenshot(shot)
+        print(f"screenshot: {shot}")
+        raise
+    finally:
+        for game in e2e.Game.running:
+            game.stop()
+            output = game.process.stdout.read().decode(errors="replace").strip()
+            if output:
+                print("the program said:\n" + output)
+    return 0
+
+
+SCENARIOS = {
+    "launcher-options": scenario_launcher_options,
+    "data-folder": scenario_data_folder,
+    "old-data-moved": scenario_old_data_moved,
+    "sounds-refreshed": scenario_sounds_refreshed,
+    "desktop-files": scenario_desktop_files,
+    "package": scenario_package,
+    "installed-game": scenario_installed_game,
+}
+
+
+class Arguments:
+    def __init__(self, argv):
+        self.scenario, self.cmake, self.cpack, build, self.version, failures = argv
+        self.build = os.path.abspath(build)
+        self.failures = os.path.abspath(failures)
+
+
+def main():
+    args = Arguments(sys.argv[1:])
+    root = tempfile.mkdtemp(prefix="zelvo-install-")
+    try:
+        code = SCENARIOS[args.scenario](args, root)
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    if code == SKIP:
+        return SKIP
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+class PictureSet;
+
+// The game's icon: three balls on a rounded panel. The program shows the
+// 32-pixel one on its windows; desktops take the theme sizes.
+QImage drawIcon(int size);
+
+// The icon at every size a desktop's icon theme asks for, laid out as the
+// hicolor theme's folders under icons/.
+void drawThemeIcons(PictureSet& pictures);
