@@ -1,11 +1,11 @@
-#include "ZelvoProgram.h"
+#include "app/ZelvoProgram.h"
 
-#include "ErrorBox.h"
-#include "unAbout.h"
-#include "unHelp.h"
-#include "unRecords.h"
-#include "unZelvo.h"
-#include "un_Dialog.h"
+#include "platform/ErrorBox.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/unZelvo.h"
+#include "windows/un_Dialog.h"
 
 #include <QApplication>
 

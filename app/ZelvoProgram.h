@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "Game.h"
+#include "engine/Game.h"
+#include "windows/FormWindow.h"
 
 #include <memory>
 #include <vector>

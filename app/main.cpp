@@ -1,7 +1,7 @@
-#include "ErrorBox.h"
-#include "Language.h"
-#include "MessageBoxes.h"
-#include "ZelvoProgram.h"
+#include "app/ZelvoProgram.h"
+#include "platform/ErrorBox.h"
+#include "platform/Language.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>

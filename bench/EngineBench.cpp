@@ -1,7 +1,7 @@
 #include "BoardText.h"
-#include "ColourGenerator.h"
-#include "Game.h"
 #include "NaiveMoveSearch.h"
+#include "engine/ColourGenerator.h"
+#include "engine/Game.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Times the real main window's removal ticks (and its clock's) on the display in DISPLAY,
 // with the sounds of the folder it starts in, so that each removal plays as for a player.
 #include "BoardText.h"
-#include "unZelvo.h"
+#include "windows/unZelvo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "Board.h"
+#include "engine/Board.h"
 
 #include <utility>
 

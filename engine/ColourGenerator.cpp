@@ -1,6 +1,6 @@
-#include "ColourGenerator.h"
+#include "engine/ColourGenerator.h"
 
-#include "Board.h"
+#include "engine/Board.h"
 
 namespace zelvo {
 

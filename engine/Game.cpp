@@ -1,6 +1,6 @@
-#include "Game.h"
+#include "engine/Game.h"
 
-#include "Integers.h"
+#include "engine/Integers.h"
 
 #include <span>
 #include <utility>

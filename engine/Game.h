@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Board.h"
-#include "BoardGeometry.h"
-#include "Clock.h"
-#include "ColourGenerator.h"
-#include "GameFace.h"
+#include "engine/Board.h"
+#include "engine/BoardGeometry.h"
+#include "engine/Clock.h"
+#include "engine/ColourGenerator.h"
+#include "engine/GameFace.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardGeometry.h"
+#include "engine/BoardGeometry.h"
 
 #include <string>
 

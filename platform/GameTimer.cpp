@@ -1,6 +1,6 @@
-#include "GameTimer.h"
+#include "platform/GameTimer.h"
 
-#include "ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "PictureControl.h"
+#include "platform/PictureControl.h"
 
-#include "ErrorBox.h"
-#include "PictureWindow.h"
+#include "platform/ErrorBox.h"
+#include "platform/PictureWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
-#include "PictureWindow.h"
+#include "platform/PictureWindow.h"
 
-#include "PictureControl.h"
+#include "platform/PictureControl.h"
 
-#include "AppError.h"
+#include "error/AppError.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
-#include "WaveFile.h"
+#include "platform/WaveFile.h"
 
-#include "AppError.h"
-#include "LineList.h"
+#include "error/AppError.h"
+#include "storage/LineList.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,8 +1,8 @@
-#include "WavePlayer.h"
+#include "platform/WavePlayer.h"
 
-#include "WaveFile.h"
+#include "platform/WaveFile.h"
 
-#include "AppError.h"
+#include "error/AppError.h"
 
 #include <QMediaDevices>
 

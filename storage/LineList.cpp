@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "storage/LineList.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Options.h"
+#include "storage/Options.h"
 
-#include "Integers.h"
+#include "engine/Integers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineList.h"
+#include "storage/LineList.h"
 
 #include <QDateTime>
 #include <QString>

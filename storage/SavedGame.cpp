@@ -1,6 +1,6 @@
-#include "SavedGame.h"
+#include "storage/SavedGame.h"
 
-#include "Integers.h"
+#include "engine/Integers.h"
 
 namespace savedgame {
 namespace {

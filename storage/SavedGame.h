@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "LineList.h"
+#include "engine/Board.h"
+#include "storage/LineList.h"
 
 #include <QString>
 

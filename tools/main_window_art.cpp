@@ -1,5 +1,6 @@
 #include "balls.h"
 #include "critters.h"
+#include "engine/BoardGeometry.h"
 #include "icon_art.h"
 #include "main_buttons.h"
 #include "paint_kit.h"
@@ -18,10 +19,10 @@ namespace {
 const QString kDir = QStringLiteral("pictures/zelvo/");
 constexpr QSize kSize(583, 579);
 
-// The board: squares from (164, 131), 47 pixels apart; a ball sits 7 pixels
-// inside its square.
-constexpr QPoint kBoardCorner(164, 131);
-constexpr int kPitch = 47;
+// The board's squares lie where the game puts its balls.
+namespace geometry = zelvo::geometry;
+constexpr QPoint kBoardCorner(geometry::BoardLeft, geometry::BoardTop);
+constexpr int kPitch = geometry::Pitch;
 const QColor kSquare(0xFF, 0xE6, 0xF0);
 
 struct MenuButton {
@@ -220,7 +221,7 @@ void drawMainWindow(PictureSet& pictures)
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.
-    const QRect cell(kBoardCorner + QPoint(7, 7), QSize(33, 33));
+    const QRect cell(geometry::cellLeft(0), geometry::cellTop(0), geometry::CellSize, geometry::CellSize);
     for (int i = 0; i < Balls::kCount; ++i)
         pictures.put(kDir + QStringLiteral("ball%1.png").arg(i),
             Kit::paintOver(bare, cell, [i](QPainter& p, const QRectF& r) { Balls::draw(p, r, i); }));

@@ -1,4 +1,5 @@
 #include "preview.h"
+#include "engine/BoardGeometry.h"
 
 #include "picture_set.h"
 
@@ -73,8 +74,8 @@ bool mainWindow(const PictureSet& pictures, const QString& file, bool over)
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
-            window.place(
-                {{dir + QStringLiteral("ball%1.png").arg((c * 3 + r * 5 + c * r) % 8), {171 + 47 * c, 138 + 47 * r}}});
+            window.place({{dir + QStringLiteral("ball%1.png").arg((c * 3 + r * 5 + c * r) % 8),
+                {zelvo::geometry::cellLeft(c), zelvo::geometry::cellTop(r)}}});
     window.place({{dir + "imNewGame01.png", {30, 168}}, {dir + "imRecords03.png", {30, 216}},
         {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}}, {dir + "imMinimize01.png", {466, 19}},
         {dir + "imExit03.png", {505, 19}}, {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},

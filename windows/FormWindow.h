@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureWindow.h"
+#include "platform/PictureWindow.h"
 
 // A window of the game: made once at start-up, when its creation handler runs, and
 // destroyed once at shut-down, when its destruction handler runs first.

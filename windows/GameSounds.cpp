@@ -1,6 +1,6 @@
-#include "GameSounds.h"
+#include "windows/GameSounds.h"
 
-#include "AppError.h"
+#include "error/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>

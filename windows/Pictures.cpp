@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "windows/Pictures.h"
 
 QPixmap windowPicture(const QString& window, const QString& name)
 {

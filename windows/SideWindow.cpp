@@ -1,7 +1,7 @@
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
-#include "PictureButton.h"
-#include "WindowPosition.h"
+#include "windows/PictureButton.h"
+#include "windows/WindowPosition.h"
 
 using platform::PictureControl;
 

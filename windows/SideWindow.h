@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "GameSounds.h"
-#include "Options.h"
-#include "PictureControl.h"
+#include "platform/PictureControl.h"
+#include "storage/Options.h"
+#include "windows/FormWindow.h"
+#include "windows/GameSounds.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "WindowPosition.h"
+#include "windows/WindowPosition.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Options.h"
+#include "storage/Options.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "unAbout.h"
+#include "windows/unAbout.h"
 
-#include "Pictures.h"
+#include "windows/Pictures.h"
 
 TfrmAbout* frmAbout = nullptr;
 

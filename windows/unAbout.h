@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureControl.h"
-#include "SideWindow.h"
+#include "platform/PictureControl.h"
+#include "windows/SideWindow.h"
 
 // The title art and the credits, drawn into the background.
 class TfrmAbout : public SideWindow {

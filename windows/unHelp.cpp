@@ -1,6 +1,6 @@
-#include "unHelp.h"
+#include "windows/unHelp.h"
 
-#include "Pictures.h"
+#include "windows/Pictures.h"
 
 TfrmHelp* frmHelp = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameTimer.h"
-#include "PictureControl.h"
-#include "SideWindow.h"
+#include "platform/GameTimer.h"
+#include "platform/PictureControl.h"
+#include "windows/SideWindow.h"
 
 // The rules of the game, drawn into the background, and a turtle that dips its head
 // and squeaks when clicked.

@@ -1,8 +1,8 @@
-#include "unRecords.h"
+#include "windows/unRecords.h"
 
-#include "Integers.h"
-#include "Pictures.h"
-#include "un_Dialog.h"
+#include "engine/Integers.h"
+#include "windows/Pictures.h"
+#include "windows/un_Dialog.h"
 
 #include <QScopedValueRollback>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PictureControl.h"
-#include "SideWindow.h"
-#include "TextLabel.h"
+#include "platform/PictureControl.h"
+#include "platform/TextLabel.h"
+#include "windows/SideWindow.h"
 
 #include <array>
 #include <functional>

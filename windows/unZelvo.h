@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FormWindow.h"
-#include "Game.h"
-#include "GameFace.h"
-#include "GameSounds.h"
-#include "GameTimer.h"
-#include "Options.h"
-#include "PictureControl.h"
-#include "TextLabel.h"
-#include "WavePlayer.h"
+#include "engine/Game.h"
+#include "engine/GameFace.h"
+#include "platform/GameTimer.h"
+#include "platform/PictureControl.h"
+#include "platform/TextLabel.h"
+#include "platform/WavePlayer.h"
+#include "storage/Options.h"
+#include "windows/FormWindow.h"
+#include "windows/GameSounds.h"
 
 #include <QDateTime>
 #include <QPixmap>

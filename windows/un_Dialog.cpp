@@ -1,7 +1,7 @@
-#include "un_Dialog.h"
+#include "windows/un_Dialog.h"
 
-#include "ErrorBox.h"
-#include "Pictures.h"
+#include "platform/ErrorBox.h"
+#include "windows/Pictures.h"
 
 TfrmDialog* frmDialog = nullptr;
 

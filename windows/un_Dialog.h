@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureControl.h"
-#include "SideWindow.h"
+#include "platform/PictureControl.h"
+#include "windows/SideWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

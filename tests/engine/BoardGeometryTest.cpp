@@ -1,4 +1,4 @@
-#include "BoardGeometry.h"
+#include "engine/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ColourGenerator.h"
+#include "engine/ColourGenerator.h"
 #include "BoardText.h"
 #include "GameFixture.h"
 

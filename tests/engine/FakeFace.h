@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameFace.h"
+#include "engine/GameFace.h"
 
 #include <array>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppError.h"
 #include "BoardText.h"
 #include "FakeFace.h"
-#include "Game.h"
+#include "engine/Game.h"
+#include "error/AppError.h"
 
 #include <gtest/gtest.h>
 

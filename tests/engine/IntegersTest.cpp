@@ -1,4 +1,4 @@
-#include "Integers.h"
+#include "engine/Integers.h"
 #include "ErrorMessage.h"
 
 #include <gtest/gtest.h>

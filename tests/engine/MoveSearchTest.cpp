@@ -1,6 +1,6 @@
-#include "ColourGenerator.h"
 #include "GameFixture.h"
 #include "NaiveMoveSearch.h"
+#include "engine/ColourGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ColourGenerator.h"
 #include "GameFixture.h"
+#include "engine/ColourGenerator.h"
 
 #include <gtest/gtest.h>
 

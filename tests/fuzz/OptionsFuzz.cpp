@@ -3,8 +3,8 @@
 // and the results rows, then ranks and enters a result and writes the file back. A
 // damaged file may raise the game's own errors, which the program shows in its error
 // box; anything else is a fault.
-#include "AppError.h"
-#include "Options.h"
+#include "error/AppError.h"
+#include "storage/Options.h"
 
 #include <QDir>
 #include <QFile>

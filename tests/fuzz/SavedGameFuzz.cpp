@@ -1,9 +1,9 @@
 // Feeds any bytes to the saved-game reader. A file it takes must hold a game the board
 // and the clock can show; any other file must be refused with the game's own error.
-#include "Clock.h"
-#include "Integers.h"
-#include "LineList.h"
-#include "SavedGame.h"
+#include "engine/Clock.h"
+#include "engine/Integers.h"
+#include "storage/LineList.h"
+#include "storage/SavedGame.h"
 
 #include <cstddef>
 #include <cstdint>

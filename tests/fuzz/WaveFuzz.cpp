@@ -1,8 +1,8 @@
 // Feeds any bytes to the wave reader. A file it takes must hold sound that the audio
 // output can be opened on: a rate, channels and sample size it plays, and whole frames;
 // any other file must be refused with the game's own error.
-#include "AppError.h"
-#include "WaveFile.h"
+#include "error/AppError.h"
+#include "platform/WaveFile.h"
 
 #include <cstddef>
 #include <cstdint>

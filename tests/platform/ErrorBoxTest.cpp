@@ -1,8 +1,8 @@
 #include "MessageSinkRecorder.h"
 
-#include <AppError.h>
-#include <ErrorBox.h>
-#include <LineList.h>
+#include "error/AppError.h"
+#include "platform/ErrorBox.h"
+#include "storage/LineList.h"
 
 #include <gtest/gtest.h>
 

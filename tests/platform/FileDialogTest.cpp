@@ -1,5 +1,5 @@
-#include <FileDialogs.h>
-#include <Language.h>
+#include "platform/FileDialogs.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QDateTime>

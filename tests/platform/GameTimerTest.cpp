@@ -1,7 +1,7 @@
 #include "MessageSinkRecorder.h"
 
-#include <GameTimer.h>
-#include <Integers.h>
+#include "engine/Integers.h"
+#include "platform/GameTimer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

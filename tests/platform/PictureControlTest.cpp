@@ -1,8 +1,8 @@
 #include "MessageSinkRecorder.h"
 
-#include <AppError.h>
-#include <PictureControl.h>
-#include <PictureWindow.h>
+#include "error/AppError.h"
+#include "platform/PictureControl.h"
+#include "platform/PictureWindow.h"
 
 #include <QPainter>
 #include <QSignalSpy>

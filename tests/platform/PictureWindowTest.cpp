@@ -1,10 +1,10 @@
 #include "ErrorMessage.h"
 #include "MessageSinkRecorder.h"
 
-#include <AppError.h>
-#include <GameTimer.h>
-#include <PictureControl.h>
-#include <PictureWindow.h>
+#include "error/AppError.h"
+#include "platform/GameTimer.h"
+#include "platform/PictureControl.h"
+#include "platform/PictureWindow.h"
 
 #include <QSignalSpy>
 #include <QTest>

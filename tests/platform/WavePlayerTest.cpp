@@ -1,7 +1,7 @@
-#include <AppError.h>
+#include "platform/WavePlayer.h"
+#include "error/AppError.h"
+#include "platform/WaveFile.h"
 #include <ErrorMessage.h>
-#include <WaveFile.h>
-#include <WavePlayer.h>
 
 #include <QFile>
 #include <QMediaDevices>

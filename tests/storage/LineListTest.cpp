@@ -1,5 +1,5 @@
+#include "storage/LineList.h"
 #include <ErrorMessage.h>
-#include <LineList.h>
 
 #include <QDir>
 #include <QFile>

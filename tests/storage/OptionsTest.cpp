@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "storage/Options.h"
 #include "ErrorMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SavedGame.h"
+#include "storage/SavedGame.h"
 #include "ErrorMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppError.h"
+#include "error/AppError.h"
 
 #include <functional>
 #include <string>

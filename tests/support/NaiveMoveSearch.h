@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "engine/Board.h"
 
 namespace zelvo::test {
 

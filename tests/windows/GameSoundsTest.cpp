@@ -1,4 +1,4 @@
-#include "GameSounds.h"
+#include "windows/GameSounds.h"
 
 #include <gtest/gtest.h>
 

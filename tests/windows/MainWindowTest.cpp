@@ -1,6 +1,6 @@
-#include "Options.h"
 #include "ProgramFixture.h"
-#include "unHelp.h"
+#include "storage/Options.h"
+#include "windows/unHelp.h"
 
 #include <QMediaDevices>
 

@@ -1,9 +1,9 @@
-#include "Options.h"
 #include "ProgramFixture.h"
-#include "unAbout.h"
-#include "unHelp.h"
-#include "unRecords.h"
-#include "un_Dialog.h"
+#include "storage/Options.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>

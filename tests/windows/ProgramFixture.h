@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FileDialogs.h"
 #include "MessageSinkRecorder.h"
 #include "QtPrinters.h"
-#include "ZelvoProgram.h"
-#include "unZelvo.h"
+#include "app/ZelvoProgram.h"
+#include "platform/FileDialogs.h"
+#include "windows/unZelvo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ErrorBox.h"
-#include "LineList.h"
 #include "ProgramFixture.h"
+#include "platform/ErrorBox.h"
+#include "storage/LineList.h"
 
 #include <QStringDecoder>
 

@@ -1,10 +1,10 @@
-#include "ErrorBox.h"
-#include "Options.h"
 #include "ProgramFixture.h"
-#include "unAbout.h"
-#include "unHelp.h"
-#include "unRecords.h"
-#include "un_Dialog.h"
+#include "platform/ErrorBox.h"
+#include "storage/Options.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
 
 #include <QMediaDevices>
 
