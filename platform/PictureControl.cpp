@@ -3,6 +3,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/PictureWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -12,11 +13,27 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Qt's own interface for a plain widget, with the role the control was given.
+QAccessibleInterface* accessibleControl(const QString&, QObject* object)
+{
+    if (auto* control = qobject_cast<PictureControl*>(object))
+        return new QAccessibleWidget(control, control->accessibleRole());
+    return nullptr;
+}
+
+} // namespace
 
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void PictureControl::setPicture(const QPixmap& picture)

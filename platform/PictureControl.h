@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +26,10 @@ public:
     QPixmap picture() const { return m_picture; }
     // At natural size the control takes the picture's size.
     void setPicture(const QPixmap& picture);
+
+    // What a screen reader calls the picture: a graphic unless it is made a button.
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
 
     bool isStretched() const { return m_stretch; }
     // Stretched, the picture fills whatever geometry the control is given.
@@ -55,6 +60,7 @@ private:
     void showRestingToolTip();
 
     QPixmap m_picture;
+    QAccessible::Role m_accessibleRole = QAccessible::Graphic;
     bool m_stretch = false;
     bool m_clickPending = false;
     QBasicTimer m_toolTipWakeUp;

@@ -20,6 +20,8 @@ TextLabel::TextLabel(int pixelHeight, const QColor& colour, QWidget* parent)
 
 void TextLabel::setText(const QString& text)
 {
+    if (!m_accessiblePrefix.isEmpty())
+        setAccessibleName(m_accessiblePrefix + text);
     const int right = geometry().right();
     QLabel::setText(text);
     adjustSize();
@@ -31,6 +33,12 @@ void TextLabel::setRightAligned(bool rightAligned)
 {
     m_rightAligned = rightAligned;
     setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TextLabel::setAccessiblePrefix(const QString& prefix)
+{
+    m_accessiblePrefix = prefix;
+    setAccessibleName(prefix + text());
 }
 
 } // namespace platform

@@ -18,11 +18,14 @@ public:
     TextLabel(int pixelHeight, const QColor& colour, QWidget* parent = nullptr);
 
     void setText(const QString& text);
+    // A screen reader reads the label as this prefix and its text: "Очки: 12".
+    void setAccessiblePrefix(const QString& prefix);
 
     void setRightAligned(bool rightAligned);
 
 private:
     bool m_rightAligned = false;
+    QString m_accessiblePrefix;
 };
 
 } // namespace platform

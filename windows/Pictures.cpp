@@ -15,3 +15,11 @@ platform::PictureControl* addPicture(
     control->setVisible(visible);
     return control;
 }
+
+void nameButton(std::initializer_list<platform::PictureControl*> looks, const QString& name)
+{
+    for (platform::PictureControl* look : looks) {
+        look->setAccessibleRole(QAccessible::Button);
+        look->setAccessibleName(name);
+    }
+}

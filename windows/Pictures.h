@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <initializer_list>
+
 // The pictures of every window are compiled into the program, under the folder of
 // their window: ":/pictures/zelvo/FON.png".
 QPixmap windowPicture(const QString& window, const QString& name);
@@ -13,3 +15,6 @@ QPixmap windowPicture(const QString& window, const QString& name);
 // in the order they are made, so each window makes them bottom first.
 platform::PictureControl* addPicture(
     QWidget* parent, const QString& window, const QString& name, int left, int top, bool visible = true);
+
+// Gives the looks of one button the name a screen reader reads for it.
+void nameButton(std::initializer_list<platform::PictureControl*> looks, const QString& name);

@@ -3,6 +3,10 @@
 #include "windows/PictureButton.h"
 #include "windows/WindowPosition.h"
 
+#include "platform/ErrorBox.h"
+
+#include <QKeyEvent>
+
 using platform::PictureControl;
 
 SideWindow::SideWindow(
@@ -28,6 +32,22 @@ void SideWindow::FormCreate()
 void SideWindow::FormDestroy()
 {
     storePosition(*this, m_options, m_lines);
+}
+
+void SideWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        FormWindow::keyPressEvent(event);
+        return;
+    }
+    platform::guarded([&] { closeByKey(key); });
+}
+
+void SideWindow::closeByKey(int)
+{
+    m_sounds.play(Effect::Click);
+    setModalResult(1);
 }
 
 void SideWindow::setBackground(PictureControl* background, int dragLimit, std::vector<PictureControl*> hoverPictures)

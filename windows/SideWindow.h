@@ -23,6 +23,10 @@ public:
     void FormDestroy() override;
 
 protected:
+    // Escape and Enter close the window as its buttons do.
+    void keyPressEvent(QKeyEvent* event) override;
+    virtual void closeByKey(int key);
+
     void setBackground(
         platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);
     // A two-picture button whose release clicks and closes the window.

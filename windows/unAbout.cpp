@@ -18,6 +18,8 @@ TfrmAbout::TfrmAbout(options::Options& options, GameSounds& sounds)
     Image2 = addPicture(this, Window, QStringLiteral("Image2"), 237, 1);
     Image3 = addPicture(this, Window, QStringLiteral("Image3"), 237, 1, false);
 
+    nameButton({Image7, Image8}, QStringLiteral("Вернуться в игру"));
+    nameButton({Image2, Image3}, QStringLiteral("Закрыть"));
     setBackground(Image1, 18, {Image3, Image8});
     addClosingButton(Image7, Image8, false);
     addClosingButton(Image2, Image3, false);

@@ -19,6 +19,9 @@ TfrmHelp::TfrmHelp(options::Options& options, GameSounds& sounds)
     Image7 = addPicture(this, Window, QStringLiteral("Image7"), 223, 3);
     Image8 = addPicture(this, Window, QStringLiteral("Image8"), 223, 3, false);
 
+    nameButton({Image3, Image4}, QStringLiteral("Вернуться в игру"));
+    nameButton({Image7, Image8}, QStringLiteral("Закрыть"));
+    nameButton({Tartila01}, QStringLiteral("Черепаха"));
     setBackground(FON, 18, {Image4, Image8});
     addClosingButton(Image3, Image4, false);
     addClosingButton(Image7, Image8, false);

@@ -38,6 +38,8 @@ TfrmRecords::TfrmRecords(options::Options& options, GameSounds& sounds, Ranking 
     imExit01 = addPicture(this, Window, QStringLiteral("imExit01"), 339, 8);
     imExit02 = addPicture(this, Window, QStringLiteral("imExit02"), 339, 8, false);
 
+    nameButton({imGoHome01, imGoHome03}, QStringLiteral("Вернуться в игру"));
+    nameButton({imExit01, imExit02}, QStringLiteral("Закрыть"));
     setBackground(FON, 27, {imExit02, imGoHome03});
     addClosingButton(imGoHome01, imGoHome03, true);
     addClosingButton(imExit01, imExit02, true);

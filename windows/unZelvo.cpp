@@ -1,6 +1,7 @@
 #include "windows/unZelvo.h"
 
 #include "error/AppError.h"
+#include "platform/ErrorBox.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 using platform::PictureControl;
 using zelvo::Caption;
@@ -93,8 +97,12 @@ void TfrmZelvo::buildFace()
         connect(cell, &PictureControl::mousePressed, this,
             [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
         connect(cell, &PictureControl::clicked, this, [this] { Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+        cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
+    imCursor = addPicture(this, Window, QStringLiteral("imCursor"), 0, 0, false);
+    // The pointer goes through it to the cell below.
+    imCursor->setEnabled(false);
     for (int colour = 0; colour < zelvo::ColourCount; ++colour)
         BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
 
@@ -133,6 +141,23 @@ void TfrmZelvo::buildFace()
     imMLoad1 = addPicture(this, Window, QStringLiteral("imMLoad1"), 374, 526, false);
     imMSave1 = addPicture(this, Window, QStringLiteral("imMSave1"), 470, 526, false);
     m_captions = {Label2, lblTime_H, lblTime_M, lblTime_S};
+    Label2->setAccessiblePrefix(QStringLiteral("Очки: "));
+    lblTime_H->setAccessiblePrefix(QStringLiteral("Часы: "));
+    lblTime_M->setAccessiblePrefix(QStringLiteral("Минуты: "));
+    lblTime_S->setAccessiblePrefix(QStringLiteral("Секунды: "));
+    Label1->setAccessiblePrefix(QStringLiteral("Лучший результат: "));
+    nameButton({imNewGame01, imNewGame03}, QStringLiteral("Новая игра"));
+    nameButton({imRecords01, imRecords03}, QStringLiteral("Рекорды"));
+    nameButton({imHelpMe01, imHelpMe03}, QStringLiteral("Помощь"));
+    nameButton({imRules01, imRules03}, QStringLiteral("Об игре"));
+    nameButton({imMinimize01, imMinimize03}, QStringLiteral("Свернуть"));
+    nameButton({imExit01, imExit03}, QStringLiteral("Выход"));
+    nameButton({imMPause1, imMPause2}, QStringLiteral("Пауза"));
+    nameButton({imMPause3}, QStringLiteral("Продолжить игру"));
+    nameButton({imMSound1, imMSound2}, QStringLiteral("Включить звук"));
+    nameButton({imMSound3}, QStringLiteral("Выключить звук"));
+    nameButton({imMLoad1, imMLoad2}, QStringLiteral("Загрузить игру"));
+    nameButton({imMSave1, imMSave2}, QStringLiteral("Сохранить игру"));
 
     for (PictureControl* on : {imMPause3, imMSound3})
         on->setToolTip(QStringLiteral("ON"));
@@ -259,8 +284,94 @@ void TfrmZelvo::setSoundOn(bool on)
 
 void TfrmZelvo::Image2Click(int x, int y)
 {
+    // The mouse takes over from the keyboard.
+    m_cursor.reset();
+    updateCursor();
     if (const std::optional<zelvo::Cell> cell = geometry::cellAt(x, y))
         m_game.clickCell(*cell);
+}
+
+void TfrmZelvo::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    platform::guarded([&] { handled = runKeyCommand(event->keyCombination()); });
+    if (!handled)
+        FormWindow::keyPressEvent(event);
+}
+
+// Every key does what a click on its button or cell does, through the same handler,
+// and nothing where that button would not react.
+bool TfrmZelvo::runKeyCommand(QKeyCombination key)
+{
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    const auto is = [&](Qt::Key wanted, Qt::KeyboardModifiers with = Qt::NoModifier) {
+        return key.key() == wanted && modifiers == with;
+    };
+    if (is(Qt::Key_Left) || is(Qt::Key_Right) || is(Qt::Key_Up) || is(Qt::Key_Down)) {
+        moveCursor(is(Qt::Key_Left) ? -1 : is(Qt::Key_Right) ? 1 : 0, is(Qt::Key_Up) ? -1 : is(Qt::Key_Down) ? 1 : 0);
+    } else if (is(Qt::Key_Space) || is(Qt::Key_Return) || is(Qt::Key_Enter)) {
+        // A hidden board takes no clicks.
+        if (m_cursor && !isPaused())
+            m_game.clickCell(*m_cursor);
+    } else if (is(Qt::Key_F2) || is(Qt::Key_N, Qt::ControlModifier)) {
+        pressButton(&TfrmZelvo::imNewGame03MouseUp);
+    } else if (is(Qt::Key_F4)) {
+        pressButton(&TfrmZelvo::imRecords03MouseUp);
+    } else if (is(Qt::Key_F1)) {
+        pressButton(&TfrmZelvo::imHelpMe03MouseUp);
+    } else if (is(Qt::Key_F1, Qt::ShiftModifier)) {
+        pressButton(&TfrmZelvo::imRules03MouseUp);
+    } else if (is(Qt::Key_P) || is(Qt::Key_Pause)) {
+        if (isPaused())
+            imMPause3Click();
+        else if (!isGameOver())
+            imMPause1Click();
+    } else if (is(Qt::Key_S)) {
+        if (isSoundOn())
+            imMSound3Click();
+        else if (m_sounds.canBeSwitchedOn())
+            imMSound1Click();
+    } else if (is(Qt::Key_O, Qt::ControlModifier)) {
+        pressButton(&TfrmZelvo::imMLoad1MouseUp);
+    } else if (is(Qt::Key_S, Qt::ControlModifier)) {
+        if (imMSave2->isEnabled())
+            pressButton(&TfrmZelvo::imMSave1MouseUp);
+    } else if (is(Qt::Key_M, Qt::ControlModifier)) {
+        pressButton(&TfrmZelvo::imMinimize03MouseUp);
+    } else if (is(Qt::Key_Q, Qt::ControlModifier)) {
+        pressButton(&TfrmZelvo::imExit03MouseUp);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TfrmZelvo::pressButton(void (TfrmZelvo::*command)())
+{
+    m_sounds.play(Effect::Click);
+    (this->*command)();
+}
+
+void TfrmZelvo::moveCursor(int columns, int rows)
+{
+    if (isPaused())
+        return;
+    if (!m_cursor) {
+        // It appears on the selected ball, or in the top left corner.
+        m_cursor = m_game.isBallSelected() ? m_game.selectedCell() : zelvo::Cell{};
+    } else {
+        m_cursor->column = std::clamp(m_cursor->column + columns, 0, zelvo::BoardSize - 1);
+        m_cursor->row = std::clamp(m_cursor->row + rows, 0, zelvo::BoardSize - 1);
+    }
+    updateCursor();
+}
+
+void TfrmZelvo::updateCursor()
+{
+    if (m_cursor)
+        imCursor->move(geometry::BoardLeft + geometry::Pitch * m_cursor->column,
+            geometry::BoardTop + geometry::Pitch * m_cursor->row);
+    imCursor->setVisible(m_cursor && !isPaused());
 }
 
 void TfrmZelvo::DelTimerTimer()
@@ -306,6 +417,7 @@ void TfrmZelvo::imMPause1Click()
     m_sounds.play(Effect::Click);
     setCellsVisible(false);
     imPause->show();
+    updateCursor();
     Timer.setEnabled(false);
     m_game.StopBounce();
 }
@@ -317,6 +429,7 @@ void TfrmZelvo::imMPause3Click()
     m_sounds.play(Effect::Click);
     setCellsVisible(true);
     imPause->hide();
+    updateCursor();
     // A game that ended while paused shows its board again, but its clock stays stopped.
     if (!isGameOver())
         Timer.setEnabled(true);
@@ -361,6 +474,7 @@ void TfrmZelvo::imNewGame03MouseUp()
     }
     imGameOver->hide();
     m_game.StartNewGame();
+    updateCursor();
 }
 
 void TfrmZelvo::imRecords03MouseUp()
@@ -437,7 +551,17 @@ void TfrmZelvo::imExit03MouseUp()
 
 void TfrmZelvo::setCellPicture(int index, int colour)
 {
+    static const std::array<QString, zelvo::ColourCount> colourNames{QStringLiteral("оранжевый"),
+        QStringLiteral("розовый"), QStringLiteral("синий"), QStringLiteral("красный"), QStringLiteral("голубой"),
+        QStringLiteral("фиолетовый"), QStringLiteral("белый"), QStringLiteral("зелёный")};
+    // Cells are given their ball again after every bounce; only a new one is named anew.
+    if (CellImages[index]->picture().cacheKey() == BallImages[colour].cacheKey())
+        return;
     CellImages[index]->setPicture(BallImages[colour]);
+    CellImages[index]->setAccessibleName(QStringLiteral("%1 шарик, столбец %2, строка %3")
+                                             .arg(colourNames[colour])
+                                             .arg(index / zelvo::BoardSize + 1)
+                                             .arg(index % zelvo::BoardSize + 1));
 }
 
 void TfrmZelvo::setCellLook(int index, geometry::CellLook look)

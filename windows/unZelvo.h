@@ -15,6 +15,7 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 class PictureButton;
 
@@ -47,6 +48,8 @@ public:
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;
     std::array<platform::PictureControl*, zelvo::CellCount> CellImages{};
+    // The keyboard's cursor: a frame around one cell, shown from the first arrow key.
+    platform::PictureControl* imCursor;
     std::array<QPixmap, zelvo::ColourCount> BallImages;
     platform::TextLabel* Label2;
     platform::PictureControl *imHelpMe01, *imRecords01, *imRules01, *imNewGame01;
@@ -93,6 +96,12 @@ public:
     void imExit03MouseUp();
     void ShowTimerTimer();
 
+    // The cell the keyboard's cursor is on, while it is shown.
+    std::optional<zelvo::Cell> cursorCell() const { return m_cursor; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildFace();
     void buildButtons();
@@ -103,6 +112,12 @@ private:
     // The switch's state and its picture change together.
     void setSoundOn(bool on);
     void setCellsVisible(bool visible);
+    bool runKeyCommand(QKeyCombination key);
+    void moveCursor(int columns, int rows);
+    // The cursor shows while it is in use and the board is.
+    void updateCursor();
+    // What the release of a picture button does after its look: its click, its command.
+    void pressButton(void (TfrmZelvo::*command)());
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;
@@ -128,6 +143,7 @@ private:
     // Temporary files of the options file older than this were left by a killed run.
     const QDateTime m_started = QDateTime::currentDateTime();
     GameSounds m_sounds;
+    std::optional<zelvo::Cell> m_cursor;
     QPoint m_pressPoint;
 };
 

@@ -32,6 +32,8 @@ TfrmDialog::TfrmDialog(options::Options& options, GameSounds& sounds)
     Button1->setGeometry(104, 128, 75, 25);
     setTabOrder(Edit1, Button1);
 
+    nameButton({Image2}, QStringLiteral("Закрыть"));
+    Edit1->setAccessibleName(QStringLiteral("Имя игрока"));
     setBackground(Image1, 18, {});
     // The one-picture close cross: the background draws it pressed.
     connect(Image2, &platform::PictureControl::mousePressed, this, [this](Qt::MouseButton button) {
@@ -45,7 +47,6 @@ TfrmDialog::TfrmDialog(options::Options& options, GameSounds& sounds)
         Button1Click();
     });
     connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { platform::guarded([this] { Button1Click(); }); });
 }
 
 void TfrmDialog::showEvent(QShowEvent* event)
@@ -53,6 +54,11 @@ void TfrmDialog::showEvent(QShowEvent* event)
     Edit1->clear();
     Edit1->setFocus();
     SideWindow::showEvent(event);
+}
+
+void TfrmDialog::closeByKey(int)
+{
+    Button1Click();
 }
 
 void TfrmDialog::Button1Click()

@@ -1,0 +1,222 @@
+#include "ProgramFixture.h"
+
+#include "BoardText.h"
+#include "platform/ErrorBox.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
+
+#include <QAccessible>
+#include <QMediaDevices>
+
+namespace {
+
+using zelvo::Cell;
+
+class Keyboard : public ProgramTest {
+protected:
+    void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window, which, modifiers);
+    }
+
+    // A board without runs where swapping (4, 4) with (5, 4) lines up row 4's
+    // columns 2 to 4, on a stopped clock.
+    void setUpSwap()
+    {
+        zelvo::test::BoardRows rows = zelvo::test::rowsFromBoard(zelvo::test::diagonalBoard());
+        rows[4][2] = '7';
+        rows[4][5] = '7';
+        window->game().abortRemovalCycle();
+        if (window->game().isBallSelected())
+            window->game().StopBounce();
+        window->game().setBoard(zelvo::test::boardFromRows(rows));
+        window->Timer.setEnabled(false);
+        window->Label2->setText("10");
+        window->lblTime_S->setText("20");
+    }
+
+    struct Outcome {
+        zelvo::Board board;
+        QString score, seconds;
+        bool selected, cycle;
+        friend bool operator==(const Outcome&, const Outcome&) = default;
+    };
+    Outcome outcome() const
+    {
+        return {window->game().board(), window->Label2->text(), window->lblTime_S->text(),
+            window->game().isBallSelected(), window->DelTimer.isEnabled()};
+    }
+};
+
+TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
+{
+    start();
+    setUpSwap();
+    click(window->CellImages[zelvo::cellIndex(4, 4)]);
+    const Outcome selectedByClick = outcome();
+    click(window->CellImages[zelvo::cellIndex(5, 4)]);
+    const Outcome swappedByClick = outcome();
+    ASSERT_TRUE(swappedByClick.cycle) << "the swap made a run";
+
+    setUpSwap();
+    key(Qt::Key_Down);
+    ASSERT_EQ(window->cursorCell(), (Cell{0, 0})) << "the first arrow shows the cursor in the top left corner";
+    EXPECT_TRUE(window->imCursor->isVisible());
+    for (int step = 0; step < 4; ++step) {
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+    }
+    key(Qt::Key_Space);
+    EXPECT_EQ(outcome(), selectedByClick);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
+    EXPECT_EQ(outcome(), swappedByClick);
+    EXPECT_EQ(window->imCursor->pos(), QPoint(164 + 47 * 5, 131 + 47 * 4));
+
+    // It moves nowhere off the board, and the mouse on the board hides it.
+    for (int step = 0; step < 9; ++step)
+        key(Qt::Key_Right);
+    EXPECT_EQ(window->cursorCell(), (Cell{7, 4}));
+    window->game().abortRemovalCycle();
+    click(window->CellImages[zelvo::cellIndex(1, 1)]);
+    EXPECT_FALSE(window->imCursor->isVisible());
+    key(Qt::Key_Left);
+    EXPECT_EQ(window->cursorCell(), (Cell{1, 1})) << "it comes back on the selected ball";
+}
+
+TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
+{
+    start();
+    key(Qt::Key_Up);
+    ASSERT_TRUE(window->imCursor->isVisible());
+    key(Qt::Key_P);
+    ASSERT_TRUE(window->imPause->isVisible());
+    EXPECT_FALSE(window->imCursor->isVisible());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(window->game().isBallSelected());
+    key(Qt::Key_Pause);
+    EXPECT_FALSE(window->imPause->isVisible());
+    EXPECT_TRUE(window->imCursor->isVisible());
+
+    // A finished game cannot be paused by its key either.
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    key(Qt::Key_P);
+    EXPECT_FALSE(window->imPause->isVisible());
+}
+
+TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
+{
+    start();
+    boxes.boxes.clear();
+
+    // New Game asks first.
+    for (const auto& [which, modifiers] :
+        {std::pair{Qt::Key_F2, Qt::KeyboardModifiers()}, {Qt::Key_N, Qt::ControlModifier}}) {
+        boxes.boxes.clear();
+        key(which, modifiers);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
+    }
+
+    // Each side window opens and closes with Escape or Enter as its buttons close it.
+    const struct {
+        Qt::Key which;
+        Qt::KeyboardModifiers modifiers;
+        SideWindow* opened;
+        Qt::Key closing;
+    } windows[] = {
+        {Qt::Key_F4, {}, frmRecords, Qt::Key_Escape},
+        {Qt::Key_F1, {}, frmHelp, Qt::Key_Return},
+        {Qt::Key_F1, Qt::ShiftModifier, frmAbout, Qt::Key_Escape},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.opened->windowTitle().toStdString());
+        bool shown = false;
+        whenShown(w.opened, [&] {
+            shown = true;
+            QTest::keyClick(w.opened, w.closing);
+        });
+        key(w.which, w.modifiers);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(w.opened->isVisible());
+        EXPECT_EQ(w.opened->modalResult(), 1);
+    }
+
+    // Load and save open their dialogs; a finished game cannot be saved.
+    fileChoices = {std::nullopt, std::nullopt};
+    key(Qt::Key_O, Qt::ControlModifier);
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(fileRequests.size(), 2u);
+    EXPECT_EQ(fileRequests[0].purpose, platform::FileRequest::Purpose::Open);
+    EXPECT_EQ(fileRequests[1].purpose, platform::FileRequest::Purpose::Save);
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileRequests.size(), 2u);
+
+    // Without the sound files the sound cannot be switched on.
+    key(Qt::Key_S);
+    EXPECT_FALSE(window->isSoundOn());
+
+    // A finished game's New Game deals at once.
+    boxes.boxes.clear();
+    key(Qt::Key_F2);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(window->imGameOver->isVisible());
+
+    key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no audio output on this machine";
+    putSounds(SoundFiles);
+    start();
+    key(Qt::Key_S);
+    EXPECT_TRUE(window->isSoundOn());
+    EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "the switch's click";
+    key(Qt::Key_S);
+    EXPECT_FALSE(window->isSoundOn());
+}
+
+TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
+{
+    start();
+    QMap<QString, QAccessible::Role> found;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(root, nullptr);
+    for (int i = 0; i < root->childCount(); ++i) {
+        const QAccessibleInterface* child = root->child(i);
+        found.insert(child->text(QAccessible::Name), child->role());
+    }
+    const int colour = window->game().board()[zelvo::cellIndex(2, 4)];
+    const QString colours[] = {"оранжевый", "розовый", "синий", "красный", "голубой", "фиолетовый", "белый", "зелёный"};
+    const struct {
+        QString name;
+        QAccessible::Role role;
+    } expected[] = {
+        {"Новая игра", QAccessible::Button},
+        {"Рекорды", QAccessible::Button},
+        {"Помощь", QAccessible::Button},
+        {"Об игре", QAccessible::Button},
+        {"Свернуть", QAccessible::Button},
+        {"Выход", QAccessible::Button},
+        {"Пауза", QAccessible::Button},
+        {"Включить звук", QAccessible::Button},
+        {"Загрузить игру", QAccessible::Button},
+        {"Сохранить игру", QAccessible::Button},
+        {colours[colour] + " шарик, столбец 3, строка 5", QAccessible::Button},
+        {"Очки: " + window->Label2->text(), QAccessible::StaticText},
+        {"Секунды: " + window->lblTime_S->text(), QAccessible::StaticText},
+        {"Лучший результат: Неизвестный  -  405", QAccessible::StaticText},
+    };
+    for (const auto& e : expected) {
+        ASSERT_TRUE(found.contains(e.name)) << e.name.toStdString();
+        EXPECT_EQ(found.value(e.name), e.role) << e.name.toStdString();
+    }
+}
+
+} // namespace
