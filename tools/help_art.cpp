@@ -6,8 +6,12 @@
 #include "windows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,20 +21,40 @@ constexpr int kBandBottom = 18;
 const QRect kTurtle(152, 32, 90, 45);
 const QColor kBandTop(0xB8, 0x80, 0xF0), kBandBottomColour(0x74, 0x38, 0xBC);
 
+// Kept short: the keys need the room below.
 const QString kRules[] = {
-    QStringLiteral("Цель игры — набрать как можно больше очков."),
-    QStringLiteral("Перед вами поле, полное разноцветных шариков. Щёлкните по шарику, а затем "
-                   "по соседнему: они поменяются местами, если после этого в ряд или в столбец "
-                   "встанут не меньше трёх шариков одного цвета."),
-    QStringLiteral("Такой ряд исчезает, шарики сверху падают на его место, а вы получаете очки и "
-                   "лишние секунды. Игра идёт, пока ещё можно собрать ряд и пока не вышло время."),
+    QStringLiteral("Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: "
+                   "они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного "
+                   "цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете "
+                   "очки и секунды. Игра идёт, пока можно собрать ряд и не вышло время."),
 };
 
-void drawRules(QPainter& painter, const QRectF& box)
+struct Key {
+    QString keys;
+    QString action;
+};
+// A row of one key runs the whole width; a row of two makes two columns.
+// An action that has a button bears the button's name.
+const std::vector<std::vector<Key>> kKeyRows{
+    {{QStringLiteral("Стрелки"), QStringLiteral("курсор по полю")}},
+    {{QStringLiteral("Пробел, Enter"), QStringLiteral("как щелчок по шарику")}},
+    {{QStringLiteral("F2, Ctrl+N"), QStringLiteral("новая игра")},
+        {QStringLiteral("Ctrl+O"), QStringLiteral("открыть")}},
+    {{QStringLiteral("F4"), QStringLiteral("рекорды")}, {QStringLiteral("Ctrl+S"), QStringLiteral("записать")}},
+    {{QStringLiteral("F1"), QStringLiteral("помощь")}, {QStringLiteral("Ctrl+M"), QStringLiteral("свернуть")}},
+    {{QStringLiteral("Shift+F1"), QStringLiteral("об игре")}, {QStringLiteral("Ctrl+Q"), QStringLiteral("выход")}},
+    {{QStringLiteral("P, Pause"), QStringLiteral("пауза")}, {QStringLiteral("S"), QStringLiteral("звук")}},
+    {{QStringLiteral("Esc, Enter"), QStringLiteral("закрыть окно поверх игры")}},
+};
+constexpr qreal kRulesFont = 10;
+constexpr qreal kKeysFont = 10;
+
+// Returns the height the rules took.
+qreal drawRules(QPainter& painter, const QRectF& box)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setDefaultFont(Kit::font(11, false, true));
+    document.setDefaultFont(Kit::font(kRulesFont, false, true));
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
@@ -38,7 +62,7 @@ void drawRules(QPainter& painter, const QRectF& box)
 
     QString html;
     for (const QString& paragraph : kRules)
-        html += QStringLiteral("<p style=\"margin-bottom:5px\">%1</p>").arg(paragraph.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(paragraph.toHtmlEscaped());
     document.setHtml(html);
 
     QAbstractTextDocumentLayout::PaintContext context;
@@ -47,6 +71,53 @@ void drawRules(QPainter& painter, const QRectF& box)
     painter.translate(box.topLeft());
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+    return document.size().height();
+}
+
+// The keys in bold, each action after its key; the actions of one column
+// start at one line, so the table reads down as well as across. Returns the
+// height the table took.
+qreal drawKeys(QPainter& painter, const QRectF& box)
+{
+    const QFont bold = Kit::font(kKeysFont, true, true);
+    const QFont plain = Kit::font(kKeysFont, false, true);
+    const QFontMetricsF boldMetrics(bold), plainMetrics(plain);
+    const qreal gap = 5;
+
+    qreal keyWidth[2] = {0, 0};
+    qreal actionWidth[2] = {0, 0};
+    for (const auto& row : kKeyRows)
+        if (row.size() == 2)
+            for (int column = 0; column < 2; ++column) {
+                keyWidth[column] = std::max(keyWidth[column], boldMetrics.horizontalAdvance(row[column].keys));
+                actionWidth[column] = std::max(actionWidth[column], plainMetrics.horizontalAdvance(row[column].action));
+            }
+    // The second column stands halfway between the end of the first and the
+    // right edge, so the columns keep apart.
+    const qreal firstEnd = box.left() + keyWidth[0] + gap + actionWidth[0];
+    const qreal secondWidth = keyWidth[1] + gap + actionWidth[1];
+    const qreal columnLeft[2] = {box.left(), firstEnd + (box.right() - firstEnd - secondWidth) / 2};
+
+    const qreal lineHeight = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
+    qreal baseline = box.top() + boldMetrics.ascent();
+    painter.save();
+    for (const auto& row : kKeyRows) {
+        for (int column = 0; column < int(row.size()); ++column) {
+            const Key& key = row[column];
+            const qreal left = columnLeft[column];
+            const qreal keyEnd = left + boldMetrics.horizontalAdvance(key.keys);
+            const qreal actionLeft = std::max(left + keyWidth[column], keyEnd) + gap;
+            painter.setFont(bold);
+            painter.setPen(Kit::kViolet.darker(130));
+            painter.drawText(QPointF(left, baseline), key.keys);
+            painter.setFont(plain);
+            painter.setPen(Kit::kInk);
+            painter.drawText(QPointF(actionLeft, baseline), key.action);
+        }
+        baseline += lineHeight;
+    }
+    painter.restore();
+    return kKeyRows.size() * lineHeight;
 }
 
 QImage drawBare()
@@ -55,7 +126,15 @@ QImage drawBare()
         kSize, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"), [&](QPainter& painter) {
             Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
             Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
-            drawRules(painter, QRectF(16, 86, 228, 200));
+            const QRectF box(16, 86, 228, 200);
+            const qreal rules = drawRules(painter, box);
+            // Dots part the rules from the keys, as they part the main window's rows.
+            const qreal dots = box.top() + rules + 2;
+            Kit::drawDots(painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2,
+                QColor(0xB0, 0x88, 0xE0));
+            const qreal keys = drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5));
+            if (dots + 5 + keys > box.bottom())
+                qWarning("help: the keys run %g pixels below the rules box", dots + 5 + keys - box.bottom());
             Kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, Balls::colour(3), Balls::colour(2));
         });
 }

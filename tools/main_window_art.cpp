@@ -8,6 +8,8 @@
 #include "windows.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
+#include <QRegion>
 
 #include <array>
 
@@ -173,6 +175,60 @@ QImage drawBackground(const QImage& bare)
     return image;
 }
 
+// The keyboard cursor lies over a whole square and keeps to the margin round
+// its ball, so the ball shows through untouched. It has to read on every ball
+// and on the pink square to players who cannot tell the colours apart, so it
+// is built of light against dark: a pale band between two dark lines, with
+// heavier brackets at the corners that catch the eye when it moves.
+QImage drawCursor()
+{
+    constexpr int kSide = kPitch;
+    // The band runs along this line, 3 pixels in from every edge: the margin
+    // round the ball is 6 pixels deep, the brackets fill all of it. Bent on a
+    // radius of its own half width, a bracket is round outside and square
+    // inside, so no corner of it bites into the ball's square.
+    constexpr qreal kLine = 3;
+    constexpr qreal kRadius = kLine;
+    constexpr qreal kArm = 4;
+    const QColor dark = Kit::kInk;
+    const QColor band(0xFF, 0xFA, 0xC8);
+    const QColor bracket(0xFF, 0xF0, 0x60);
+
+    QImage image = Kit::blank(QSize(kSide, kSide), Qt::transparent);
+    QPainter painter(&image);
+    Kit::prepare(painter);
+    painter.setBrush(Qt::NoBrush);
+    const int margin = 2 * int(kLine);
+    painter.setClipRegion(
+        QRegion(0, 0, kSide, kSide).subtracted(QRegion(margin, margin, kSide - 2 * margin, kSide - 2 * margin)));
+
+    const QRectF line(kLine, kLine, kSide - 2 * kLine, kSide - 2 * kLine);
+    painter.setPen(QPen(dark, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawRoundedRect(line, kRadius, kRadius);
+    painter.setPen(QPen(band, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawRoundedRect(line, kRadius, kRadius);
+
+    // Each bracket follows the band round its corner and runs kArm along both
+    // sides; drawn for the top left corner and turned for the other three.
+    QPainterPath corner(QPointF(kLine, kLine + kRadius + kArm));
+    corner.lineTo(kLine, kLine + kRadius);
+    corner.arcTo(QRectF(kLine, kLine, 2 * kRadius, 2 * kRadius), 180, -90);
+    corner.lineTo(kLine + kRadius + kArm, kLine);
+    for (int turn = 0; turn < 4; ++turn) {
+        painter.save();
+        painter.translate(kSide / 2.0, kSide / 2.0);
+        painter.rotate(90 * turn);
+        painter.translate(-kSide / 2.0, -kSide / 2.0);
+        painter.setPen(QPen(dark, 2 * kLine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(corner);
+        painter.setPen(QPen(bracket, 2 * kLine - 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(corner);
+        painter.restore();
+    }
+    painter.end();
+    return image;
+}
+
 QString path(const char* name, const char* suffix)
 {
     return kDir + QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png");
@@ -225,4 +281,5 @@ void drawMainWindow(PictureSet& pictures)
     for (int i = 0; i < Balls::kCount; ++i)
         pictures.put(kDir + QStringLiteral("ball%1.png").arg(i),
             Kit::paintOver(bare, cell, [i](QPainter& p, const QRectF& r) { Balls::draw(p, r, i); }));
+    pictures.put(kDir + QStringLiteral("imCursor.png"), drawCursor());
 }
