@@ -289,6 +289,33 @@ def scenario_no_sound_server(screen, program, data, folder):
     check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
 
 
+def scenario_keyboard(screen, program, data, folder):
+    """The real window takes the keys: arrows show and move the cursor, Space selects,
+    P pauses and resumes, Ctrl+Q ends the program."""
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    wait_for(lambda: all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), 10,
+             "the whole board to show")
+    screen.run("xdotool", "windowactivate", "--sync", game.window, check_rc=False)
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    frame_x, frame_y = game.at(164 + 47 * 2, 131 + 47 * 1)
+    before = screen.pixels(frame_x, frame_y, 47, 4)
+    for key in ("Right", "Right", "Right", "Down"):
+        screen.xdotool("key", key)
+        time.sleep(0.1)
+    wait_for(lambda: screen.pixels(frame_x, frame_y, 47, 4) != before, 3, "the cursor's frame over cell (2, 1)")
+    screen.xdotool("key", "space")
+    x, y = game.cell(2, 1)
+    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    check(len(frames) > 1, "Space did not select the ball under the cursor")
+    screen.xdotool("key", "p")
+    wait_for(lambda: not ball_shown(screen, game, 0, 0), 3, "P to hide the board")
+    screen.xdotool("key", "ctrl+q")
+    code = game.exit_code()
+    check(code == 0, f"exit code {code}")
+
+
 def scenario_no_display(screen, program, data, folder):
     """Without a display the program says so in one line and ends with 1."""
     for display in (None, ":4242"):
@@ -541,6 +568,7 @@ SCENARIOS = {
     "no-sound-server": scenario_no_sound_server,
     "no-display": scenario_no_display,
     "one-copy-per-folder": scenario_one_copy_per_folder,
+    "keyboard": scenario_keyboard,
 }
 
 
