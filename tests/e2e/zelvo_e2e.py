@@ -155,6 +155,23 @@ def ball_shown(screen, game, column, row):
     return board_region_colours(screen, game, column, row) > 12
 
 
+def wait_for_board_to_settle(screen, game):
+    """Waits until the board has stood still for longer than a removal cycle: the first
+    board's runs clear away, the slower the busier the machine, and a click on the board
+    during a cycle is ignored."""
+    x, y = game.at(164, 131)
+    last, still_since = None, None
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        board = screen.pixels(x, y, 376, 376)
+        if board != last:
+            last, still_since = board, time.monotonic()
+        elif time.monotonic() - still_since > 0.8:
+            return
+        time.sleep(0.1)
+    raise Failure("the board did not come to rest")
+
+
 def exit_by_button(screen, game):
     screen.hover(*game.at(505 + 16, 19 + 13))
     screen.click(*game.at(505 + 16, 19 + 13))
@@ -200,9 +217,8 @@ def scenario_play(screen, program, data, folder):
     game = Game(screen, program, folder)
     game.wait_for_window()
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
-    # The first board's runs clear away, the slower the busier the machine.
-    wait_for(lambda: all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), 10,
-             "the whole board to show")
+    wait_for_board_to_settle(screen, game)
+    check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
 
     # Select a ball: it bounces, so its cell changes from one tick to the next.
     screen.click(*game.cell(2, 3))
@@ -276,7 +292,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     game.wait_for_window()
-    time.sleep(1.0)
+    wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
     x, y = game.cell(4, 4)
@@ -295,8 +311,7 @@ def scenario_keyboard(screen, program, data, folder):
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
-    wait_for(lambda: all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), 10,
-             "the whole board to show")
+    wait_for_board_to_settle(screen, game)
     screen.run("xdotool", "windowactivate", "--sync", game.window, check_rc=False)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
     frame_x, frame_y = game.at(164 + 47 * 2, 131 + 47 * 1)
