@@ -20,11 +20,11 @@ const std::array<QString, 4> kCredits{
     QStringLiteral("2026"),
 };
 
-QImage drawBare()
+QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
     return Kit::sideWindowFace(
-        kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"), [&](QPainter& painter) {
+        kSize, scale, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"), [&](QPainter& painter) {
             Kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
                 {Balls::colour(0), Balls::colour(1), Balls::colour(2), Balls::colour(7), Balls::colour(5)}, 5);
             Critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
@@ -39,9 +39,9 @@ QImage drawBare()
 
 } // namespace
 
-void drawAboutWindow(PictureSet& pictures)
+void drawAboutWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(),
+    putSideWindow(pictures, drawBare(scale),
         {QStringLiteral("pictures/about/"), QStringLiteral("Image1"), QRect(87, 237, 93, 36), QStringLiteral("Image7"),
             QStringLiteral("Image8"), QRect(237, 1, 14, 15), QStringLiteral("Image2"), QStringLiteral("Image3"),
             Kit::kRed, QColor(0xFF, 0xF4, 0xA0)});

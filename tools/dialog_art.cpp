@@ -14,11 +14,11 @@ constexpr int kBandBottom = 18;
 // The name field lies over the background here.
 const QRectF kNameField(156, 82, 121, 21);
 
-QImage drawBare()
+QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xA4, 0xD4), bandBottom(0xE0, 0x48, 0x98);
     return Kit::sideWindowFace(
-        kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Поздравляем!"), [&](QPainter& painter) {
+        kSize, scale, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Поздравляем!"), [&](QPainter& painter) {
             QLinearGradient pink(0, 26, 0, 74);
             pink.setColorAt(0, QColor(0xFF, 0x8C, 0xCC));
             pink.setColorAt(1, Kit::kPink);
@@ -48,9 +48,9 @@ QImage drawBare()
 
 } // namespace
 
-void drawDialogWindow(PictureSet& pictures)
+void drawDialogWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(),
+    putSideWindow(pictures, drawBare(scale),
         {QStringLiteral("pictures/dialog/"), QStringLiteral("Image1"), QRect(), {}, {}, QRect(262, 4, 14, 15),
             QStringLiteral("Image2"), {}, {}, QColor(0xFF, 0x8C, 0x10)});
 }

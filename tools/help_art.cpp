@@ -120,10 +120,10 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
     return kKeyRows.size() * lineHeight;
 }
 
-QImage drawBare()
+QImage drawBare(int scale)
 {
     return Kit::sideWindowFace(
-        kSize, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"), [&](QPainter& painter) {
+        kSize, scale, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"), [&](QPainter& painter) {
             Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
             Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
             const QRectF box(16, 86, 228, 200);
@@ -141,9 +141,9 @@ QImage drawBare()
 
 } // namespace
 
-void drawHelpWindow(PictureSet& pictures)
+void drawHelpWindow(PictureSet& pictures, int scale)
 {
-    const QImage bare = drawBare();
+    const QImage bare = drawBare(scale);
 
     // Hidden on a click, the turtle uncovers itself with its head dipped.
     QImage withTurtle = bare;

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-QImage drawIcon(int size)
+QImage drawIcon(int size, int scale)
 {
     // Drawn on a 32-pixel grid and scaled, so every size shows the same picture;
     // only the rim keeps at least one pixel, or the small sizes lose their edge.
-    const qreal scale = size / 32.0;
-    QImage image = Kit::blank(QSize(size, size), Qt::transparent);
+    const qreal grid = size / 32.0;
+    QImage image = Kit::blank(QSize(size, size), Qt::transparent, scale);
     QPainter painter(&image);
     Kit::prepare(painter);
-    painter.scale(scale, scale);
-    const qreal rim = std::max(1.5, 1.0 / scale);
+    painter.scale(grid, grid);
+    const qreal rim = std::max(1.5, 1.0 / grid);
     Kit::drawRoundedPanel(painter, QRectF(0, 0, 32, 32), 7, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, rim);
     Kit::drawShadedBall(painter, QPointF(10.5, 21), 7, Balls::colour(3));
     Kit::drawShadedBall(painter, QPointF(21.5, 21), 7, Balls::colour(2));
@@ -26,5 +26,5 @@ QImage drawIcon(int size)
 void drawThemeIcons(PictureSet& pictures)
 {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        pictures.put(QStringLiteral("icons/hicolor/%1x%1/apps/org.zelvo.Zelvo.png").arg(size), drawIcon(size));
+        pictures.put(QStringLiteral("icons/hicolor/%1x%1/apps/org.zelvo.Zelvo.png").arg(size), drawIcon(size, 1));
 }

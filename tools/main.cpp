@@ -27,12 +27,23 @@ int main(int argc, char* argv[])
     const QString dataDir = args[1];
 
     PictureSet pictures;
-    drawMainWindow(pictures);
-    drawHelpWindow(pictures);
-    drawRecordsWindow(pictures);
-    drawAboutWindow(pictures);
-    drawDialogWindow(pictures);
+    // Once for ordinary screens and once, twice as sharp, for screens of
+    // double density: the same drawing at both, never one enlarged.
+    for (const int scale : {1, 2}) {
+        drawMainWindow(pictures, scale);
+        drawHelpWindow(pictures, scale);
+        drawRecordsWindow(pictures, scale);
+        drawAboutWindow(pictures, scale);
+        drawDialogWindow(pictures, scale);
+    }
     drawThemeIcons(pictures);
+
+    // Nothing is written while a sharp picture is missing or misshapen.
+    const QStringList problems = pictures.scaleProblems();
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "zelvo_artgen: %s\n", qPrintable(problem));
+    if (!problems.isEmpty())
+        return 1;
 
     if (!pictures.writeAll(dataDir) || !writeSounds(dataDir)) {
         std::fprintf(stderr, "zelvo_artgen: cannot write into %s\n", qPrintable(dataDir));

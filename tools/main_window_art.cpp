@@ -100,9 +100,9 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
     Kit::drawText(painter, box, word.text, font, {Kit::kViolet, Qt::white, 1.5});
 }
 
-QImage drawBareBackground()
+QImage drawBareBackground(int scale)
 {
-    QImage image = Kit::blank(kSize, Qt::black);
+    QImage image = Kit::blank(kSize, Qt::black, scale);
     QPainter painter(&image);
     Kit::prepare(painter);
 
@@ -180,7 +180,7 @@ QImage drawBackground(const QImage& bare)
 // and on the pink square to players who cannot tell the colours apart, so it
 // is built of light against dark: a pale band between two dark lines, with
 // heavier brackets at the corners that catch the eye when it moves.
-QImage drawCursor()
+QImage drawCursor(int scale)
 {
     constexpr int kSide = kPitch;
     // The band runs along this line, 3 pixels in from every edge: the margin
@@ -194,7 +194,7 @@ QImage drawCursor()
     const QColor band(0xFF, 0xFA, 0xC8);
     const QColor bracket(0xFF, 0xF0, 0x60);
 
-    QImage image = Kit::blank(QSize(kSide, kSide), Qt::transparent);
+    QImage image = Kit::blank(QSize(kSide, kSide), Qt::transparent, scale);
     QPainter painter(&image);
     Kit::prepare(painter);
     painter.setBrush(Qt::NoBrush);
@@ -236,12 +236,12 @@ QString path(const char* name, const char* suffix)
 
 } // namespace
 
-void drawMainWindow(PictureSet& pictures)
+void drawMainWindow(PictureSet& pictures, int scale)
 {
-    const QImage bare = drawBareBackground();
+    const QImage bare = drawBareBackground(scale);
     const QImage background = drawBackground(bare);
     pictures.put(kDir + QStringLiteral("FON.png"), background);
-    pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32));
+    pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32, scale));
 
     for (const MenuButton& button : kMenu) {
         pictures.put(path(button.name, "01"), Kit::paintOver(bare, button.rect, [&](QPainter& p, const QRectF& r) {
@@ -281,5 +281,5 @@ void drawMainWindow(PictureSet& pictures)
     for (int i = 0; i < Balls::kCount; ++i)
         pictures.put(kDir + QStringLiteral("ball%1.png").arg(i),
             Kit::paintOver(bare, cell, [i](QPainter& p, const QRectF& r) { Balls::draw(p, r, i); }));
-    pictures.put(kDir + QStringLiteral("imCursor.png"), drawCursor());
+    pictures.put(kDir + QStringLiteral("imCursor.png"), drawCursor(scale));
 }

@@ -16,16 +16,20 @@ void prepare(QPainter& painter)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
-QImage blank(QSize size, const QColor& fill)
+QImage blank(QSize size, const QColor& fill, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
 
 QImage paintOver(const QImage& background, const QRect& rect, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
-    QImage picture = background.copy(rect);
+    // The rect is in ordinary pixels; the background may hold more of them.
+    const int scale = qRound(background.devicePixelRatio());
+    QImage picture = background.copy(QRect(rect.topLeft() * scale, rect.size() * scale));
+    picture.setDevicePixelRatio(background.devicePixelRatio());
     QPainter painter(&picture);
     prepare(painter);
     draw(painter, QRectF(QPointF(0, 0), rect.size()));
@@ -230,10 +234,10 @@ void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour)
     painter.restore();
 }
 
-QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QString& caption,
+QImage sideWindowFace(QSize size, int scale, int bandBottom, const Gradient& band, const QString& caption,
     const std::function<void(QPainter&)>& body)
 {
-    QImage image = blank(size, band.bottom);
+    QImage image = blank(size, band.bottom, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRectF whole(QPointF(0, 0), size);

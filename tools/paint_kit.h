@@ -33,11 +33,15 @@ inline const QColor kRed{0xE8, 0x10, 0x20};
 // A painter with antialiasing for every shape and letter.
 void prepare(QPainter& painter);
 
-QImage blank(QSize size, const QColor& fill);
+// A picture of size, in the pixels of an ordinary screen, drawn at scale
+// times as many pixels each way: painters on it keep to the ordinary
+// pixels, so one drawing serves every density and stays sharp on each.
+QImage blank(QSize size, const QColor& fill, int scale);
 
 // A picture that will be placed at rect over a window: draw() paints on the
 // part of the window's bare background that lies under it (given as a rect at
 // the origin), so that its corners blend in without relying on transparency.
+// The picture takes the background's scale.
 QImage paintOver(
     const QImage& background, const QRect& rect, const std::function<void(QPainter&, const QRectF&)>& draw);
 
@@ -93,8 +97,9 @@ void drawCross(QPainter& painter, const QRectF& rect, const QColor& colour);
 
 // A side window's face: title band (its drag strip, rows 0..bandBottom, the
 // last of them the rim of the panel below), a frame in the band's colour and a
-// pale green panel inside it, on which `body` draws the window's own art.
-QImage sideWindowFace(QSize size, int bandBottom, const Gradient& band, const QString& caption,
+// pale green panel inside it, on which `body` draws the window's own art;
+// at scale, as blank() makes it.
+QImage sideWindowFace(QSize size, int scale, int bandBottom, const Gradient& band, const QString& caption,
     const std::function<void(QPainter&)>& body);
 
 // The blue GO HOME pill of the side windows, 93 x 36.

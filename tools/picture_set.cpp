@@ -3,19 +3,86 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kSharp = 2;
+
+// "pictures/zelvo/FON.png" at scale 2 is "pictures/zelvo/FON@2x.png".
+QString scaledPath(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+// Only whole ratios have a name; an image of any other would be a slip.
+int scaleOf(const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int scale = qRound(ratio);
+    if (scale < 1 || std::abs(ratio - scale) > 1e-9)
+        throw std::invalid_argument("a picture at a device pixel ratio of " + std::to_string(ratio));
+    return scale;
+}
+
+} // namespace
 
 void PictureSet::put(const QString& path, const QImage& image)
 {
-    m_images[path] = image;
+    m_images[scaledPath(path, scaleOf(image))] = image;
 }
 
-const QImage& PictureSet::get(const QString& path) const
+const QImage& PictureSet::get(const QString& path, int scale) const
 {
-    const auto it = m_images.find(path);
+    const auto it = m_images.find(scaledPath(path, scale));
     if (it == m_images.end())
-        throw std::out_of_range("no picture " + path.toStdString());
+        throw std::out_of_range("no picture " + scaledPath(path, scale).toStdString());
     return it->second;
+}
+
+QStringList PictureSet::scaleProblems() const
+{
+    QStringList problems;
+    for (const auto& [path, image] : m_images) {
+        const int scale = scaleOf(image);
+        if (scale == 1) {
+            if (!path.startsWith(QLatin1String("pictures/")))
+                continue;
+            const auto twin = m_images.find(scaledPath(path, kSharp));
+            if (twin == m_images.end()) {
+                problems << QStringLiteral("%1 has no twin at %2x").arg(path).arg(kSharp);
+                continue;
+            }
+            const QImage& sharp = twin->second;
+            if (sharp.size() != image.size() * kSharp)
+                problems << QStringLiteral("%1 is %2 x %3, not twice the %4 x %5 of %6")
+                                .arg(twin->first)
+                                .arg(sharp.width())
+                                .arg(sharp.height())
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(path);
+        } else if (scale != kSharp || !path.startsWith(QLatin1String("pictures/"))) {
+            problems << QStringLiteral("%1 is drawn at %2x, which no screen here asks for").arg(path).arg(scale);
+        }
+    }
+    // A sharp picture whose ordinary twin is missing would never be found.
+    for (const auto& [path, image] : m_images) {
+        const int scale = scaleOf(image);
+        if (scale == 1)
+            continue;
+        const QString suffix = QStringLiteral("@%1x").arg(scale);
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString plain = path.left(dot - suffix.size()) + path.mid(dot);
+        if (!m_images.contains(plain))
+            problems << QStringLiteral("%1 has no ordinary twin %2").arg(path, plain);
+    }
+    return problems;
 }
 
 bool PictureSet::writeAll(const QString& dataDir) const

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -9,10 +10,23 @@
 // ("pictures/zelvo/FON.png"). Later pictures are cut from earlier ones, and
 // the preview composes windows from them, so they stay in memory until the
 // end.
+//
+// A picture drawn at a device pixel ratio of 2, for screens of double
+// density, is kept beside its ordinary twin as "FON@2x.png", after Qt's
+// convention: QIcon finds it there by itself, and an image read from such a
+// name comes with its ratio of 2 already set.
 class PictureSet {
 public:
+    // The image's device pixel ratio picks the name it is kept under.
     void put(const QString& path, const QImage& image);
-    const QImage& get(const QString& path) const;
+    const QImage& get(const QString& path, int scale = 1) const;
+
+    // What is wrong with the sharp pictures: every window picture needs a
+    // twin at 2x, exactly twice as wide and as high, or on a dense screen
+    // the window would show that picture blurred, or out of its place.
+    // Empty when all is well. The desktop's theme icons come in sizes of their own
+    // and need none.
+    QStringList scaleProblems() const;
 
     // Writes every PNG; the build compiles in whatever lies under pictures/.
     bool writeAll(const QString& dataDir) const;

@@ -19,10 +19,14 @@ struct Placed {
 
 class Window {
 public:
-    Window(const PictureSet& pictures, QSize size)
+    // At scale the window is composed of the pictures drawn at that scale,
+    // as a screen of that density shows it.
+    Window(const PictureSet& pictures, QSize size, int scale)
         : m_pictures(pictures)
-        , m_image(size, QImage::Format_RGB32)
+        , m_scale(scale)
+        , m_image(size * scale, QImage::Format_RGB32)
     {
+        m_image.setDevicePixelRatio(scale);
         m_image.fill(Qt::black);
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -31,7 +35,7 @@ public:
     void place(const std::vector<Placed>& placed)
     {
         for (const Placed& p : placed)
-            m_painter.drawImage(p.at, m_pictures.get(p.path));
+            m_painter.drawImage(p.at, m_pictures.get(p.path, m_scale));
     }
 
     // A label as the game draws it: top-left at 'at', or right edge at x.
@@ -63,14 +67,15 @@ public:
 
 private:
     const PictureSet& m_pictures;
+    int m_scale;
     QImage m_image;
     QPainter m_painter;
 };
 
-bool mainWindow(const PictureSet& pictures, const QString& file, bool over)
+bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool over)
 {
     const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579));
+    Window window(pictures, QSize(583, 579), scale);
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
@@ -98,19 +103,19 @@ bool mainWindow(const PictureSet& pictures, const QString& file, bool over)
     return window.save(file);
 }
 
-bool pausedWindow(const PictureSet& pictures, const QString& file)
+bool pausedWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579));
+    Window window(pictures, QSize(583, 579), scale);
     window.place({{dir + "FON.png", {0, 0}}, {dir + "imPause.png", {263, 294}}, {dir + "imMPause3.png", {164, 530}},
         {dir + "imMSound2.png", {262, 526}}, {dir + "imMLoad3.png", {374, 526}}, {dir + "imMSave1.png", {470, 526}}});
     return window.save(file);
 }
 
-bool helpWindow(const PictureSet& pictures, const QString& file, bool dipped)
+bool helpWindow(const PictureSet& pictures, int scale, const QString& file, bool dipped)
 {
     const QString dir = QStringLiteral("pictures/help/");
-    Window window(pictures, QSize(259, 369));
+    Window window(pictures, QSize(259, 369), scale);
     window.place({{dir + "FON.png", {0, 0}}, {dir + "Image3.png", {88, 312}}, {dir + "Image7.png", {223, 3}}});
     if (!dipped)
         window.place(
@@ -118,10 +123,10 @@ bool helpWindow(const PictureSet& pictures, const QString& file, bool dipped)
     return window.save(file);
 }
 
-bool recordsWindow(const PictureSet& pictures, const QString& file)
+bool recordsWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/records/");
-    Window window(pictures, QSize(372, 458));
+    Window window(pictures, QSize(372, 458), scale);
     window.place({{dir + "FON.png", {0, 0}}, {dir + "imGoHome01.png", {136, 400}}, {dir + "imGoHome03.png", {136, 400}},
         {dir + "imExit01.png", {339, 8}}});
     for (int i = 0; i < 9; ++i) {
@@ -131,19 +136,19 @@ bool recordsWindow(const PictureSet& pictures, const QString& file)
     return window.save(file);
 }
 
-bool aboutWindow(const PictureSet& pictures, const QString& file)
+bool aboutWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/about/");
-    Window window(pictures, QSize(274, 295));
+    Window window(pictures, QSize(274, 295), scale);
     window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image7.png", {87, 237}}, {dir + "Image8.png", {87, 237}},
         {dir + "Image2.png", {237, 1}}, {dir + "Image3.png", {237, 1}}});
     return window.save(file);
 }
 
-bool dialogWindow(const PictureSet& pictures, const QString& file)
+bool dialogWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/dialog/");
-    Window window(pictures, QSize(300, 177));
+    Window window(pictures, QSize(300, 177), scale);
     window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image2.png", {262, 4}}});
     window.fill(QRect(156, 82, 121, 21), QColor(255, 255, 128));
     window.fill(QRect(104, 128, 75, 25), QColor(0xE0, 0xE0, 0xE0), QStringLiteral("OK"));
@@ -155,12 +160,23 @@ bool dialogWindow(const PictureSet& pictures, const QString& file)
 bool writePreviews(const PictureSet& pictures, const QString& dir)
 {
     const QDir out(dir);
-    return QDir().mkpath(dir) && mainWindow(pictures, out.filePath("preview_main.png"), false)
-        && mainWindow(pictures, out.filePath("preview_main_over.png"), true)
-        && pausedWindow(pictures, out.filePath("preview_main_paused.png"))
-        && helpWindow(pictures, out.filePath("preview_help.png"), false)
-        && helpWindow(pictures, out.filePath("preview_help_dipped.png"), true)
-        && recordsWindow(pictures, out.filePath("preview_records.png"))
-        && aboutWindow(pictures, out.filePath("preview_about.png"))
-        && dialogWindow(pictures, out.filePath("preview_dialog.png"));
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const int scale : {1, 2}) {
+        // "preview_main.png", and "preview_main@2x.png" for the dense screen.
+        auto file = [&](const char* name) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            return out.filePath(QLatin1String(name) + suffix + QStringLiteral(".png"));
+        };
+        if (!(mainWindow(pictures, scale, file("preview_main"), false)
+                && mainWindow(pictures, scale, file("preview_main_over"), true)
+                && pausedWindow(pictures, scale, file("preview_main_paused"))
+                && helpWindow(pictures, scale, file("preview_help"), false)
+                && helpWindow(pictures, scale, file("preview_help_dipped"), true)
+                && recordsWindow(pictures, scale, file("preview_records"))
+                && aboutWindow(pictures, scale, file("preview_about"))
+                && dialogWindow(pictures, scale, file("preview_dialog"))))
+            return false;
+    }
+    return true;
 }

@@ -11,11 +11,11 @@ namespace {
 constexpr QSize kSize(372, 459);
 constexpr int kBandBottom = 27;
 
-QImage drawBare()
+QImage drawBare(int scale)
 {
     const QColor bandTop(0x7C, 0xC0, 0xFF), bandBottom(0x2C, 0x6C, 0xD8);
     return Kit::sideWindowFace(
-        kSize, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Рекорды"), [&](QPainter& painter) {
+        kSize, scale, kBandBottom, {bandTop, bandBottom}, QStringLiteral("Рекорды"), [&](QPainter& painter) {
             Kit::drawBouncyText(painter, QRectF(40, 44, 292, 50), QStringLiteral("Лучшие игроки:"), 30,
                 {Kit::kPink, Balls::colour(0), Kit::kViolet, Balls::colour(2)}, 4);
             for (int i = 0; i < 3; ++i) {
@@ -42,9 +42,9 @@ QImage drawBare()
 
 } // namespace
 
-void drawRecordsWindow(PictureSet& pictures)
+void drawRecordsWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(),
+    putSideWindow(pictures, drawBare(scale),
         {QStringLiteral("pictures/records/"), QStringLiteral("FON"), QRect(136, 400, 93, 36),
             QStringLiteral("imGoHome01"), QStringLiteral("imGoHome03"), QRect(339, 8, 14, 15),
             QStringLiteral("imExit01"), QStringLiteral("imExit02"), Kit::kYellow, QColor(0xFF, 0x60, 0xB8)});

@@ -2,9 +2,10 @@
 
 class PictureSet;
 
-// Each function draws every picture of one window into the set.
-void drawMainWindow(PictureSet& pictures);
-void drawHelpWindow(PictureSet& pictures);
-void drawRecordsWindow(PictureSet& pictures);
-void drawAboutWindow(PictureSet& pictures);
-void drawDialogWindow(PictureSet& pictures);
+// Each function draws every picture of one window into the set, at scale
+// times the pixels of an ordinary screen each way (see Kit::blank).
+void drawMainWindow(PictureSet& pictures, int scale);
+void drawHelpWindow(PictureSet& pictures, int scale);
+void drawRecordsWindow(PictureSet& pictures, int scale);
+void drawAboutWindow(PictureSet& pictures, int scale);
+void drawDialogWindow(PictureSet& pictures, int scale);
