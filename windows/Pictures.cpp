@@ -1,7 +1,16 @@
 #include "windows/Pictures.h"
 
+#include <QGuiApplication>
+
 QPixmap windowPicture(const QString& window, const QString& name)
 {
+    // Qt picks a picture drawn at twice the size by itself only for icons. Loaded from a
+    // name ending in @2x, the picture keeps its logical size.
+    if (qApp->devicePixelRatio() > 1.0) {
+        const QPixmap sharp(QStringLiteral(":/pictures/%1/%2@2x.png").arg(window, name));
+        if (!sharp.isNull())
+            return sharp;
+    }
     return QPixmap(QStringLiteral(":/pictures/%1/%2.png").arg(window, name));
 }
 

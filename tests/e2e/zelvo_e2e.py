@@ -331,6 +331,51 @@ def scenario_keyboard(screen, program, data, folder):
     check(code == 0, f"exit code {code}")
 
 
+def sharpest_step(screen, left, top, scale):
+    """The largest change of brightness between neighbouring pixels across the middle row
+    of each ball of the top board row: a blurred picture has only gentle steps."""
+    steepest = 0
+    for column in range(8):
+        x, y = left + scale * (171 + 47 * column), top + scale * (138 + 16)
+        row = screen.pixels(x, y, 33 * scale, 1)
+        light = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b in row]
+        steepest = max(steepest, max(abs(a - b) for a, b in zip(light, light[1:])))
+    return steepest
+
+
+def scenario_sharp_at_scale_two(screen, program, data, folder):
+    """At a scale factor of 2 the window is twice the size, and its balls are drawn from
+    pictures of twice the pixels, as sharp as at 1."""
+    copy_sounds(data, folder)
+    game = Game(screen, program, folder)
+    game.wait_for_window()
+    wait_for_board_to_settle(screen, game)
+    at_one = sharpest_step(screen, *game.origin(), 1)
+    exit_by_button(screen, game)
+
+    # A screen of its own, large enough for a window of 1166 x 1158.
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2400x1600x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as announced:
+            large = Screen(":" + announced.readline().strip())
+        wait_for(lambda: large.run("xdotool", "getdisplaygeometry", check_rc=False).strip() == "2400 1600", 10,
+                 "the large screen")
+        scaled = Game(large, program, folder, QT_SCALE_FACTOR="2")
+        window = wait_for(lambda: next(iter(large.windows("^Zelvo$")), None), 20, "the main window at scale 2")
+        wait_for(lambda: large.geometry(window)[2:] == (1166, 1158), 5, "a window of twice the size")
+        x, y, _, _ = large.geometry(window)
+        time.sleep(1.5)
+        at_two = sharpest_step(large, x, y, 2)
+        scaled.stop()
+    finally:
+        server.kill()
+        server.wait()
+    check(at_two >= 0.8 * at_one, f"the balls at scale 2 are blurred: steepest step {at_two:.0f} against {at_one:.0f}")
+
+
 def scenario_no_display(screen, program, data, folder):
     """Without a display the program says so in one line and ends with 1."""
     for display in (None, ":4242"):
@@ -584,6 +629,7 @@ SCENARIOS = {
     "no-display": scenario_no_display,
     "one-copy-per-folder": scenario_one_copy_per_folder,
     "keyboard": scenario_keyboard,
+    "sharp-at-scale-two": scenario_sharp_at_scale_two,
 }
 
 
