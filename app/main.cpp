@@ -27,15 +27,6 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler releasedHandler = nullptr;
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtFatalMsg) {
-        std::fputs("Zelvo needs a graphical display. / Для игры Zelvo нужен графический экран.\n", stderr);
-        std::_Exit(1);
-    }
-    heldMessages.push_back({type, context.category, text});
-}
-
 void releaseMessages()
 {
     qInstallMessageHandler(releasedHandler);
@@ -43,6 +34,19 @@ void releaseMessages()
         releasedHandler(
             message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
     heldMessages.clear();
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Only the platform plugin's failure means there is no display; any other fatal
+    // message is Qt's own to tell, with what led to it.
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        std::fputs("Zelvo needs a graphical display. / Для игры Zelvo нужен графический экран.\n", stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.category, text});
+    if (type == QtFatalMsg)
+        releaseMessages();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$runtime/display")
