@@ -2,6 +2,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxes.h"
+#include "windows/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(platform::applicationTitle());
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QIcon(storedPicture(u"icon")));
     platform::speakRussian();
 
     // Two copies in one folder would each write options.dat at the end, the last one
