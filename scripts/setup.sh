@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev
+  # Started early, beside the connection to the display (app/main.cpp).
+  libfontconfig-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
   qt6-translations-l10n fonts-dejavu-core
 )
