@@ -2,15 +2,19 @@
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxes.h"
+#include "windows/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLockFile>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,7 +62,13 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     releasedHandler = qInstallMessageHandler(holdMessage);
+    // The first label makes Qt start fontconfig, which reads its configuration files and
+    // font caches: some 10 ms on the way to the first window. Started here, on a second
+    // thread, that reading overlaps the connection to the display; Qt then finds the
+    // configuration loaded, the very one it would have loaded itself.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
+    fontConfiguration.join();
     releaseMessages();
     // The program's name, not a display name: Qt would append a display name to every
     // window's title ("Внимание — Zelvo"), and the boxes keep exactly the captions they
@@ -67,7 +77,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(platform::applicationTitle());
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QIcon(storedPicture(u"icon")));
     platform::speakRussian();
 
     // Two copies in one folder would each write options.dat at the end, the last one

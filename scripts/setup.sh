@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev
+  # Started early, beside the connection to the display (app/main.cpp).
+  libfontconfig-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
   qt6-translations-l10n fonts-dejavu-core
 )
@@ -19,6 +21,8 @@ if [ "${1:-}" = test ]; then
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
+    # The start-up benchmark's map watcher and bare window, and its session bus.
+    libx11-dev dbus-daemon
     # The install and the Debian package: their validators and cpack's helpers.
     desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
   )

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace options {
@@ -101,15 +100,30 @@ bool Options::keepBackup() const
     return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
+namespace {
+
+// The name a safe write gives its file before renaming it over the old one: the file's
+// name, a dot and six ASCII letters or digits. Told apart by hand, since a name filter
+// or a regular expression would compile one on every start and keep the engine resident.
+bool isTemporaryOf(QStringView name, QStringView file)
+{
+    if (name.size() != file.size() + 7 || !name.startsWith(file) || name[file.size()] != u'.')
+        return false;
+    for (const QChar letter : name.sliced(file.size() + 1)) {
+        const char16_t c = letter.unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Options::removeStrayTemporaries(const QDateTime& before) const
 {
-    // The name a safe write gives its file before renaming it over the old one.
-    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(FileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QFileInfoList candidates = QDir(m_folder).entryInfoList(
-        {FileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QFileInfoList candidates = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& file : candidates) {
-        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < before)
+        if (isTemporaryOf(file.fileName(), FileName) && file.lastModified() < before)
             QFile::remove(file.filePath());
     }
 }

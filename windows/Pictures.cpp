@@ -1,17 +1,37 @@
 #include "windows/Pictures.h"
 
+#include "windows/PictureTable.h"
+
 #include <QGuiApplication>
+#include <QImage>
+
+QPixmap storedPictureAt(QStringView path, int scale)
+{
+    for (const pictures::StoredPicture& picture : pictures::table) {
+        if (picture.scale != scale || path != QStringView(picture.name))
+            continue;
+        // The image only borrows the program's read-only pixels, and the pixmap shares
+        // them as long as they are in the format it would choose itself.
+        QImage image(
+            pictures::pixelData + picture.offset, picture.width, picture.height, picture.bytesPerLine, picture.format);
+        image.setDevicePixelRatio(scale);
+        return QPixmap::fromImage(image);
+    }
+    return QPixmap();
+}
+
+QPixmap storedPicture(QStringView path)
+{
+    if (qApp->devicePixelRatio() > 1.0) {
+        if (const QPixmap sharp = storedPictureAt(path, 2); !sharp.isNull())
+            return sharp;
+    }
+    return storedPictureAt(path, 1);
+}
 
 QPixmap windowPicture(const QString& window, const QString& name)
 {
-    // Qt picks a picture drawn at twice the size by itself only for icons. Loaded from a
-    // name ending in @2x, the picture keeps its logical size.
-    if (qApp->devicePixelRatio() > 1.0) {
-        const QPixmap sharp(QStringLiteral(":/pictures/%1/%2@2x.png").arg(window, name));
-        if (!sharp.isNull())
-            return sharp;
-    }
-    return QPixmap(QStringLiteral(":/pictures/%1/%2.png").arg(window, name));
+    return storedPicture(QString(window + u'/' + name));
 }
 
 platform::PictureControl* addPicture(

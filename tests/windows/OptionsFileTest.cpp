@@ -295,6 +295,7 @@ TEST_F(OptionsFile, StartRemovesTheTemporaryFilesOfAKilledWriteOnly)
     } cases[] = {
         {"options.dat.AbCxYz", past, true}, {"options.dat.Qw3rT9", past, true}, {"options.dat.AbCxYz1", past, false},
         {"options.dat.AbCx", past, false}, {"options.dat.bak", past, false}, {"other.dat.AbCxYz", past, false},
+        {"options.dat.Ab-xYz", past, false}, {"OPTIONS.DAT.AbCxYz", past, false},
         {"options.dat.NewOne", future, false}, // not older than the start
     };
     for (const auto& c : cases) {

@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""The game beside the floors of its stack and beside its peers, as a player meets them.
+
+Each program is started by bench/startup/map_watch on an X server (Xvfb, no window
+manager), a sound server (a PulseAudio null sink) and a session bus of the script's own,
+in interleaved rounds: every round starts each program once, the order turning by one
+from round to round, so that a busy spell of the shared machine falls on all of them
+alike. Measured: the time from the fork to the first map of the program's top-level
+window, the resident and proportional memory 3 s after the start (/proc/PID/smaps_rollup),
+and for the games the CPU they use while they sit idle (the game's clock running). Then
+the real main window's timers (bench/TickTiming.cpp). Prints medians, ranges and ratios;
+exits 0 unless it cannot run at all, and is never part of a test's pass or fail.
+
+The reference programs are ours: a bare Xlib window, an empty Qt Widgets window, and the
+same that also opens a Qt Multimedia audio sink as each of the game's wave players does,
+the floor of the game's stack. The peers are other match-3 games from Debian, Gweled
+(its sound switched off) and KDiamond, measured when they are installed;
+--install-peers installs them first.
+
+Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] BUILD DATA
+  BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
+  DATA   the folder with the six sound files
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import ExitStack
+from pathlib import Path
+
+SOUNDS = ["z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"]
+MEMORY_AFTER_S = 3.0
+MAP_TIMEOUT_S = 30
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+TARGETS = ["map_watch", "bare_xlib_window", "empty_qt_window", "empty_qt_audio_window", "zelvo", "tick_timing"]
+PEER_PACKAGES = {"Gweled": ("gweled", "/usr/games/gweled"), "KDiamond": ("kdiamond", "/usr/games/kdiamond")}
+FLOOR = "Qt + audio sink"
+
+
+class CannotRun(Exception):
+    pass
+
+
+class Program:
+    def __init__(self, name, command, game=False, prepare=None):
+        self.name = name
+        self.command = command
+        self.game = game  # a game: its idle CPU is measured
+        self.prepare = prepare  # fills a fresh folder to start in
+        self.startup_ms, self.rss, self.pss, self.cpu, self.xvfb_cpu = [], [], [], [], []
+        self.failures = []
+
+
+# --- servers -------------------------------------------------------------------------------
+
+def start_sound_server(stack, runtime):
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    subprocess.run(["pulseaudio", "-n", "--daemonize=yes", "--exit-idle-time=-1",
+                    "--log-target=file:" + os.path.join(runtime, "pulse.log"),
+                    "--load=module-null-sink norewinds=1", "--load=module-native-protocol-unix"],
+                   env=env, check=True, stderr=subprocess.DEVNULL)
+    stack.callback(subprocess.run, ["pulseaudio", "--kill"], env=env, stderr=subprocess.DEVNULL)
+
+
+def start_session_bus(stack):
+    # KDiamond will not start without a session bus; every program gets the same one, as
+    # on a desktop.
+    result = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                            capture_output=True, text=True, check=True)
+    address, pid = result.stdout.split()[:2]
+    stack.callback(lambda: os.kill(int(pid), signal.SIGTERM))
+    return address
+
+
+def start_x_server(stack):
+    read_end, write_end = os.pipe()
+    # -noreset: the server would otherwise start over whenever its last client leaves.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    stack.callback(stop, xvfb)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise CannotRun("Xvfb did not start")
+    return xvfb.pid, ":" + display
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
+
+
+# --- /proc ---------------------------------------------------------------------------------
+
+def cpu_seconds(pid):
+    # utime and stime are fields 14 and 15; the name in brackets may itself hold spaces.
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def memory_mib(pid):
+    values = {}
+    for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines():
+        key, _, rest = line.partition(":")
+        if key in ("Rss", "Pss"):
+            values[key] = int(rest.split()[0]) / 1024
+    return values["Rss"], values["Pss"]
+
+
+def machine_busy():
+    """Jiffies the machine's cores spent busy and in all, for the load report."""
+    fields = [int(v) for v in Path("/proc/stat").read_text().splitlines()[0].split()[1:]]
+    idle = fields[3] + fields[4]
+    return sum(fields) - idle, sum(fields)
+
+
+# --- one run -------------------------------------------------------------------------------
+
+def measure_once(tools, program, env, idle_s, xvfb_pid, keep):
+    with tempfile.TemporaryDirectory() as folder:
+        if program.prepare:
+            program.prepare(folder)
+        watcher = subprocess.Popen([str(tools / "map_watch"), str(MAP_TIMEOUT_S), *program.command],
+                                   cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        started = time.monotonic()
+        pid = None
+        try:
+            line = watcher.stdout.readline().split()
+            if len(line) != 2:
+                raise CannotRun(f"map_watch said nothing for {program.name}")
+            pid = int(line[0])
+            try:
+                mapped_ms = float(line[1])
+            except ValueError:
+                program.failures.append(line[1])
+                return
+            time.sleep(max(0.0, MEMORY_AFTER_S - (time.monotonic() - started)))
+            rss, pss = memory_mib(pid)
+            if keep:
+                program.startup_ms.append(mapped_ms)
+                program.rss.append(rss)
+                program.pss.append(pss)
+            if keep and idle_s and program.game:
+                before, xvfb_before = cpu_seconds(pid), cpu_seconds(xvfb_pid)
+                idle_from = time.monotonic()
+                time.sleep(idle_s)
+                elapsed = time.monotonic() - idle_from
+                program.cpu.append(100 * (cpu_seconds(pid) - before) / elapsed)
+                program.xvfb_cpu.append(100 * (cpu_seconds(xvfb_pid) - xvfb_before) / elapsed)
+        finally:
+            if pid:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            watcher.wait(timeout=10)
+
+
+# --- the report ----------------------------------------------------------------------------
+
+def spread(values, digits=1):
+    if not values:
+        return "—"
+    return f"{statistics.median(values):.{digits}f} [{min(values):.{digits}f}–{max(values):.{digits}f}]"
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def report(programs, rounds, cpu_rounds, idle_s, load, wall_s):
+    print(f"\n{rounds} interleaved rounds; memory {MEMORY_AFTER_S:.0f} s after the start; "
+          f"idle CPU of the games over {idle_s:.0f} s in {cpu_rounds} of the rounds")
+    print(f"machine: {os.cpu_count()} cores, load average {load[0]} before and {load[1]} after; "
+          f"its cores were {load[2]:.0f} % busy over the {wall_s:.0f} s of the run (all processes)")
+    print("\nmedian [min–max]")
+    header = f"| {'program':<16} | {'start-up to mapped, ms':<24} | {'RSS, MiB':<20} | {'PSS, MiB':<20} " \
+             f"| {'idle CPU, % of a core':<22} |"
+    print(header)
+    print("|" + "|".join("-" * (len(cell)) for cell in header.split("|")[1:-1]) + "|")
+    for p in programs:
+        cpu = spread(p.cpu, 2) if p.game else "—"
+        print(f"| {p.name:<16} | {spread(p.startup_ms):<24} | {spread(p.rss):<20} | {spread(p.pss):<20} "
+              f"| {cpu:<22} |")
+        if p.failures:
+            print(f"|   {p.name} did not map in {len(p.failures)} runs: {', '.join(p.failures)}")
+    zelvo = next(p for p in programs if p.name == "Zelvo")
+    if zelvo.xvfb_cpu:
+        print(f"\nXvfb's CPU while Zelvo idled: {spread(zelvo.xvfb_cpu, 2)} % of a core")
+
+    print("\nratios of the medians (Zelvo / other)")
+    for other in programs:
+        if other is zelvo or not other.startup_ms or not zelvo.startup_ms:
+            continue
+        label = f"Zelvo / {other.name}" + ("  (the floor)" if other.name == FLOOR else "")
+        print(f"  {label:<34} start-up {median(zelvo.startup_ms) / median(other.startup_ms):.2f}   "
+              f"RSS {median(zelvo.rss) / median(other.rss):.2f}   PSS {median(zelvo.pss) / median(other.pss):.2f}")
+    peers = [p for p in programs if p.name in PEER_PACKAGES and p.startup_ms]
+    if peers and len(zelvo.startup_ms) == rounds and all(len(p.startup_ms) == rounds for p in peers):
+        ahead = sum(all(zelvo.startup_ms[r] < p.startup_ms[r] for p in peers) for r in range(rounds))
+        print(f"  rounds in which Zelvo mapped before every peer: {ahead} of {rounds}")
+    floor = next(p for p in programs if p.name == FLOOR)
+    print(f"\ngoals: start-up ≤ 1.5 × the floor ({1.5 * median(floor.startup_ms):.0f} ms here; aim 1.2 ×, "
+          f"{1.2 * median(floor.startup_ms):.0f} ms) and below every peer; RSS at or below the lightest peer's, "
+          f"PSS below it; idle CPU < 0.5 % of a core")
+
+
+def measure_ticks(tools, folder, env):
+    result = subprocess.run([str(tools / "tick_timing")], cwd=folder, env=env, capture_output=True, text=True,
+                            timeout=300)
+    if result.returncode != 0:
+        raise CannotRun(f"tick timing failed ({result.returncode}): {result.stderr.strip()}")
+    print("\nTimers of the real main window, 40 removal cycles (goal: every removal tick within 125 ± 10 ms):")
+    for line in result.stdout.splitlines():
+        print("  " + line)
+
+
+# --- set-up --------------------------------------------------------------------------------
+
+def build(build_dir):
+    result = subprocess.run(["cmake", "--build", str(build_dir), "--target", *TARGETS],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise CannotRun("the programs did not build:\n" + result.stdout[-3000:] + result.stderr[-3000:])
+
+
+def install_peers():
+    missing = [package for package, path in PEER_PACKAGES.values() if not os.access(path, os.X_OK)]
+    if missing:
+        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        subprocess.run(["apt-get", "update", "-q"], env=env, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends", *missing], env=env,
+                       check=True, stdout=subprocess.DEVNULL)
+
+
+def gweled_without_sound(home):
+    # The key file Gweled writes on its first start, with its music and sounds off.
+    config = Path(home, ".config")
+    config.mkdir(parents=True, exist_ok=True)
+    Path(config, "gweled.conf").write_text("[General]\ntile_size=48\nmusic_on=false\nsounds_on=false\n")
+
+
+def programs_to_measure(build_dir, data_dir, home):
+    tools = build_dir / "bench"
+
+    def sounds(folder):
+        for sound in SOUNDS:
+            shutil.copy(Path(data_dir, sound), folder)
+
+    programs = [
+        Program("bare Xlib window", [str(tools / "bare_xlib_window")]),
+        Program("empty Qt window", [str(tools / "empty_qt_window")]),
+        Program(FLOOR, [str(tools / "empty_qt_audio_window")]),
+        Program("Zelvo", [str(build_dir / "app" / "Zelvo")], game=True, prepare=sounds),
+    ]
+    for name, (_, path) in PEER_PACKAGES.items():
+        if os.access(path, os.X_OK):
+            programs.append(Program(name, [path], game=True))
+    gweled_without_sound(home)
+    return programs
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", type=Path)
+    parser.add_argument("data", type=Path)
+    parser.add_argument("--quick", action="store_true", help="5 rounds, idle CPU over 5 s in one of them")
+    parser.add_argument("--rounds", type=int)
+    parser.add_argument("--install-peers", action="store_true", help="install gweled and kdiamond from Debian")
+    options = parser.parse_args()
+    rounds = options.rounds or (5 if options.quick else 10)
+    cpu_rounds = min(rounds, 1 if options.quick else 3)
+    idle_s = 5.0 if options.quick else 20.0
+
+    build_dir = options.build.resolve()
+    build(build_dir)
+    if options.install_peers:
+        install_peers()
+    tools = build_dir / "bench"
+    with ExitStack() as stack:
+        runtime = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
+        os.chmod(runtime, 0o700)
+        home = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
+        programs = programs_to_measure(build_dir, options.data.resolve(), home)
+        start_sound_server(stack, runtime)
+        xvfb_pid, display = start_x_server(stack)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND_", "GTK_"))}
+        env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=home,
+                   DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack))
+
+        load_before = Path("/proc/loadavg").read_text().split()[0]
+        busy_before = machine_busy()
+        run_from = time.monotonic()
+        # One start each before the rounds, so that every program meets warm caches and a
+        # home folder it has already set up.
+        for program in programs:
+            measure_once(tools, program, env, 0, xvfb_pid, keep=False)
+        for round_ in range(rounds):
+            shift = round_ % len(programs)
+            for program in programs[shift:] + programs[:shift]:
+                measure_once(tools, program, env, idle_s if round_ < cpu_rounds else 0, xvfb_pid, keep=True)
+            print(f"round {round_ + 1} of {rounds} done", file=sys.stderr)
+        busy_after = machine_busy()
+        load = (load_before, Path("/proc/loadavg").read_text().split()[0],
+                100 * (busy_after[0] - busy_before[0]) / max(1, busy_after[1] - busy_before[1]))
+        report(programs, rounds, cpu_rounds, idle_s, load, time.monotonic() - run_from)
+
+        folder = stack.enter_context(tempfile.TemporaryDirectory())
+        for sound in SOUNDS:
+            shutil.copy(Path(options.data, sound), folder)
+        measure_ticks(tools, folder, env)
+
+
+if __name__ == "__main__":
+    # A terminated run still stops its servers and the programs on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("cannot measure: terminated"))
+    try:
+        main()
+    except (CannotRun, OSError, subprocess.SubprocessError) as error:
+        sys.exit(f"cannot measure: {error}")

@@ -1,0 +1,74 @@
+#include "windows/Pictures.h"
+#include "ProgramFixture.h"
+#include "windows/PictureTable.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// The program holds its pictures as pixels the build makes from the PNGs under
+// data/pictures, which stay the source: what a player sees must be what a pixmap of
+// each PNG holds, size, format and every pixel alike.
+const QString PngRoot = QStringLiteral(ZELVO_DATA_DIR "/pictures");
+
+QImage pngPixels(const QString& file)
+{
+    return QPixmap(file).toImage();
+}
+
+TEST(Pictures, EachStoredPictureIsItsPng)
+{
+    qsizetype pngs = 0;
+    for (QDirIterator it(PngRoot, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString file = it.next();
+        QString name = file.mid(PngRoot.size() + 1).chopped(4);
+        SCOPED_TRACE(name.toStdString());
+        // "FON@2x" is the picture FON drawn for a screen of twice the density.
+        const int scale = name.endsWith(u"@2x") ? 2 : 1;
+        if (scale == 2)
+            name.chop(3);
+        const QPixmap stored = storedPictureAt(name, scale);
+        const QImage png = pngPixels(file);
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.size(), png.size());
+        EXPECT_EQ(stored.devicePixelRatio(), scale);
+        EXPECT_TRUE(stored.toImage() == png) << "the pixels differ from the PNG's";
+        ++pngs;
+    }
+    EXPECT_EQ(qsizetype(pictures::table.size()), pngs) << "the program holds a picture that has no PNG";
+    EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
+}
+
+class WindowPictures : public ProgramTest { };
+
+TEST_F(WindowPictures, EveryWindowShowsItsPngs)
+{
+    start();
+    const std::pair<const QWidget*, QString> windows[]
+        = {{frmZelvo, "zelvo"}, {frmHelp, "help"}, {frmRecords, "records"}, {frmAbout, "about"}, {frmDialog, "dialog"}};
+    for (const auto& [window, folder] : windows) {
+        SCOPED_TRACE(folder.toStdString());
+        // Every PNG of the window but the balls, which the board's cells show by colour.
+        QStringList unseen = QDir(PngRoot + u'/' + folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+        unseen.removeIf([](const QString& png) { return png.startsWith(u"ball") || png.contains(u"@2x"); });
+        for (const platform::PictureControl* control : window->findChildren<platform::PictureControl*>()) {
+            const QString png = control->objectName() + QStringLiteral(".png");
+            if (!unseen.removeOne(png))
+                continue;
+            EXPECT_TRUE(control->picture().toImage() == pngPixels(PngRoot + u'/' + folder + u'/' + png))
+                << control->objectName().toStdString();
+        }
+        EXPECT_TRUE(unseen.isEmpty()) << "shown by no control: " << unseen.join(u' ').toStdString();
+    }
+    for (int colour = 0; colour < zelvo::ColourCount; ++colour)
+        EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
+            == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
+            << "ball " << colour;
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <span>
+
+namespace pictures {
+
+// One picture as the build step windows/pack/PicturePack.cpp stores it: its rows, ready
+// for a pixmap, at `offset` in pixelData.
+struct StoredPicture {
+    const char16_t* name; // its path under data/pictures without ".png" and scale: "zelvo/FON"
+    int scale; // the device pixel ratio it is drawn for: 2 for "FON@2x.png"
+    int width;
+    int height;
+    int bytesPerLine;
+    QImage::Format format;
+    std::size_t offset;
+};
+
+// Made by the build (PictureData.cpp in the build tree).
+extern const unsigned char* const pixelData;
+extern const std::span<const StoredPicture> table;
+
+} // namespace pictures
