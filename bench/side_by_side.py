@@ -139,7 +139,8 @@ def measure_once(tools, program, env, idle_s, xvfb_pid, keep):
             try:
                 mapped_ms = float(line[1])
             except ValueError:
-                program.failures.append(line[1])
+                if keep:
+                    program.failures.append(line[1])
                 return
             time.sleep(max(0.0, MEMORY_AFTER_S - (time.monotonic() - started)))
             rss, pss = memory_mib(pid)
