@@ -36,14 +36,15 @@ PictureControl::PictureControl(QWidget* parent)
     Q_UNUSED(factoryInstalled);
 }
 
-void PictureControl::setPicture(const QPixmap& picture)
+bool PictureControl::setPicture(const QPixmap& picture)
 {
     // Cells are given their ball again after every bounce and load; only a new picture repaints.
     if (picture.cacheKey() == m_picture.cacheKey())
-        return;
+        return false;
     m_picture = picture;
     fitToPicture();
     update();
+    return true;
 }
 
 void PictureControl::setStretch(bool stretch)

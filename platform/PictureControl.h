@@ -25,7 +25,8 @@ public:
 
     QPixmap picture() const { return m_picture; }
     // At natural size the control takes the picture's size.
-    void setPicture(const QPixmap& picture);
+    // True when the picture is a new one; giving the same one again changes nothing.
+    bool setPicture(const QPixmap& picture);
 
     // What a screen reader calls the picture: a graphic unless it is made a button.
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }

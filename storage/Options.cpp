@@ -44,10 +44,11 @@ QString Options::path(const QString& name) const
     return m_folder.isEmpty() ? name : m_folder + QDir::separator() + name;
 }
 
-Options::Reading Options::read(const QString& folder, const std::vector<DesignPlace>& windows, const QDateTime& started)
+Options::Reading Options::read(const QString& folder, const std::vector<DesignPlace>& windows)
 {
     m_folder = folder;
-    removeStrayTemporaries(started);
+    // This run has written nothing yet: what is there was left by an earlier one.
+    removeStrayTemporaries(QDateTime::currentDateTime());
     // Read by its bare name, which is what a message about it shows; the start-up folder
     // is the current one at this point.
     const QFileInfo file(FileName);

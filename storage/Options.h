@@ -69,13 +69,13 @@ public:
         // The same, but no copy could be kept: the file is then left as it is at the end.
         CompletedUncopied,
     };
-    // Reads options.dat at start from `folder`, the current folder, after removing what a write killed half
-    // way left there. A file that ends early is completed as a first run would have the
+    // Reads options.dat at start from `folder`, the current folder, after removing what a
+    // write killed half way left there. A file that ends early is completed as a first run would have the
     // lines it lacks: a window whose place is cut off stands at its design place, the
     // sound is off and the missing rows of the table are the default ones. A folder of
     // that name is no file. Anything else that cannot be read (a pipe, a device, a file
     // too large) raises its error, and such a file is never replaced at the end.
-    Reading read(const QString& folder, const std::vector<DesignPlace>& windows, const QDateTime& started);
+    Reading read(const QString& folder, const std::vector<DesignPlace>& windows);
     // Writes the whole list to options.dat in the folder read from (the current folder
     // when none was), replacing the old file as a whole or not at all.
     void write() const;

@@ -41,10 +41,10 @@ void SideWindow::keyPressEvent(QKeyEvent* event)
         FormWindow::keyPressEvent(event);
         return;
     }
-    platform::guarded([&] { closeByKey(key); });
+    platform::guarded([this] { closeByKey(); });
 }
 
-void SideWindow::closeByKey(int)
+void SideWindow::closeByKey()
 {
     m_sounds.play(Effect::Click);
     setModalResult(1);

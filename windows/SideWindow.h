@@ -25,7 +25,7 @@ public:
 protected:
     // Escape and Enter close the window as its buttons do.
     void keyPressEvent(QKeyEvent* event) override;
-    virtual void closeByKey(int key);
+    virtual void closeByKey();
 
     void setBackground(
         platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);

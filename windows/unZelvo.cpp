@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -225,7 +224,7 @@ void TfrmZelvo::readOptions()
         {options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
         {options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
         {options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
-    switch (ListBox1.read(StartupDir, windows, m_started)) {
+    switch (ListBox1.read(StartupDir, windows)) {
     case options::Options::Reading::NoFile:
         return;
     case options::Options::Reading::Whole:
@@ -322,9 +321,10 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     } else if (is(Qt::Key_F1, Qt::ShiftModifier)) {
         pressButton(&TfrmZelvo::imRules03MouseUp);
     } else if (is(Qt::Key_P) || is(Qt::Key_Pause)) {
+        // Pausing refuses a finished game by itself.
         if (isPaused())
             imMPause3Click();
-        else if (!isGameOver())
+        else
             imMPause1Click();
     } else if (is(Qt::Key_S)) {
         if (isSoundOn())
@@ -555,9 +555,8 @@ void TfrmZelvo::setCellPicture(int index, int colour)
         QStringLiteral("розовый"), QStringLiteral("синий"), QStringLiteral("красный"), QStringLiteral("голубой"),
         QStringLiteral("фиолетовый"), QStringLiteral("белый"), QStringLiteral("зелёный")};
     // Cells are given their ball again after every bounce; only a new one is named anew.
-    if (CellImages[index]->picture().cacheKey() == BallImages[colour].cacheKey())
+    if (!CellImages[index]->setPicture(BallImages[colour]))
         return;
-    CellImages[index]->setPicture(BallImages[colour]);
     CellImages[index]->setAccessibleName(QStringLiteral("%1 шарик, столбец %2, строка %3")
                                              .arg(colourNames[colour])
                                              .arg(index / zelvo::BoardSize + 1)

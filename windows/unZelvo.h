@@ -10,7 +10,6 @@
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
 
-#include <QDateTime>
 #include <QPixmap>
 #include <QPoint>
 
@@ -140,8 +139,6 @@ private:
     const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
     zelvo::Game m_game;
     QString StartupDir;
-    // Temporary files of the options file older than this were left by a killed run.
-    const QDateTime m_started = QDateTime::currentDateTime();
     GameSounds m_sounds;
     std::optional<zelvo::Cell> m_cursor;
     QPoint m_pressPoint;

@@ -56,7 +56,7 @@ void TfrmDialog::showEvent(QShowEvent* event)
     SideWindow::showEvent(event);
 }
 
-void TfrmDialog::closeByKey(int)
+void TfrmDialog::closeByKey()
 {
     Button1Click();
 }

@@ -26,7 +26,7 @@ protected:
     // Every showing starts with an empty name field that has the keyboard.
     void showEvent(QShowEvent* event) override;
     // Enter is the OK button, Escape the close picture: either way the name is stored.
-    void closeByKey(int key) override;
+    void closeByKey() override;
 };
 
 extern TfrmDialog* frmDialog;

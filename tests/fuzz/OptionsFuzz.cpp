@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     options::Options list;
-    const options::Options::Reading reading
-        = list.read(folder.path(), {{options::HelpLines, 531, 167}}, QDateTime::currentDateTime());
+    const options::Options::Reading reading = list.read(folder.path(), {{options::HelpLines, 531, 167}});
     // Whatever the file held, every line the game reads is there after reading it.
     if (reading != options::Options::Reading::Whole && list.count() != options::LineCount)
         std::abort();

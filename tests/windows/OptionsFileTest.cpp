@@ -54,6 +54,16 @@ protected:
 
     static QStringList defaultLines() { return options::Options().lines(); }
 
+    // A run's file: every window placed, the sound on, and the default table.
+    static QStringList placedLines()
+    {
+        QStringList lines = defaultLines();
+        const QStringList places{"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"};
+        for (int line = 0; line < places.size(); ++line)
+            lines[line] = places[line];
+        return lines;
+    }
+
     QStringList errorTexts() const
     {
         QStringList texts;
@@ -84,10 +94,7 @@ TEST_F(OptionsFile, FirstRunWritesEveryPlaceTheSwitchAndTheTableInCodePage1251)
 
 TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
 {
-    QStringList stored = defaultLines();
-    const QStringList places{"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"};
-    for (int line = 0; line < places.size(); ++line)
-        stored[line] = places[line];
+    QStringList stored = placedLines();
     stored[11] = "left by another version";
     stored[269] = "  blanks kept  ";
     stored[270] = "Пётр & Co";
@@ -189,10 +196,7 @@ TEST_F(OptionsFile, DamagedFileShowsOneMessageAndTheProgramRunsOn)
 
 TEST_F(OptionsFile, FileThatEndsEarlyIsCompletedAndKeptBesideIt)
 {
-    QStringList played = defaultLines();
-    const QStringList places{"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"};
-    for (int line = 0; line < places.size(); ++line)
-        played[line] = places[line];
+    QStringList played = placedLines();
     played[50] = "a note";
     for (int place = 0; place < 9; ++place) {
         played[options::FirstNameLine + place] = "Игрок";
