@@ -14,7 +14,9 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,7 +55,6 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
 {
     static const QRegularExpression scaled(QStringLiteral("^(.*)@([1-9])x$"));
     std::vector<Entry> entries;
-    qsizetype offset = 0;
     for (const QString& png : pngs) {
         if (!png.startsWith(root + u'/') || !png.endsWith(u".png"))
             return fail(png + " is not a PNG under " + root);
@@ -67,8 +68,20 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
         if (decoded.isNull())
             return fail("cannot read " + png);
         QImage pixels = pixmapPixels(decoded);
-        entries.push_back({name, scale, pixels, offset});
-        offset += (pixels.sizeInBytes() + Alignment - 1) / Alignment * Alignment;
+        entries.push_back({name, scale, pixels, 0});
+    }
+    // The kernel maps the neighbours of every page the program touches (64 KiB around
+    // it) when they are cached, so what is drawn at start sits together: the main
+    // window's pictures first, then the icon and the side windows', and every 2x picture
+    // after all of them, touched only on a dense screen.
+    const auto drawnLater
+        = [](const Entry& entry) { return std::pair(entry.scale, !entry.name.startsWith(u"zelvo/")); };
+    std::stable_sort(
+        entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return drawnLater(a) < drawnLater(b); });
+    qsizetype offset = 0;
+    for (Entry& entry : entries) {
+        entry.offset = offset;
+        offset += (entry.pixels.sizeInBytes() + Alignment - 1) / Alignment * Alignment;
     }
 
     QSaveFile pixelsFile(pixelsOut);
