@@ -9,6 +9,14 @@
 
 #include <QApplication>
 
+namespace zelvo::app {
+
+using windows::frmAbout;
+using windows::frmDialog;
+using windows::frmHelp;
+using windows::frmRecords;
+using windows::frmZelvo;
+
 template <typename Window, typename... Arguments> void ZelvoProgram::create(Window*& global, Arguments&&... arguments)
 {
     auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
@@ -17,15 +25,15 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
     platform::guarded([global] { global->FormCreate(); });
 }
 
-void ZelvoProgram::createWindows(zelvo::CalendarTime now)
+void ZelvoProgram::createWindows(engine::CalendarTime now)
 {
     create(frmZelvo, std::move(now));
-    options::Options& options = frmZelvo->ListBox1;
-    GameSounds& sounds = frmZelvo->sounds();
+    storage::Options& options = frmZelvo->ListBox1;
+    windows::GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);
-    TfrmZelvo* main = frmZelvo;
+    windows::TfrmZelvo* main = frmZelvo;
     create(frmRecords, options, sounds,
-        TfrmRecords::Ranking{[main] { return main->Label2->text(); }, [main] { main->showBestResult(); }});
+        windows::TfrmRecords::Ranking{[main] { return main->Label2->text(); }, [main] { main->showBestResult(); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
 }
@@ -48,3 +56,5 @@ void ZelvoProgram::run()
     frmZelvo->show();
     QApplication::exec();
 }
+
+} // namespace zelvo::app

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace zelvo::app {
+
 // The program's five windows from start-up to shut-down: created in their fixed order,
 // each running its creation handler, and destroyed in the reverse order, each running
 // its destruction handler exactly once, so that the main window, last, writes what the
@@ -18,12 +20,14 @@ public:
     ZelvoProgram(const ZelvoProgram&) = delete;
     ZelvoProgram& operator=(const ZelvoProgram&) = delete;
 
-    void createWindows(zelvo::CalendarTime now);
+    void createWindows(engine::CalendarTime now);
     // Shows the main window and runs the events until the program is told to end.
     void run();
 
 private:
     template <typename Window, typename... Arguments> void create(Window*& global, Arguments&&... arguments);
 
-    std::vector<std::unique_ptr<FormWindow>> m_windows;
+    std::vector<std::unique_ptr<windows::FormWindow>> m_windows;
 };
+
+} // namespace zelvo::app

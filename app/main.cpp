@@ -74,11 +74,11 @@ int main(int argc, char* argv[])
     // window's title ("Внимание — Zelvo"), and the boxes keep exactly the captions they
     // are given. The display name falls back to this name wherever Qt asks for it (the
     // accessible name of the program, the title of a window that has none).
-    QApplication::setApplicationName(platform::applicationTitle());
+    QApplication::setApplicationName(zelvo::platform::applicationTitle());
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
-    QApplication::setWindowIcon(QIcon(storedPicture(u"icon")));
-    platform::speakRussian();
+    QApplication::setWindowIcon(QIcon(zelvo::windows::storedPicture(u"icon")));
+    zelvo::platform::speakRussian();
 
     // Two copies in one folder would each write options.dat at the end, the last one
     // wiping out the records of the other. The lock is never taken for stale while its
@@ -87,15 +87,15 @@ int main(int argc, char* argv[])
     QLockFile folderLock(QDir::current().filePath(QStringLiteral("zelvo.lock")));
     folderLock.setStaleLockTime(0);
     if (!folderLock.tryLock(0) && folderLock.error() == QLockFile::LockFailedError) {
-        platform::showInformation(
-            platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
+        zelvo::platform::showInformation(
+            zelvo::platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
         return 0;
     }
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.
-    ZelvoProgram program;
-    platform::guarded([&] {
+    zelvo::app::ZelvoProgram program;
+    zelvo::platform::guarded([&] {
         program.createWindows([] { return static_cast<std::int64_t>(std::time(nullptr)); });
         program.run();
     });

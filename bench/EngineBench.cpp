@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace zelvo {
+namespace zelvo::engine {
 namespace {
 
 Board randomBoard(std::int64_t seed)
@@ -93,4 +93,4 @@ void wholeRemovalCycle(benchmark::State& state)
 BENCHMARK(wholeRemovalCycle);
 
 } // namespace
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -72,11 +72,11 @@ void report(const char* what, int nominalMs, std::vector<double> intervals)
 }
 
 // Diagonal colours hold no run; row 4 gets one of three.
-zelvo::Board boardWithOneRun()
+zelvo::engine::Board boardWithOneRun()
 {
-    zelvo::Board board = zelvo::test::diagonalBoard();
+    zelvo::engine::Board board = zelvo::test::diagonalBoard();
     for (int column = 2; column <= 4; ++column)
-        board[zelvo::cellIndex(column, 4)] = 7;
+        board[zelvo::engine::cellIndex(column, 4)] = 7;
     return board;
 }
 
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     TimerEventClock clock;
     application.installEventFilter(&clock);
 
-    TfrmZelvo window([] { return std::int64_t{1'700'000'000}; });
+    zelvo::windows::TfrmZelvo window([] { return std::int64_t{1'700'000'000}; });
     window.FormCreate();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
         removal.last = clock.now();
         window.game().FindMatches();
     };
-    QObject::connect(&window.DelTimer, &platform::GameTimer::ticked, &window, [&] {
+    QObject::connect(&window.DelTimer, &zelvo::platform::GameTimer::ticked, &window, [&] {
         removal.mark(clock.lastEvent());
         longestHandler = std::max(longestHandler, clock.now() - clock.lastEvent());
         if (window.DelTimer.isEnabled())
@@ -117,7 +117,8 @@ int main(int argc, char* argv[])
         else
             QApplication::quit();
     });
-    QObject::connect(&window.Timer, &platform::GameTimer::ticked, &window, [&] { clockTicks.mark(clock.lastEvent()); });
+    QObject::connect(
+        &window.Timer, &zelvo::platform::GameTimer::ticked, &window, [&] { clockTicks.mark(clock.lastEvent()); });
 
     startCycle();
     QApplication::exec();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zelvo {
+namespace zelvo::engine {
 namespace {
 
 // One line of the board, a row or a column, read through `at(i)` for i in 0..7.
@@ -131,4 +131,4 @@ bool hasMove(const Board& board)
     });
 }
 
-} // namespace zelvo
+} // namespace zelvo::engine

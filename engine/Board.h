@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 constexpr int BoardSize = 8;
 constexpr int CellCount = BoardSize * BoardSize;
@@ -41,4 +41,4 @@ bool hasRun(const Board& board);
 // True when some swap of two neighbouring balls leaves a run of three or more anywhere.
 bool hasMove(const Board& board);
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -7,7 +7,7 @@
 // Where the board and its balls stand in the main window, in window pixels. The window,
 // the art tool that draws the board under the balls, and the tests share this one
 // header; the game rules never see a pixel, only cells and looks.
-namespace zelvo::geometry {
+namespace zelvo::engine::geometry {
 
 // The squares of the board: the first at (164, 131), one every 47 pixels.
 constexpr int BoardLeft = 164;
@@ -66,4 +66,4 @@ constexpr CellRect rectOf(Cell cell, CellLook look)
     return {cellLeft(cell.column) + step.left, cellTop(cell.row) + step.top - LiftPixels * look.lift, step.size};
 }
 
-} // namespace zelvo::geometry
+} // namespace zelvo::engine::geometry

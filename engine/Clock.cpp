@@ -1,6 +1,6 @@
 #include "engine/Clock.h"
 
-namespace zelvo {
+namespace zelvo::engine {
 
 ClockValue tickDown(ClockValue clock)
 {
@@ -37,4 +37,4 @@ std::string clockField(long long value)
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 // The countdown as the three numbers its captions show.
 struct ClockValue {
@@ -23,4 +23,4 @@ bool isZero(const ClockValue& clock);
 // Decimal text with a leading "0" below 10: "07", "59", "123".
 std::string clockField(long long value);
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -2,7 +2,7 @@
 
 #include "engine/Board.h"
 
-namespace zelvo {
+namespace zelvo::engine {
 
 void ColourGenerator::seed(std::int64_t unixSeconds)
 {
@@ -20,4 +20,4 @@ int ColourGenerator::drawColour()
     return static_cast<int>(next() % ColourCount);
 }
 
-} // namespace zelvo
+} // namespace zelvo::engine

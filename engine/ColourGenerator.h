@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 // The 64-bit linear congruential generator that deals the balls. Seeded from the
 // calendar second, so two seedings within one second replay the same colours.
@@ -17,4 +17,4 @@ private:
     std::uint64_t m_state = 0;
 };
 
-} // namespace zelvo
+} // namespace zelvo::engine

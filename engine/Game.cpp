@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 Game::Game(GameFace& face, CalendarTime now)
     : m_face(face)
@@ -343,4 +343,4 @@ void Game::writeClock(const ClockValue& clock)
     m_face.setCaption(Caption::Seconds, clockField(clock.seconds));
 }
 
-} // namespace zelvo
+} // namespace zelvo::engine

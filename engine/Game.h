@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 // Unix time in whole seconds; injected so that a test deals a known board.
 using CalendarTime = std::function<std::int64_t()>;
@@ -95,4 +95,4 @@ private:
     std::array<geometry::CellLook, CellCount> m_looks{};
 };
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 // The main window's timers that the game rules start and stop.
 enum class TimerName { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
@@ -59,4 +59,4 @@ public:
     virtual bool checkNewRecord() = 0;
 };
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 AppError invalidIntegerError(const std::string& text)
 {
@@ -38,4 +38,4 @@ int parseInteger(const std::string& text)
     return value;
 }
 
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zelvo {
+namespace zelvo::engine {
 
 // The integer error: "'12a' is not a valid integer value", quoting the text short.
 AppError invalidIntegerError(const std::string& text);
@@ -18,4 +18,4 @@ std::string shortQuote(const std::string& text);
 // blanks included, raises invalidIntegerError.
 int parseInteger(const std::string& text);
 
-} // namespace zelvo
+} // namespace zelvo::engine

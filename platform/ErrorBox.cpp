@@ -7,7 +7,7 @@
 
 #include <exception>
 
-namespace platform {
+namespace zelvo::platform {
 
 QString applicationTitle(const QString& programFile)
 {
@@ -36,4 +36,4 @@ void guarded(const std::function<void()>& handler)
     }
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace zelvo::platform {
 
 // The title of the program as the error box and the task bar show it: the program
 // file's name without its folder and without everything from its first full stop on,
@@ -22,4 +22,4 @@ QString errorBoxText(const QString& message);
 // nothing is thrown back into Qt's event loop.
 void guarded(const std::function<void()>& handler);
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTreeView>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 FileDialogSink& sink()
@@ -146,4 +146,4 @@ std::optional<QString> chooseFile(const FileRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace zelvo::platform {
 
 // What a standard file dialog is asked: to open or to save, where it starts, which types
 // of file it offers, and for saving the suffix a name typed without one is given.
@@ -27,4 +27,4 @@ void setFileDialogSink(FileDialogSink sink);
 // over is replaced without a question; both are the caller's to deal with.
 std::optional<QString> chooseFile(const FileRequest& request);
 
-} // namespace platform
+} // namespace zelvo::platform

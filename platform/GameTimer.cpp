@@ -2,7 +2,7 @@
 
 #include "platform/ErrorBox.h"
 
-namespace platform {
+namespace zelvo::platform {
 
 GameTimer::GameTimer(int intervalMs, QObject* parent)
     : QObject(parent)
@@ -20,4 +20,4 @@ void GameTimer::setEnabled(bool enabled)
         m_timer.start();
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace platform {
+namespace zelvo::platform {
 
 // A repeating timer switched on and off as a whole. Switching on a timer that already
 // runs changes nothing: the next tick keeps its time. Its tick handlers run inside the
@@ -28,4 +28,4 @@ private:
     QTimer m_timer;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace zelvo::platform {
 
 void speakRussian()
 {
@@ -21,4 +21,4 @@ void speakRussian()
         QCoreApplication::installTranslator(toolkitTexts);
 }
 
-} // namespace platform
+} // namespace zelvo::platform

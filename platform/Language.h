@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace zelvo::platform {
 
 // Makes everything the player reads Russian, whatever the machine's language: Qt's own
 // texts (the buttons and labels of its dialogs) and the numbers, sizes and dates Qt
@@ -8,4 +8,4 @@ namespace platform {
 // nothing. The game's own files do not depend on it: they keep their fixed encoding.
 void speakRussian();
 
-} // namespace platform
+} // namespace zelvo::platform

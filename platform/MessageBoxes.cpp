@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 MessageSink& sink()
@@ -54,4 +54,4 @@ void showInformation(const QString& caption, const QString& text)
     showBox(MessageIcon::Information, caption, text);
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace zelvo::platform {
 
 enum class MessageIcon { Error, Question, Information };
 
@@ -24,4 +24,4 @@ void showError(const QString& caption, const QString& text);
 // A modal message with the information icon and a single OK button.
 void showInformation(const QString& caption, const QString& text);
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 // Qt's own interface for a plain widget, with the role the control was given.
@@ -175,4 +175,4 @@ void PictureControl::deliverRelease(Qt::MouseButton button, QPoint position)
     });
 }
 
-} // namespace platform
+} // namespace zelvo::platform

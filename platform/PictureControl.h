@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace platform {
+namespace zelvo::platform {
 
 // A picture on a window's face. It takes the pointer over its whole rectangle, also
 // where its picture is transparent. Hidden, it is neither drawn nor hit; disabled, the
@@ -67,4 +67,4 @@ private:
     QBasicTimer m_toolTipWakeUp;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

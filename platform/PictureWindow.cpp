@@ -9,7 +9,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 
-namespace platform {
+namespace zelvo::platform {
 
 PictureWindow::PictureWindow(QSize size, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -65,7 +65,7 @@ void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 int PictureWindow::showModal()
 {
     if (isVisible())
-        throw zelvo::AppError("Cannot make a visible window modal");
+        throw AppError("Cannot make a visible window modal");
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QEventLoop loop;
     m_modalLoop = &loop;
@@ -99,4 +99,4 @@ void PictureWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-} // namespace platform
+} // namespace zelvo::platform

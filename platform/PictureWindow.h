@@ -5,7 +5,7 @@
 
 class QEventLoop;
 
-namespace platform {
+namespace zelvo::platform {
 
 class PictureControl;
 
@@ -54,4 +54,4 @@ private:
     int m_modalResult = 0;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -1,6 +1,6 @@
 #include "platform/TextLabel.h"
 
-namespace platform {
+namespace zelvo::platform {
 
 TextLabel::TextLabel(int pixelHeight, const QColor& colour, QWidget* parent)
     : QLabel(parent)
@@ -41,4 +41,4 @@ void TextLabel::setAccessiblePrefix(const QString& prefix)
     setAccessibleName(prefix + text());
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
-namespace platform {
+namespace zelvo::platform {
 
 // A caption drawn without a background in bold Verdana (DejaVu Sans where Verdana or
 // a Cyrillic letter is missing), shown exactly as typed, and always as large as its
@@ -28,4 +28,4 @@ private:
     QString m_accessiblePrefix;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

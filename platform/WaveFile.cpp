@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 struct Reader {
@@ -70,12 +70,12 @@ WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)
         }
     }
     if (!format || !samples)
-        throw zelvo::AppError(QStringLiteral("Не удаётся воспроизвести %1: это не звуковой файл WAVE "
-                                             "в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)")
-                                  .arg(path)
-                                  .arg(LowestRate)
-                                  .arg(HighestRate)
-                                  .toStdString());
+        throw AppError(QStringLiteral("Не удаётся воспроизвести %1: это не звуковой файл WAVE "
+                                      "в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)")
+                           .arg(path)
+                           .arg(LowestRate)
+                           .arg(HighestRate)
+                           .toStdString());
 
     WaveFile wave;
     wave.m_format = *format;
@@ -89,4 +89,4 @@ qint64 WaveFile::durationMs() const
     return m_format.durationForBytes(m_samples.size()) / 1000;
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+namespace zelvo::platform {
 
 // The samples of a wave file that holds plain PCM sound of 8 or 16 bits, mono or
 // stereo, at 8 000 to 192 000 Hz: the only kind the players take.
@@ -28,4 +28,4 @@ private:
     QByteArray m_samples;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -6,7 +6,7 @@
 
 #include <QMediaDevices>
 
-namespace platform {
+namespace zelvo::platform {
 
 // The samples are decoded here and handed to a QAudioSink rather than to a
 // QSoundEffect: the effect loads its file on a thread of its own and reports a bad file
@@ -23,9 +23,9 @@ void WavePlayer::open()
     const WaveFile wave = WaveFile::load(m_fileName);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(wave.format()))
-        throw zelvo::AppError(QStringLiteral("Не удаётся воспроизвести %1: нет устройства для вывода звука")
-                                  .arg(m_fileName)
-                                  .toStdString());
+        throw AppError(QStringLiteral("Не удаётся воспроизвести %1: нет устройства для вывода звука")
+                           .arg(m_fileName)
+                           .toStdString());
     m_samples.setData(wave.samples());
     m_samples.open(QIODevice::ReadOnly);
     m_durationMs = wave.durationMs();
@@ -42,7 +42,7 @@ void WavePlayer::close()
 void WavePlayer::play()
 {
     if (!m_sink)
-        throw zelvo::AppError("No MCI device open");
+        throw AppError("No MCI device open");
     if (isPlaying())
         return;
     m_sink->stop();
@@ -59,4 +59,4 @@ bool WavePlayer::isPlaying() const
     return m_sink && m_sinceStart.isValid() && m_sinceStart.elapsed() < m_durationMs;
 }
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace zelvo::platform {
 
 // Plays one wave file at a time on the default audio output. Play returns at once and
 // the sound goes on by itself; a sound that is still playing is neither restarted nor
@@ -42,4 +42,4 @@ private:
     QElapsedTimer m_sinceStart;
 };
 
-} // namespace platform
+} // namespace zelvo::platform

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace storage {
+namespace zelvo::storage {
 namespace {
 
 const char* const codePage = "windows-1251";
@@ -35,19 +35,19 @@ QByteArray encode(const QString& text)
 
 } // namespace
 
-zelvo::AppError listIndexError(int index)
+AppError listIndexError(int index)
 {
-    return zelvo::AppError("List index out of bounds (" + std::to_string(index) + ")");
+    return AppError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-zelvo::AppError cannotOpenFileError(const std::string& path)
+AppError cannotOpenFileError(const std::string& path)
 {
-    return zelvo::AppError("Cannot open file " + path);
+    return AppError("Cannot open file " + path);
 }
 
-zelvo::AppError cannotCreateFileError(const std::string& path)
+AppError cannotCreateFileError(const std::string& path)
 {
-    return zelvo::AppError("Cannot create file " + path);
+    return AppError("Cannot create file " + path);
 }
 
 void LineList::checkIndex(int index) const
@@ -74,7 +74,7 @@ void LineList::loadFromFile(const QString& path)
     if (!info.isFile())
         throw cannotOpenFileError(path.toStdString());
     if (info.size() > MaxFileBytes)
-        throw zelvo::AppError(
+        throw AppError(
             QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(path).arg(MaxFileBytes >> 20).toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -113,4 +113,4 @@ void LineList::saveToFile(const QString& path) const
         throw cannotCreateFileError(path.toStdString());
 }
 
-} // namespace storage
+} // namespace zelvo::storage

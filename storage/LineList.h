@@ -6,13 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace storage {
+namespace zelvo::storage {
 
 // The errors of the game's files: "List index out of bounds (288)", "Cannot open file
 // /a/b.dat", "Cannot create file /a/b.dat".
-zelvo::AppError listIndexError(int index);
-zelvo::AppError cannotOpenFileError(const std::string& path);
-zelvo::AppError cannotCreateFileError(const std::string& path);
+AppError listIndexError(int index);
+AppError cannotOpenFileError(const std::string& path);
+AppError cannotCreateFileError(const std::string& path);
 
 // The lines of a text file in the Windows Cyrillic code page 1251, the form in which
 // the game keeps its options and saved games. Reading takes CR LF, a lone LF and a
@@ -51,4 +51,4 @@ private:
     QStringList m_lines;
 };
 
-} // namespace storage
+} // namespace zelvo::storage

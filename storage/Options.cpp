@@ -7,18 +7,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace options {
+namespace zelvo::storage {
 namespace {
 
-storage::LineList defaultLines()
+LineList defaultLines()
 {
-    storage::LineList list;
-    for (int line = 0; line < FirstNameLine; ++line)
+    LineList list;
+    for (int line = 0; line < Options::FirstNameLine; ++line)
         list.append(QString());
-    for (int place = 1; place <= Places; ++place)
+    for (int place = 1; place <= Options::Places; ++place)
         list.append(QStringLiteral("Неизвестный"));
-    for (int place = 1; place <= Places; ++place)
-        list.append(QString::number(45 * (Places + 1 - place)));
+    for (int place = 1; place <= Options::Places; ++place)
+        list.append(QString::number(45 * (Options::Places + 1 - place)));
     return list;
 }
 
@@ -29,14 +29,14 @@ Options::Options()
 {
 }
 
-Options::Options(storage::LineList lines)
+Options::Options(LineList lines)
     : m_lines(std::move(lines))
 {
 }
 
 int Options::number(int index) const
 {
-    return zelvo::parseInteger(line(index).toStdString());
+    return engine::parseInteger(line(index).toStdString());
 }
 
 QString Options::path(const QString& name) const
@@ -77,7 +77,7 @@ bool Options::completeMissingLines(const std::vector<DesignPlace>& windows)
     const int read = count();
     if (read >= LineCount)
         return false;
-    const storage::LineList defaults = defaultLines();
+    const LineList defaults = defaultLines();
     for (int line = read; line < LineCount; ++line)
         m_lines.append(defaults.line(line));
     if (SoundOffLine >= read)
@@ -147,7 +147,7 @@ QString Options::scoreText(int row) const
 std::optional<int> Options::placeFor(int score) const
 {
     for (int row = 0; row < Places; ++row) {
-        if (zelvo::parseInteger(scoreText(row).toStdString()) < score)
+        if (engine::parseInteger(scoreText(row).toStdString()) < score)
             return row;
     }
     return std::nullopt;
@@ -163,4 +163,4 @@ void Options::insert(int row, const QString& name, int score)
     setLine(FirstScoreLine + row, QString::number(score));
 }
 
-} // namespace options
+} // namespace zelvo::storage

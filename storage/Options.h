@@ -11,31 +11,13 @@
 // The options: the window positions, the sound switch and the nine best results, kept
 // line by line in options.dat, in the folder the program started in. Everything about
 // that file and its lines lives here.
-namespace options {
-
-constexpr int LineCount = 288;
-inline const QString FileName = QStringLiteral("options.dat");
-// Where the lines of a damaged file are kept before the end of the run replaces it.
-inline const QString BackupName = QStringLiteral("options.dat.bak");
+namespace zelvo::storage {
 
 // The two lines that hold a window's left and top screen coordinates.
 struct PositionLines {
     int left;
     int top;
 };
-constexpr PositionLines MainWindowLines{0, 1};
-constexpr PositionLines AboutLines{2, 3};
-constexpr PositionLines DialogLines{4, 5};
-constexpr PositionLines HelpLines{6, 7};
-constexpr PositionLines RecordsLines{8, 9};
-
-// "1" while the sound is switched off, "0" while it is on; any other number is off too.
-constexpr int SoundOffLine = 10;
-
-constexpr int Places = 9;
-// Place p (1 to 9) keeps its name in line 269 + p and its score in line 278 + p.
-constexpr int FirstNameLine = 270;
-constexpr int FirstScoreLine = 279;
 
 // Where a window stands when the options hold no place for it.
 struct DesignPlace {
@@ -47,11 +29,30 @@ struct DesignPlace {
 // The options list, ListBox1 to the windows, and the file it comes from and goes to.
 class Options {
 public:
+    static constexpr int LineCount = 288;
+    static inline const QString FileName = QStringLiteral("options.dat");
+    // Where the lines of a damaged file are kept before the end of the run replaces it.
+    static inline const QString BackupName = QStringLiteral("options.dat.bak");
+
+    static constexpr PositionLines MainWindowLines{0, 1};
+    static constexpr PositionLines AboutLines{2, 3};
+    static constexpr PositionLines DialogLines{4, 5};
+    static constexpr PositionLines HelpLines{6, 7};
+    static constexpr PositionLines RecordsLines{8, 9};
+
+    // "1" while the sound is switched off, "0" while it is on; any other number is off too.
+    static constexpr int SoundOffLine = 10;
+
+    static constexpr int Places = 9;
+    // Place p (1 to 9) keeps its name in line 269 + p and its score in line 278 + p.
+    static constexpr int FirstNameLine = 270;
+    static constexpr int FirstScoreLine = 279;
+
     // The list a first run starts from: no positions, the sound off and a table of nine
     // "Неизвестный" from 405 down to 45.
     Options();
     // The lines of a file already read, as they stand.
-    explicit Options(storage::LineList lines);
+    explicit Options(LineList lines);
 
     // The lines by number; both raise the list-index error for a line the list lacks.
     QString line(int index) const { return m_lines.line(index); }
@@ -105,10 +106,10 @@ private:
     void removeStrayTemporaries(const QDateTime& before) const;
     QString path(const QString& name) const;
 
-    storage::LineList m_lines;
+    LineList m_lines;
     QString m_folder;
     // A file that was there but could not be read, or could not be kept, is not replaced.
     bool m_keepFile = false;
 };
 
-} // namespace options
+} // namespace zelvo::storage

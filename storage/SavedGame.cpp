@@ -2,7 +2,7 @@
 
 #include "engine/Integers.h"
 
-namespace savedgame {
+namespace zelvo::storage {
 namespace {
 
 constexpr int CopyRead = 360;
@@ -11,41 +11,40 @@ constexpr int BoardOffset = 4;
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw zelvo::AppError(
-        QStringLiteral("Файл %1 не является сохранённой игрой Zelvo: %2").arg(path, why).toStdString());
+    throw AppError(QStringLiteral("Файл %1 не является сохранённой игрой Zelvo: %2").arg(path, why).toStdString());
 }
 
 // The text of `line` read as a whole number from `lowest` to `highest`.
-int numberAt(const storage::LineList& lines, int line, int lowest, int highest, const QString& path)
+int numberAt(const LineList& lines, int line, int lowest, int highest, const QString& path)
 {
     const QString text = lines.line(line);
     try {
-        const int value = zelvo::parseInteger(text.toStdString());
+        const int value = engine::parseInteger(text.toStdString());
         if (value >= lowest && value <= highest)
             return value;
-    } catch (const zelvo::AppError&) {
+    } catch (const AppError&) {
     }
     refuse(path,
         QStringLiteral("в строке %1 записано «%2», а должно быть число от %3 до %4")
             .arg(line + 1)
-            .arg(QString::fromStdString(zelvo::shortQuote(text.toStdString())))
+            .arg(QString::fromStdString(engine::shortQuote(text.toStdString())))
             .arg(lowest)
             .arg(highest));
 }
 
-void writeCopy(storage::LineList& lines, int first, const SavedGame& game)
+void writeCopy(LineList& lines, int first, const SavedGame& game)
 {
     lines.setLine(first, game.score);
     lines.setLine(first + 1, game.hours);
     lines.setLine(first + 2, game.minutes);
     lines.setLine(first + 3, game.seconds);
-    for (int cell = 0; cell < zelvo::CellCount; ++cell)
+    for (int cell = 0; cell < engine::CellCount; ++cell)
         lines.setLine(first + BoardOffset + cell, QString::number(game.board[cell]));
 }
 
 } // namespace
 
-SavedGame read(const storage::LineList& lines, const QString& path)
+SavedGame SavedGame::read(const LineList& lines, const QString& path)
 {
     if (lines.count() < LineCount)
         refuse(path, QStringLiteral("строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
@@ -57,8 +56,8 @@ SavedGame read(const storage::LineList& lines, const QString& path)
     numberAt(lines, CopyRead + 2, 0, 59, path);
     numberAt(lines, CopyRead + 3, 0, 59, path);
     SavedGame game;
-    for (int cell = 0; cell < zelvo::CellCount; ++cell)
-        game.board[cell] = numberAt(lines, CopyRead + BoardOffset + cell, 0, zelvo::ColourCount - 1, path);
+    for (int cell = 0; cell < engine::CellCount; ++cell)
+        game.board[cell] = numberAt(lines, CopyRead + BoardOffset + cell, 0, engine::ColourCount - 1, path);
     // The clock and the score keep their text as written, leading zeros and all.
     game.score = lines.line(CopyRead);
     game.hours = lines.line(CopyRead + 1);
@@ -67,10 +66,10 @@ SavedGame read(const storage::LineList& lines, const QString& path)
     return game;
 }
 
-void write(storage::LineList& lines, const SavedGame& game)
+void SavedGame::write(LineList& lines) const
 {
-    writeCopy(lines, CopyUnread, game);
-    writeCopy(lines, CopyRead, game);
+    writeCopy(lines, CopyUnread, *this);
+    writeCopy(lines, CopyRead, *this);
 }
 
-} // namespace savedgame
+} // namespace zelvo::storage

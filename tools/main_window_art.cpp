@@ -22,7 +22,7 @@ const QString kDir = QStringLiteral("pictures/zelvo/");
 constexpr QSize kSize(583, 579);
 
 // The board's squares lie where the game puts its balls.
-namespace geometry = zelvo::geometry;
+namespace geometry = zelvo::engine::geometry;
 constexpr QPoint kBoardCorner(geometry::BoardLeft, geometry::BoardTop);
 constexpr int kPitch = geometry::Pitch;
 const QColor kSquare(0xFF, 0xE6, 0xF0);

@@ -74,17 +74,17 @@ private:
 
 bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool over)
 {
+    namespace geometry = zelvo::engine::geometry;
     const QString dir = QStringLiteral("pictures/zelvo/");
     Window window(pictures, QSize(583, 579), scale);
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
             window.place({{dir + QStringLiteral("ball%1.png").arg((c * 3 + r * 5 + c * r) % 8),
-                {zelvo::geometry::cellLeft(c), zelvo::geometry::cellTop(r)}}});
+                {geometry::cellLeft(c), geometry::cellTop(r)}}});
     // The keyboard cursor, as it stands once an arrow key has been pressed.
     window.place({{dir + "imCursor.png",
-        {zelvo::geometry::BoardLeft + 3 * zelvo::geometry::Pitch,
-            zelvo::geometry::BoardTop + 4 * zelvo::geometry::Pitch}}});
+        {geometry::BoardLeft + 3 * geometry::Pitch, geometry::BoardTop + 4 * geometry::Pitch}}});
     window.place({{dir + "imNewGame01.png", {30, 168}}, {dir + "imRecords03.png", {30, 216}},
         {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}}, {dir + "imMinimize01.png", {466, 19}},
         {dir + "imExit03.png", {505, 19}}, {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},

@@ -2,6 +2,8 @@
 
 #include "platform/PictureWindow.h"
 
+namespace zelvo::windows {
+
 // A window of the game: made once at start-up, when its creation handler runs, and
 // destroyed once at shut-down, when its destruction handler runs first.
 class FormWindow : public platform::PictureWindow {
@@ -13,3 +15,5 @@ public:
     virtual void FormCreate() = 0;
     virtual void FormDestroy() = 0;
 };
+
+} // namespace zelvo::windows

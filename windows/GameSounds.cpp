@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace zelvo::windows {
+
 const std::array<GameSounds::Rule, 7>& GameSounds::rules()
 {
     // In the order of Effect.
@@ -41,7 +43,7 @@ GameSounds::Start GameSounds::start(const QString& startupDir, QString* why)
             player(number).setFileName(QString::fromLatin1(fileNames()[number - 1]));
             player(number).open();
         }
-    } catch (const zelvo::AppError& error) {
+    } catch (const AppError& error) {
         // Without a player every sound would raise a box at every click.
         m_unavailable = true;
         m_offChosen = !m_on;
@@ -75,3 +77,5 @@ platform::WavePlayer& GameSounds::player(int number)
     const std::array<platform::WavePlayer*, 4> players{&MediaPlayer1, &MediaPlayer2, &MediaPlayer3, &MediaPlayer4};
     return *players[number - 1];
 }
+
+} // namespace zelvo::windows

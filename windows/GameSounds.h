@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace zelvo::windows {
+
 // Every sound the game makes.
 enum class Effect { Selection, Click, SwitchClick, Removal, GameOver, NewResult, Turtle };
 
@@ -62,3 +64,5 @@ private:
     bool m_unavailable = false;
     bool m_offChosen = true;
 };
+
+} // namespace zelvo::windows

@@ -1,5 +1,7 @@
 #include "windows/PictureButton.h"
 
+namespace zelvo::windows {
+
 using platform::PictureControl;
 
 PictureButton::PictureButton(
@@ -28,3 +30,5 @@ PictureButton::PictureButton(
             command();
         });
 }
+
+} // namespace zelvo::windows

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace zelvo::windows {
+
 // A button made of two stacked pictures over the background's drawing of it pressed:
 // moving over the normal picture shows the hover picture, a left press on that hides
 // both, and the release (wherever the pointer is by then) shows them again, starts the
@@ -31,3 +33,5 @@ private:
     Looks m_looks;
     std::vector<platform::PictureControl*> m_othersHover;
 };
+
+} // namespace zelvo::windows

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-namespace pictures {
+namespace zelvo::windows::pictures {
 
 // One picture as the build step windows/pack/PicturePack.cpp stores it: its rows, ready
 // for a pixmap, at `offset` in pixelData.
@@ -23,4 +23,4 @@ struct StoredPicture {
 extern const unsigned char* const pixelData;
 extern const std::span<const StoredPicture> table;
 
-} // namespace pictures
+} // namespace zelvo::windows::pictures

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+namespace zelvo::windows {
+
 QPixmap storedPictureAt(QStringView path, int scale)
 {
     for (const pictures::StoredPicture& picture : pictures::table) {
@@ -52,3 +54,5 @@ void nameButton(std::initializer_list<platform::PictureControl*> looks, const QS
         look->setAccessibleName(name);
     }
 }
+
+} // namespace zelvo::windows

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+namespace zelvo::windows {
+
 // The pictures are compiled into the program as the pixels a pixmap holds (the build
 // makes them from the PNGs under data/pictures), so a picture costs no decoding and
 // no copy, and its memory is paged in from the program's file only when it is drawn.
@@ -29,3 +31,5 @@ platform::PictureControl* addPicture(
 
 // Gives the looks of one button the name a screen reader reads for it.
 void nameButton(std::initializer_list<platform::PictureControl*> looks, const QString& name);
+
+} // namespace zelvo::windows

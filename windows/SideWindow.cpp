@@ -7,10 +7,12 @@
 
 #include <QKeyEvent>
 
+namespace zelvo::windows {
+
 using platform::PictureControl;
 
 SideWindow::SideWindow(
-    QSize size, QPoint designPosition, options::PositionLines lines, options::Options& options, GameSounds& sounds)
+    QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options, GameSounds& sounds)
     : FormWindow(size)
     , m_options(options)
     , m_sounds(sounds)
@@ -65,3 +67,5 @@ void SideWindow::addClosingButton(PictureControl* normal, PictureControl* hover,
         {normal, hover, hoverAfterRelease}, [this] { m_sounds.play(Effect::Click); }, [this] { setModalResult(1); },
         this);
 }
+
+} // namespace zelvo::windows

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace zelvo::windows {
+
 // The shell the help, results and about windows and the new-result dialog share: a
 // background that drags the window from its title band and clears the hover looks, the
 // buttons that close it, and its place kept in two lines of the options list. It is
@@ -16,7 +18,7 @@ class SideWindow : public FormWindow {
 
 public:
     SideWindow(
-        QSize size, QPoint designPosition, options::PositionLines lines, options::Options& options, GameSounds& sounds);
+        QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options, GameSounds& sounds);
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
@@ -32,9 +34,11 @@ protected:
     // A two-picture button whose release clicks and closes the window.
     void addClosingButton(platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease);
 
-    options::Options& m_options;
+    storage::Options& m_options;
     GameSounds& m_sounds;
 
 private:
-    options::PositionLines m_lines;
+    storage::PositionLines m_lines;
 };
+
+} // namespace zelvo::windows

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-void restorePosition(QWidget& window, const options::Options& list, options::PositionLines lines)
+namespace zelvo::windows {
+
+void restorePosition(QWidget& window, const storage::Options& list, storage::PositionLines lines)
 {
     const QPoint design = window.pos();
     window.move(list.number(lines.left), window.y());
@@ -17,8 +19,10 @@ void restorePosition(QWidget& window, const options::Options& list, options::Pos
         window.move(design);
 }
 
-void storePosition(const QWidget& window, options::Options& list, options::PositionLines lines)
+void storePosition(const QWidget& window, storage::Options& list, storage::PositionLines lines)
 {
     list.setLine(lines.left, QString::number(window.x()));
     list.setLine(lines.top, QString::number(window.y()));
 }
+
+} // namespace zelvo::windows

@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+namespace zelvo::windows {
+
 // Moves the window to the left and then the top its two lines hold; a line that is not
 // a number stops it there with the integer error, the left perhaps already applied.
 // A place wholly outside every screen (one unplugged since) would leave a borderless
 // window out of reach for good: the window then stays where it was, at its design place.
-void restorePosition(QWidget& window, const options::Options& list, options::PositionLines lines);
+void restorePosition(QWidget& window, const storage::Options& list, storage::PositionLines lines);
 
-void storePosition(const QWidget& window, options::Options& list, options::PositionLines lines);
+void storePosition(const QWidget& window, storage::Options& list, storage::PositionLines lines);
+
+} // namespace zelvo::windows

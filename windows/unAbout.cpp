@@ -2,14 +2,16 @@
 
 #include "windows/Pictures.h"
 
+namespace zelvo::windows {
+
 TfrmAbout* frmAbout = nullptr;
 
 namespace {
 const QString Window = QStringLiteral("about");
 }
 
-TfrmAbout::TfrmAbout(options::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(274, 295), DesignPosition, options::AboutLines, options, sounds)
+TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
+    : SideWindow(QSize(274, 295), DesignPosition, storage::Options::AboutLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -24,3 +26,5 @@ TfrmAbout::TfrmAbout(options::Options& options, GameSounds& sounds)
     addClosingButton(Image7, Image8, false);
     addClosingButton(Image2, Image3, false);
 }
+
+} // namespace zelvo::windows

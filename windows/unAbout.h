@@ -3,12 +3,14 @@
 #include "platform/PictureControl.h"
 #include "windows/SideWindow.h"
 
+namespace zelvo::windows {
+
 // The title art and the credits, drawn into the background.
 class TfrmAbout : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmAbout(options::Options& options, GameSounds& sounds);
+    TfrmAbout(storage::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{361, 242};
 
@@ -16,3 +18,5 @@ public:
 };
 
 extern TfrmAbout* frmAbout;
+
+} // namespace zelvo::windows

@@ -2,14 +2,16 @@
 
 #include "windows/Pictures.h"
 
+namespace zelvo::windows {
+
 TfrmHelp* frmHelp = nullptr;
 
 namespace {
 const QString Window = QStringLiteral("help");
 }
 
-TfrmHelp::TfrmHelp(options::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(259, 369), DesignPosition, options::HelpLines, options, sounds)
+TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
+    : SideWindow(QSize(259, 369), DesignPosition, storage::Options::HelpLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -42,3 +44,5 @@ void TfrmHelp::Timer1Timer()
     Tartila01->show();
     Timer1.setEnabled(false);
 }
+
+} // namespace zelvo::windows

@@ -4,13 +4,15 @@
 #include "platform/PictureControl.h"
 #include "windows/SideWindow.h"
 
+namespace zelvo::windows {
+
 // The rules of the game, drawn into the background, and a turtle that dips its head
 // and squeaks when clicked.
 class TfrmHelp : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmHelp(options::Options& options, GameSounds& sounds);
+    TfrmHelp(storage::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{531, 167};
 
@@ -22,3 +24,5 @@ public:
 };
 
 extern TfrmHelp* frmHelp;
+
+} // namespace zelvo::windows

@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+namespace zelvo::windows {
+
 TfrmRecords* frmRecords = nullptr;
 
 namespace {
@@ -16,13 +18,13 @@ constexpr int RowPixels = 13;
 
 } // namespace
 
-TfrmRecords::TfrmRecords(options::Options& options, GameSounds& sounds, Ranking ranking)
-    : SideWindow(QSize(372, 458), DesignPosition, options::RecordsLines, options, sounds)
+TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking)
+    : SideWindow(QSize(372, 458), DesignPosition, storage::Options::RecordsLines, options, sounds)
     , m_rankingHooks(std::move(ranking))
 {
     setWindowTitle(QStringLiteral("frmRecords"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
-    for (int row = 0; row < options::Places; ++row) {
+    for (int row = 0; row < storage::Options::Places; ++row) {
         auto* name = new platform::TextLabel(RowPixels, RowRed, this);
         name->move(32, 136 + 24 * row);
         name->setText(QStringLiteral("%1. Неизвестный").arg(row + 1));
@@ -31,7 +33,7 @@ TfrmRecords::TfrmRecords(options::Options& options, GameSounds& sounds, Ranking 
         score->setRightAligned(true);
         score->setText(QStringLiteral("0000000000"));
         RecordLabels[row] = name;
-        RecordLabels[options::Places + row] = score;
+        RecordLabels[storage::Options::Places + row] = score;
     }
     imGoHome01 = addPicture(this, Window, QStringLiteral("imGoHome01"), 136, 400);
     imGoHome03 = addPicture(this, Window, QStringLiteral("imGoHome03"), 136, 400);
@@ -53,9 +55,9 @@ void TfrmRecords::FormCreate()
 
 void TfrmRecords::fillRows()
 {
-    for (int row = 0; row < options::Places; ++row) {
+    for (int row = 0; row < storage::Options::Places; ++row) {
         RecordLabels[row]->setText(m_options.nameText(row));
-        RecordLabels[options::Places + row]->setText(m_options.scoreText(row));
+        RecordLabels[storage::Options::Places + row]->setText(m_options.scoreText(row));
     }
 }
 
@@ -66,7 +68,7 @@ bool TfrmRecords::CheckNewRecord()
     if (m_ranking)
         return false;
     const QScopedValueRollback ranking(m_ranking, true);
-    const int score = zelvo::parseInteger(m_rankingHooks.score().toStdString());
+    const int score = engine::parseInteger(m_rankingHooks.score().toStdString());
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
@@ -76,3 +78,5 @@ bool TfrmRecords::CheckNewRecord()
     m_rankingHooks.showBestResult();
     return true;
 }
+
+} // namespace zelvo::windows

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+namespace zelvo::windows {
+
 // The nine best results, and the ranking of a finished game's score into them.
 class TfrmRecords : public SideWindow {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
         std::function<QString()> score;
         std::function<void()> showBestResult;
     };
-    TfrmRecords(options::Options& options, GameSounds& sounds, Ranking ranking);
+    TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking);
 
     static constexpr QPoint DesignPosition{539, 294};
 
@@ -43,3 +45,5 @@ private:
 };
 
 extern TfrmRecords* frmRecords;
+
+} // namespace zelvo::windows

@@ -20,10 +20,12 @@
 
 #include <algorithm>
 
+namespace zelvo::windows {
+
+using engine::Caption;
+using engine::TimerName;
 using platform::PictureControl;
-using zelvo::Caption;
-using zelvo::TimerName;
-namespace geometry = zelvo::geometry;
+namespace geometry = engine::geometry;
 
 TfrmZelvo* frmZelvo = nullptr;
 
@@ -61,7 +63,7 @@ private:
 
 } // namespace
 
-TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
+TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
     : FormWindow(QSize(583, 579))
     , m_game(*this, std::move(now))
 {
@@ -74,7 +76,7 @@ TfrmZelvo::TfrmZelvo(zelvo::CalendarTime now)
     buildFace();
     buildButtons();
     connectTimers();
-    for (int line = 0; line < savedgame::LineCount; ++line)
+    for (int line = 0; line < storage::SavedGame::LineCount; ++line)
         SaveList.append(QString());
     m_game.dealFirstBoard();
 }
@@ -87,7 +89,7 @@ void TfrmZelvo::buildFace()
     setDragBackground(FON, DragLimit);
     connect(FON, &PictureControl::mouseMoved, this, &TfrmZelvo::FONMouseMove);
 
-    for (int index = 0; index < zelvo::CellCount; ++index) {
+    for (int index = 0; index < engine::CellCount; ++index) {
         auto* cell = new PictureControl(this);
         cell->setObjectName(QStringLiteral("Image%1").arg(index + 2));
         cell->setStretch(true);
@@ -102,7 +104,7 @@ void TfrmZelvo::buildFace()
     imCursor = addPicture(this, Window, QStringLiteral("imCursor"), 0, 0, false);
     // The pointer goes through it to the cell below.
     imCursor->setEnabled(false);
-    for (int colour = 0; colour < zelvo::ColourCount; ++colour)
+    for (int colour = 0; colour < engine::ColourCount; ++colour)
         BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
 
     // The captions the window was designed with; construction overwrites them at once.
@@ -219,35 +221,36 @@ void TfrmZelvo::FormCreate()
 
 void TfrmZelvo::readOptions()
 {
-    const std::vector<options::DesignPlace> windows{{options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
-        {options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
-        {options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
-        {options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
-        {options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
+    const std::vector<storage::DesignPlace> windows{
+        {storage::Options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
+        {storage::Options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
+        {storage::Options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
+        {storage::Options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
+        {storage::Options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
     switch (ListBox1.read(StartupDir, windows)) {
-    case options::Options::Reading::NoFile:
+    case storage::Options::Reading::NoFile:
         return;
-    case options::Options::Reading::Whole:
+    case storage::Options::Reading::Whole:
         break;
-    case options::Options::Reading::Completed:
+    case storage::Options::Reading::Completed:
         platform::showError(QStringLiteral("Ошибка"),
             QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
                            "Прежний файл сохранён как options.dat.bak."));
         break;
-    case options::Options::Reading::CompletedUncopied:
+    case storage::Options::Reading::CompletedUncopied:
         platform::showError(QStringLiteral("Ошибка"),
             QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
                            "Копию файла сохранить не удалось, поэтому он останется как есть."));
         break;
     }
     showBestResult();
-    restorePosition(*this, ListBox1, options::MainWindowLines);
+    restorePosition(*this, ListBox1, storage::Options::MainWindowLines);
     setSoundOn(!ListBox1.soundOff());
 }
 
 void TfrmZelvo::FormDestroy()
 {
-    storePosition(*this, ListBox1, options::MainWindowLines);
+    storePosition(*this, ListBox1, storage::Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
     ListBox1.write();
 }
@@ -286,7 +289,7 @@ void TfrmZelvo::Image2Click(int x, int y)
     // The mouse takes over from the keyboard.
     m_cursor.reset();
     updateCursor();
-    if (const std::optional<zelvo::Cell> cell = geometry::cellAt(x, y))
+    if (const std::optional<engine::Cell> cell = geometry::cellAt(x, y))
         m_game.clickCell(*cell);
 }
 
@@ -358,10 +361,10 @@ void TfrmZelvo::moveCursor(int columns, int rows)
         return;
     if (!m_cursor) {
         // It appears on the selected ball, or in the top left corner.
-        m_cursor = m_game.isBallSelected() ? m_game.selectedCell() : zelvo::Cell{};
+        m_cursor = m_game.isBallSelected() ? m_game.selectedCell() : engine::Cell{};
     } else {
-        m_cursor->column = std::clamp(m_cursor->column + columns, 0, zelvo::BoardSize - 1);
-        m_cursor->row = std::clamp(m_cursor->row + rows, 0, zelvo::BoardSize - 1);
+        m_cursor->column = std::clamp(m_cursor->column + columns, 0, engine::BoardSize - 1);
+        m_cursor->row = std::clamp(m_cursor->row + rows, 0, engine::BoardSize - 1);
     }
     updateCursor();
 }
@@ -501,14 +504,14 @@ void TfrmZelvo::ShowTimerTimer()
 void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer, *imGameOver);
-    const std::optional<QString> path
-        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {savedgame::OpenFilter}, QString()});
+    const std::optional<QString> path = platform::chooseFile(
+        {platform::FileRequest::Purpose::Open, StartupDir, {storage::SavedGame::OpenFilter}, QString()});
     if (!path)
         return;
     storage::LineList file;
     file.loadFromFile(*path);
     // Checked whole first: a file that is refused changes nothing.
-    const savedgame::SavedGame loaded = savedgame::read(file, *path);
+    const storage::SavedGame loaded = storage::SavedGame::read(file, *path);
     SaveList = file;
     m_game.abortRemovalCycle();
     Label2->setText(loaded.score);
@@ -529,11 +532,12 @@ void TfrmZelvo::imMSave1MouseUp()
         return;
     ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
-        {savedgame::OpenFilter, savedgame::AllFilesFilter}, savedgame::Suffix});
+        {storage::SavedGame::OpenFilter, storage::SavedGame::AllFilesFilter}, storage::SavedGame::Suffix});
     if (!path)
         return;
-    savedgame::write(
-        SaveList, {Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()});
+    const storage::SavedGame saved{
+        Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
+    saved.write(SaveList);
     SaveList.saveToFile(*path);
 }
 
@@ -551,7 +555,7 @@ void TfrmZelvo::imExit03MouseUp()
 
 void TfrmZelvo::setCellPicture(int index, int colour)
 {
-    static const std::array<QString, zelvo::ColourCount> colourNames{QStringLiteral("оранжевый"),
+    static const std::array<QString, engine::ColourCount> colourNames{QStringLiteral("оранжевый"),
         QStringLiteral("розовый"), QStringLiteral("синий"), QStringLiteral("красный"), QStringLiteral("голубой"),
         QStringLiteral("фиолетовый"), QStringLiteral("белый"), QStringLiteral("зелёный")};
     // Cells are given their ball again after every bounce; only a new one is named anew.
@@ -559,13 +563,13 @@ void TfrmZelvo::setCellPicture(int index, int colour)
         return;
     CellImages[index]->setAccessibleName(QStringLiteral("%1 шарик, столбец %2, строка %3")
                                              .arg(colourNames[colour])
-                                             .arg(index / zelvo::BoardSize + 1)
-                                             .arg(index % zelvo::BoardSize + 1));
+                                             .arg(index / engine::BoardSize + 1)
+                                             .arg(index % engine::BoardSize + 1));
 }
 
 void TfrmZelvo::setCellLook(int index, geometry::CellLook look)
 {
-    const geometry::CellRect rect = geometry::rectOf({index / zelvo::BoardSize, index % zelvo::BoardSize}, look);
+    const geometry::CellRect rect = geometry::rectOf({index / engine::BoardSize, index % engine::BoardSize}, look);
     CellImages[index]->setGeometry(rect.left, rect.top, rect.size, rect.size);
 }
 
@@ -608,16 +612,16 @@ void TfrmZelvo::setSaveEnabled(bool enabled)
         imMSave1->hide();
 }
 
-void TfrmZelvo::playSound(zelvo::Sound sound)
+void TfrmZelvo::playSound(engine::Sound sound)
 {
     switch (sound) {
-    case zelvo::Sound::Selection:
+    case engine::Sound::Selection:
         m_sounds.play(Effect::Selection);
         break;
-    case zelvo::Sound::Removal:
+    case engine::Sound::Removal:
         m_sounds.play(Effect::Removal);
         break;
-    case zelvo::Sound::GameOver:
+    case engine::Sound::GameOver:
         m_sounds.play(Effect::GameOver);
         break;
     }
@@ -627,3 +631,5 @@ bool TfrmZelvo::checkNewRecord()
 {
     return frmRecords->CheckNewRecord();
 }
+
+} // namespace zelvo::windows

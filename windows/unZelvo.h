@@ -16,16 +16,18 @@
 #include <array>
 #include <optional>
 
+namespace zelvo::windows {
+
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
 // It owns what every window shares for the whole run: the game, the options list, the
 // sound switch and the four wave players, and the folder the program started in.
-class TfrmZelvo : public FormWindow, private zelvo::GameFace {
+class TfrmZelvo : public FormWindow, private engine::GameFace {
     Q_OBJECT
 
 public:
-    explicit TfrmZelvo(zelvo::CalendarTime now);
+    explicit TfrmZelvo(engine::CalendarTime now);
     ~TfrmZelvo() override;
 
     static constexpr QPoint DesignPosition{228, 68};
@@ -41,15 +43,15 @@ public:
     // The best-result label: name and score of place 1.
     void showBestResult();
 
-    zelvo::Game& game() { return m_game; }
+    engine::Game& game() { return m_game; }
     const QString& startupDir() const { return StartupDir; }
 
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;
-    std::array<platform::PictureControl*, zelvo::CellCount> CellImages{};
+    std::array<platform::PictureControl*, engine::CellCount> CellImages{};
     // The keyboard's cursor: a frame around one cell, shown from the first arrow key.
     platform::PictureControl* imCursor;
-    std::array<QPixmap, zelvo::ColourCount> BallImages;
+    std::array<QPixmap, engine::ColourCount> BallImages;
     platform::TextLabel* Label2;
     platform::PictureControl *imHelpMe01, *imRecords01, *imRules01, *imNewGame01;
     platform::TextLabel* Label1;
@@ -67,7 +69,7 @@ public:
     platform::GameTimer TimerMoveDown{125};
     platform::GameTimer ShowTimer{100};
 
-    options::Options ListBox1;
+    storage::Options ListBox1;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
     storage::LineList SaveList;
 
@@ -96,7 +98,7 @@ public:
     void ShowTimerTimer();
 
     // The cell the keyboard's cursor is on, while it is shown.
-    std::optional<zelvo::Cell> cursorCell() const { return m_cursor; }
+    std::optional<engine::Cell> cursorCell() const { return m_cursor; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,28 +122,30 @@ private:
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;
-    void setCellLook(int index, zelvo::geometry::CellLook look) override;
+    void setCellLook(int index, engine::geometry::CellLook look) override;
     void setCellVisible(int index, bool visible) override;
-    std::string caption(zelvo::Caption which) const override;
-    void setCaption(zelvo::Caption which, const std::string& text) override;
-    void setTimerEnabled(zelvo::TimerName timer, bool enabled) override;
-    bool isTimerEnabled(zelvo::TimerName timer) const override;
+    std::string caption(engine::Caption which) const override;
+    void setCaption(engine::Caption which, const std::string& text) override;
+    void setTimerEnabled(engine::TimerName timer, bool enabled) override;
+    bool isTimerEnabled(engine::TimerName timer) const override;
     bool isGameOver() const override { return !imGameOver->isHidden(); }
     void showGameOver() override { imGameOver->show(); }
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
-    void playSound(zelvo::Sound sound) override;
+    void playSound(engine::Sound sound) override;
     bool checkNewRecord() override;
 
-    // In the order of zelvo::Caption and zelvo::TimerName.
+    // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};
     const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
-    zelvo::Game m_game;
+    engine::Game m_game;
     QString StartupDir;
     GameSounds m_sounds;
-    std::optional<zelvo::Cell> m_cursor;
+    std::optional<engine::Cell> m_cursor;
     QPoint m_pressPoint;
 };
 
 extern TfrmZelvo* frmZelvo;
+
+} // namespace zelvo::windows

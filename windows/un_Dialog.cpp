@@ -3,14 +3,16 @@
 #include "platform/ErrorBox.h"
 #include "windows/Pictures.h"
 
+namespace zelvo::windows {
+
 TfrmDialog* frmDialog = nullptr;
 
 namespace {
 const QString Window = QStringLiteral("dialog");
 }
 
-TfrmDialog::TfrmDialog(options::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(300, 177), DesignPosition, options::DialogLines, options, sounds)
+TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
+    : SideWindow(QSize(300, 177), DesignPosition, storage::Options::DialogLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -68,3 +70,5 @@ void TfrmDialog::Button1Click()
     m_sounds.play(Effect::NewResult);
     setModalResult(1);
 }
+
+} // namespace zelvo::windows

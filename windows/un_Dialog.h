@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace zelvo::windows {
+
 // Asks the name of a player whose score entered the table; the name stays in Edit1.
 class TfrmDialog : public SideWindow {
     Q_OBJECT
 
 public:
-    TfrmDialog(options::Options& options, GameSounds& sounds);
+    TfrmDialog(storage::Options& options, GameSounds& sounds);
 
     static constexpr QPoint DesignPosition{538, 173};
     static constexpr int NameLength = 18;
@@ -30,3 +32,5 @@ protected:
 };
 
 extern TfrmDialog* frmDialog;
+
+} // namespace zelvo::windows

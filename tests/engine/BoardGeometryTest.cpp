@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace zelvo::geometry {
+namespace zelvo::engine::geometry {
 namespace {
 
 TEST(BoardGeometry, EveryPixelOfASquareFindsItsCellAndNoneOutside)
@@ -41,4 +41,4 @@ TEST(BoardGeometry, LooksKeepTheBallInItsSquare)
 }
 
 } // namespace
-} // namespace zelvo::geometry
+} // namespace zelvo::engine::geometry

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 TEST(Clock, TicksDownAndAddsWithCarries)
@@ -51,7 +51,7 @@ using ClockTick = GameFixture;
 
 TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     face.setClock("00", "00", "01");
     game.tickClock();
     EXPECT_EQ(face.clock(), "00:00:00");
@@ -67,9 +67,9 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
 
 TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     face.setClock("00", "5x", "10");
-    EXPECT_EQ(messageOf([&] { game.tickClock(); }), "'5x' is not a valid integer value");
+    EXPECT_EQ(test::messageOf([&] { game.tickClock(); }), "'5x' is not a valid integer value");
     EXPECT_EQ(face.clock(), "00:5x:10");
 }
 
@@ -77,7 +77,7 @@ using NewGame = GameFixture;
 
 TEST_F(NewGame, ResetsScoreAndClockAndPaysTheFirstBoardsRuns)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     face.captions[Caption::Score] = "250";
     face.setClock("00", "03", "12");
     face.saveEnabled = false;
@@ -100,7 +100,7 @@ TEST_F(NewGame, ResetsScoreAndClockAndPaysTheFirstBoardsRuns)
 
 TEST_F(NewGame, WhilePausedShowsTheBoardAndEndsThePause)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     face.paused = true;
     for (auto& cell : face.cells)
         cell.visible = false;
@@ -129,7 +129,7 @@ TEST_F(NewGame, EndsACycleThatHidCellsAndShowsEveryCellOfTheNewBoard)
 
 TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     click(2, 2);
     game.StartNewGame();
     EXPECT_TRUE(game.isBallSelected());
@@ -139,4 +139,4 @@ TEST_F(NewGame, KeepsASelectedBallBouncingOffItsNewPlace)
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 // Expected values worked out separately from state = state * 0x15A00004E35 + 1 (mod 2^64),
@@ -81,4 +81,4 @@ TEST_F(FirstBoard, RunsAreClearedForNothing)
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 
 // The main window as the rules see it, in plain fields the tests read and set.
 struct FakeFace : GameFace {
@@ -79,4 +79,4 @@ struct FakeFace : GameFace {
     }
 };
 
-} // namespace zelvo::test
+} // namespace zelvo::engine

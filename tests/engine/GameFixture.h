@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 
 // A game on the recording face with the calendar stopped at a known second.
 class GameFixture : public ::testing::Test {
@@ -19,18 +19,18 @@ protected:
     Game game{face, [this] { return now; }};
 
     // A running game on `rows`, no cycle, no selection, score 0, clock 00:00:27.
-    void start(const BoardRows& rows)
+    void start(const test::BoardRows& rows)
     {
         face.captions[Caption::Score] = "0";
         face.setClock("00", "00", "27");
-        game.setBoard(boardFromRows(rows));
+        game.setBoard(test::boardFromRows(rows));
         face.enabledTimers = {TimerName::Timer};
     }
 
     // The diagonal board, which holds no run, with some cells painted over.
-    static BoardRows diagonalWith(std::initializer_list<std::pair<Cell, char>> paint)
+    static test::BoardRows diagonalWith(std::initializer_list<std::pair<Cell, char>> paint)
     {
-        BoardRows rows = rowsFromBoard(diagonalBoard());
+        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
         for (const auto& [cell, colour] : paint)
             rows[cell.row][cell.column] = colour;
         return rows;
@@ -47,4 +47,4 @@ protected:
     int score() const { return std::stoi(face.captions.at(Caption::Score)); }
 };
 
-} // namespace zelvo::test
+} // namespace zelvo::engine

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace zelvo {
+namespace zelvo::engine {
 namespace {
 
 TEST(ParseInteger, AcceptsOnlySignedDecimalWithin32Bits)
@@ -73,4 +73,4 @@ TEST(ShortQuote, LongTextIsQuotedByItsFirstFortyCharacters)
 }
 
 } // namespace
-} // namespace zelvo
+} // namespace zelvo::engine

@@ -5,13 +5,13 @@
 
 #include <vector>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 // A checkerboard of 0 and 1 holds no run; shapes are painted on it in colour 7.
-BoardRows checkerWith(const std::vector<Cell>& painted)
+test::BoardRows checkerWith(const std::vector<Cell>& painted)
 {
-    BoardRows rows;
+    test::BoardRows rows;
     for (int r = 0; r < BoardSize; ++r)
         for (int c = 0; c < BoardSize; ++c)
             rows[r] += static_cast<char>('0' + (c + r) % 2);
@@ -49,7 +49,7 @@ TEST(ScanRuns, ListsRowRunsThenColumnRunsInScanOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
         RemovalList list;
-        EXPECT_EQ(scanRuns(boardFromRows(checkerWith(c.painted)), &list), static_cast<int>(c.entries.size()));
+        EXPECT_EQ(scanRuns(test::boardFromRows(checkerWith(c.painted)), &list), static_cast<int>(c.entries.size()));
         EXPECT_EQ(entriesOf(list), c.entries);
     }
 }
@@ -94,7 +94,7 @@ TEST_F(FindMatches, OneColourBoardCarriesWholeMinutes)
 {
     Board board{};
     board.fill(2);
-    start(rowsFromBoard(board));
+    start(test::rowsFromBoard(board));
     face.setClock("00", "59", "30");
     EXPECT_EQ(game.FindMatches(), 128);
     EXPECT_EQ(face.clock(), "01:01:38");
@@ -105,11 +105,11 @@ TEST_F(FindMatches, DamagedScoreFailsAfterTheCycleAndTheBonusStarted)
 {
     start(checkerWith({{0, 0}, {1, 0}, {2, 0}}));
     face.captions[Caption::Score] = "12x";
-    EXPECT_EQ(messageOf([&] { game.FindMatches(); }), "'12x' is not a valid integer value");
+    EXPECT_EQ(test::messageOf([&] { game.FindMatches(); }), "'12x' is not a valid integer value");
     EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.clock(), "00:00:30");
     EXPECT_EQ(face.captions[Caption::Score], "12x");
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 // The only move swaps the two bottom-right balls: row 7 reads 0 0 _ 0 around column 6.
-BoardRows cornerMoveBoard()
+test::BoardRows cornerMoveBoard()
 {
-    BoardRows rows = rowsFromBoard(diagonalBoard());
+    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
     rows[7] = "70120050";
     return rows;
 }
 
 TEST(HasMove, FindsTheOnlyMoveInTheBottomRightCorner)
 {
-    Board board = boardFromRows(cornerMoveBoard());
+    Board board = test::boardFromRows(cornerMoveBoard());
     EXPECT_TRUE(hasMove(board));
     board[cellIndex(7, 7)] = 6;
     EXPECT_FALSE(hasMove(board));
@@ -25,7 +25,7 @@ TEST(HasMove, FindsTheOnlyMoveInTheBottomRightCorner)
 
 TEST(HasMove, BoardHoldingARunAlwaysHasAMove)
 {
-    Board board = diagonalBoard();
+    Board board = test::diagonalBoard();
     board[cellIndex(0, 1)] = 0;
     board[cellIndex(0, 2)] = 0;
     EXPECT_TRUE(hasMove(board));
@@ -46,12 +46,12 @@ TEST(HasMove, AgreesWithTheWholeBoardSearchOnManyBoards)
             for (auto& cell : board)
                 cell = static_cast<int>(generator.next() % colours);
         } else {
-            board = diagonalBoard();
+            board = test::diagonalBoard();
             for (int changes = 0; changes < 1 + trial % 3; ++changes)
                 board[generator.next() % CellCount] = generator.drawColour();
         }
-        const bool expected = naiveHasMove(board);
-        ASSERT_EQ(hasMove(board), expected) << ::testing::PrintToString(rowsFromBoard(board));
+        const bool expected = test::naiveHasMove(board);
+        ASSERT_EQ(hasMove(board), expected) << ::testing::PrintToString(test::rowsFromBoard(board));
         (expected ? withMove : without)++;
     }
     EXPECT_GT(withMove, 1000);
@@ -62,7 +62,7 @@ using GameOver = GameFixture;
 
 TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
 {
-    start(rowsFromBoard(diagonalBoard()));
+    start(test::rowsFromBoard(test::diagonalBoard()));
     click(3, 3);
     EXPECT_TRUE(game.HasNoMoves());
     EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
@@ -83,7 +83,7 @@ TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "record " << c.newRecord);
         face = FakeFace{};
-        start(rowsFromBoard(diagonalBoard()));
+        start(test::rowsFromBoard(test::diagonalBoard()));
         face.newRecord = c.newRecord;
         game.CheckGameOver();
         EXPECT_TRUE(face.gameOver);
@@ -115,14 +115,14 @@ TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
         if (generator.drawColour() == 2 && generator.drawColour() == 1 && generator.drawColour() == 0)
             break;
     }
-    BoardRows rows = rowsFromBoard(diagonalBoard());
+    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
     for (int r = 0; r < 3; ++r)
         rows[r][0] = '7';
     start(rows);
     game.FindMatches();
     runCycle();
 
-    EXPECT_EQ(game.board(), diagonalBoard());
+    EXPECT_EQ(game.board(), test::diagonalBoard());
     EXPECT_TRUE(face.gameOver);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
     EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
@@ -130,4 +130,4 @@ TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

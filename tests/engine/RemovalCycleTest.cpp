@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 class RemovalCycle : public GameFixture {
@@ -48,7 +48,7 @@ TEST_F(RemovalCycle, FoundBallsShrinkTowardsTheMiddleInThreeSteps)
 
 TEST_F(RemovalCycle, RowRunDropsEachColumnByOneAndDrawsInRowZero)
 {
-    const BoardRows rows = diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}});
+    const test::BoardRows rows = diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}});
     start(rows);
     const Board before = game.board();
     game.FindMatches();
@@ -128,9 +128,9 @@ TEST_F(RemovalCycle, CrossingCellInRowZeroReplacesItsOwnNewBall)
 }
 
 // Row 7 "777" is cleared; the "33" above falls beside the 3 at column 3.
-BoardRows chainBoard()
+test::BoardRows chainBoard()
 {
-    BoardRows rows = rowsFromBoard(diagonalBoard());
+    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
     rows[6] = "63345345";
     rows[7] = "77735056";
     return rows;
@@ -173,7 +173,7 @@ TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
     EXPECT_EQ(face.recordChecks, 1);
     EXPECT_EQ(game.removalList().count, 0);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
-    EXPECT_EQ(rowsFromBoard(game.board())[7].substr(1, 3), "333") << "the refill itself is shown";
+    EXPECT_EQ(test::rowsFromBoard(game.board())[7].substr(1, 3), "333") << "the refill itself is shown";
     for (const auto& cell : face.cells) {
         EXPECT_TRUE(cell.visible);
         EXPECT_EQ(cell.size, 33);
@@ -192,4 +192,4 @@ TEST_F(RemovalCycle, PausedBoardStaysHiddenThroughTheLastPhase)
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

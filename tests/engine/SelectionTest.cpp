@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::test {
+namespace zelvo::engine {
 namespace {
 
 class Selection : public GameFixture {
 protected:
-    void SetUp() override { start(rowsFromBoard(diagonalBoard())); }
+    void SetUp() override { start(test::rowsFromBoard(test::diagonalBoard())); }
 
     int topOf(int column, int row) const { return face.cells[cellIndex(column, row)].top; }
     bool selected(int column, int row) const
@@ -60,7 +60,7 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
         EXPECT_TRUE(selected(c.clicked.column, c.clicked.row));
         EXPECT_EQ(topOf(3, 3), geometry::cellTop(3));
         EXPECT_EQ(topOf(c.clicked.column, c.clicked.row), geometry::cellTop(c.clicked.row) - 2);
-        EXPECT_EQ(game.board(), diagonalBoard());
+        EXPECT_EQ(game.board(), test::diagonalBoard());
         EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(face.captions[Caption::Score], "0");
     }
@@ -76,14 +76,14 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
     } cases[] = {{"run through the clicked cell", {3, 0}, {2, 0}}, {"run through the selected cell", {2, 0}, {3, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoardRows rows = rowsFromBoard(diagonalBoard());
+        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
         rows[0] = "55254567";
         start(rows);
         face.sounds.clear();
         click(c.first.column, c.first.row);
         click(c.second.column, c.second.row);
 
-        EXPECT_EQ(rowsFromBoard(game.board())[0], "55524567");
+        EXPECT_EQ(test::rowsFromBoard(game.board())[0], "55524567");
         EXPECT_EQ(face.cells[cellIndex(2, 0)].colour, 5);
         EXPECT_EQ(face.cells[cellIndex(3, 0)].colour, 2);
         EXPECT_FALSE(game.isBallSelected());
@@ -131,9 +131,9 @@ TEST_F(Selection, LoadedBoardKeepsTheSelectedBallBouncing)
 {
     click(5, 5);
     game.lowerBouncingBall();
-    BoardRows rows = rowsFromBoard(diagonalBoard());
+    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
     rows[0] = "76543210";
-    game.setBoard(boardFromRows(rows));
+    game.setBoard(test::boardFromRows(rows));
     EXPECT_TRUE(selected(5, 5));
     EXPECT_EQ(topOf(5, 5), geometry::cellTop(5) + 2);
     EXPECT_EQ(topOf(5, 4), geometry::cellTop(4));
@@ -141,4 +141,4 @@ TEST_F(Selection, LoadedBoardKeepsTheSelectedBallBouncing)
 }
 
 } // namespace
-} // namespace zelvo::test
+} // namespace zelvo::engine

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using zelvo::storage::Options;
+
 namespace {
 
 template <typename Step> void tolerate(Step step)
@@ -35,20 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return made;
     }();
     {
-        QFile file(folder.filePath(options::FileName));
+        QFile file(folder.filePath(Options::FileName));
         if (!file.open(QIODevice::WriteOnly)
             || file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)) != qint64(size))
             std::abort();
     }
-    options::Options list;
-    const options::Options::Reading reading = list.read(folder.path(), {{options::HelpLines, 531, 167}});
+    Options list;
+    const Options::Reading reading = list.read(folder.path(), {{Options::HelpLines, 531, 167}});
     // Whatever the file held, every line the game reads is there after reading it.
-    if (reading != options::Options::Reading::Whole && list.count() != options::LineCount)
+    if (reading != Options::Reading::Whole && list.count() != Options::LineCount)
         std::abort();
     tolerate([&] { list.bestResult(); });
-    for (int line = 0; line <= options::SoundOffLine; ++line)
+    for (int line = 0; line <= Options::SoundOffLine; ++line)
         tolerate([&] { list.number(line); });
-    for (int row = 0; row < options::Places; ++row) {
+    for (int row = 0; row < Options::Places; ++row) {
         tolerate([&] { list.nameText(row); });
         tolerate([&] { list.scoreText(row); });
     }

@@ -9,28 +9,36 @@
 #include <cstdint>
 #include <cstdlib>
 
+using zelvo::engine::addSeconds;
+using zelvo::engine::ClockValue;
+using zelvo::engine::ColourCount;
+using zelvo::engine::parseInteger;
+using zelvo::engine::tickDown;
+using zelvo::storage::LineList;
+using zelvo::storage::SavedGame;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    storage::LineList lines;
+    LineList lines;
     lines.loadFromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    savedgame::SavedGame game;
+    SavedGame game;
     try {
-        game = savedgame::read(lines, QStringLiteral("fuzz.zlv"));
+        game = SavedGame::read(lines, QStringLiteral("fuzz.zlv"));
     } catch (const zelvo::AppError&) {
         return 0;
     }
     for (const int colour : game.board) {
-        if (colour < 0 || colour >= zelvo::ColourCount)
+        if (colour < 0 || colour >= ColourCount)
             std::abort();
     }
-    const auto number = [](const QString& text) { return zelvo::parseInteger(text.toStdString()); };
-    const zelvo::ClockValue clock{number(game.hours), number(game.minutes), number(game.seconds)};
+    const auto number = [](const QString& text) { return parseInteger(text.toStdString()); };
+    const ClockValue clock{number(game.hours), number(game.minutes), number(game.seconds)};
     if (number(game.score) < 0 || clock.hours < 0 || clock.minutes > 59 || clock.seconds > 59)
         std::abort();
     // The clock of a loaded game must tick and take bonuses without leaving its range.
-    const zelvo::ClockValue later = zelvo::addSeconds(zelvo::tickDown(clock), 128);
+    const ClockValue later = addSeconds(tickDown(clock), 128);
     if (later.minutes > 59 || later.seconds > 59)
         std::abort();
-    savedgame::write(lines, game);
+    game.write(lines);
     return 0;
 }

@@ -8,18 +8,20 @@
 #include <cstdint>
 #include <cstdlib>
 
+using zelvo::platform::WaveFile;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    platform::WaveFile wave;
+    WaveFile wave;
     try {
-        wave = platform::WaveFile::fromBytes(
+        wave = WaveFile::fromBytes(
             QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), QStringLiteral("z1.wav"));
     } catch (const zelvo::AppError&) {
         return 0;
     }
     const QAudioFormat& format = wave.format();
     const auto rate = static_cast<quint32>(format.sampleRate());
-    if (rate < platform::WaveFile::LowestRate || rate > platform::WaveFile::HighestRate)
+    if (rate < WaveFile::LowestRate || rate > WaveFile::HighestRate)
         std::abort();
     if (format.channelCount() != 1 && format.channelCount() != 2)
         std::abort();

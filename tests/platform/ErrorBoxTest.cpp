@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 TEST(ErrorBox, FullStopIsAppendedOnlyAfterACharacterAboveIt)
@@ -56,7 +56,7 @@ TEST(ErrorBox, TitleIsTheProgramNameUpToItsFirstFullStop)
 
 TEST(ErrorBox, GuardShowsTheErrorAndSkipsTheRestOfTheHandler)
 {
-    MessageSinkRecorder recorder;
+    test::MessageSinkRecorder recorder;
     bool restRan = false;
     guarded([&] {
         throw storage::listIndexError(279);
@@ -71,7 +71,7 @@ TEST(ErrorBox, GuardShowsTheErrorAndSkipsTheRestOfTheHandler)
 
 TEST(ErrorBox, GuardCatchesAnyStandardErrorAndStaysQuietWithoutOne)
 {
-    MessageSinkRecorder recorder;
+    test::MessageSinkRecorder recorder;
     guarded([] {});
     EXPECT_TRUE(recorder.boxes.empty());
     guarded([] { throw std::out_of_range("Ошибка"); });
@@ -80,4 +80,4 @@ TEST(ErrorBox, GuardCatchesAnyStandardErrorAndStaysQuietWithoutOne)
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

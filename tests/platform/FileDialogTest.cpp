@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 // The columns of the dialog's detail view, as Qt's file system model lists them.
@@ -142,4 +142,4 @@ TEST_F(FileDialog, ColumnsAreWideEnoughToRead)
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 TEST(GameTimer, EnablingARunningTimerKeepsItsNextTick)
@@ -39,9 +39,9 @@ TEST(GameTimer, DisabledTimerStaysQuiet)
 
 TEST(GameTimer, ErrorInATickIsShownAndTheTimerRunsOn)
 {
-    MessageSinkRecorder recorder;
+    test::MessageSinkRecorder recorder;
     GameTimer timer(10);
-    QObject::connect(&timer, &GameTimer::ticked, [] { throw zelvo::invalidIntegerError("x"); });
+    QObject::connect(&timer, &GameTimer::ticked, [] { throw engine::invalidIntegerError("x"); });
     timer.setEnabled(true);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), size_t(2), 1000);
     EXPECT_EQ(recorder.boxes[0].text, "'x' is not a valid integer value.");
@@ -49,4 +49,4 @@ TEST(GameTimer, ErrorInATickIsShownAndTheTimerRunsOn)
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

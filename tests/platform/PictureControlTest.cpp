@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 QPixmap filled(QSize size, Qt::GlobalColor colour)
@@ -125,8 +125,8 @@ TEST_F(PictureControls, RightButtonNeverClicks)
 
 TEST_F(PictureControls, ErrorInAClickHandlerIsShownAndEndsThatHandlerOnly)
 {
-    MessageSinkRecorder recorder;
-    QObject::connect(upper, &PictureControl::clicked, [] { throw zelvo::AppError("No MCI device open"); });
+    test::MessageSinkRecorder recorder;
+    QObject::connect(upper, &PictureControl::clicked, [] { throw AppError("No MCI device open"); });
     click(onControls);
     click(onControls);
     ASSERT_EQ(recorder.boxes.size(), 2u);
@@ -165,4 +165,4 @@ TEST(PictureControl, TakesThePictureSizeUnlessStretched)
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

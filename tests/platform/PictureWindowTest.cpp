@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 // A window at (100, 100) with a drag strip of rows 0 to 18, as the side windows have.
@@ -93,8 +93,8 @@ TEST(PictureWindow, VisibleWindowCannotBeShownModally)
 {
     PictureWindow window(QSize(50, 50));
     window.show();
-    EXPECT_EQ(zelvo::test::messageOf([&] { window.showModal(); }), "Cannot make a visible window modal");
+    EXPECT_EQ(test::messageOf([&] { window.showModal(); }), "Cannot make a visible window modal");
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 TEST(TextLabel, GrowsToTheRightFromItsLeftEdge)
@@ -39,4 +39,4 @@ TEST(TextLabel, ShowsMarkupAndAmpersandsAsTyped)
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zelvo::platform {
 namespace {
 
 struct WaveShape {
@@ -103,7 +103,7 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(40).toHex(' ').toStdString());
         const QString path = write("z1.wav", bytes);
-        EXPECT_EQ(zelvo::test::messageOf([&] { WaveFile::load(path); }),
+        EXPECT_EQ(test::messageOf([&] { WaveFile::load(path); }),
             "Не удаётся воспроизвести " + path.toStdString()
                 + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от 8000 до 192000 Гц)");
     }
@@ -113,17 +113,17 @@ TEST_F(WaveFiles, MissingFileCannotBeOpened)
 {
     WavePlayer player;
     player.setFileName(missing());
-    EXPECT_EQ(zelvo::test::messageOf([&] { player.open(); }), "Cannot open file " + missing().toStdString());
+    EXPECT_EQ(test::messageOf([&] { player.open(); }), "Cannot open file " + missing().toStdString());
     EXPECT_FALSE(player.isOpen());
 }
 
 TEST_F(WaveFiles, PlayerThatIsNotOpenHasNoDevice)
 {
     WavePlayer player;
-    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
     player.setFileName(missing());
-    EXPECT_NE(zelvo::test::messageOf([&] { player.open(); }), "no error");
-    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_NE(test::messageOf([&] { player.open(); }), "no error");
+    EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 
 // These need a sound server, such as PulseAudio with a null sink.
@@ -168,8 +168,8 @@ TEST_F(SoundOutput, OpeningStopsTheSoundOnThePlayer)
     EXPECT_FALSE(player.isPlaying());
     player.close();
     EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(zelvo::test::messageOf([&] { player.play(); }), "No MCI device open");
+    EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 
 } // namespace
-} // namespace platform
+} // namespace zelvo::platform

@@ -15,7 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace storage {
+namespace zelvo::storage {
 namespace {
 
 class LineListFiles : public testing::Test {
@@ -106,13 +106,13 @@ TEST_F(LineListFiles, IndexOutsideTheListIsTheListIndexError)
     list.append("0");
     list.append("1");
     EXPECT_EQ(list.line(1), "1");
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(2); }), "List index out of bounds (2)");
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(-1); }), "List index out of bounds (-1)");
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
+    EXPECT_EQ(test::messageOf([&] { list.line(2); }), "List index out of bounds (2)");
+    EXPECT_EQ(test::messageOf([&] { list.line(-1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(test::messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
     list.setLine(0, "zero");
     EXPECT_EQ(list.lines(), QStringList({"zero", "1"}));
     list.clear();
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.line(0); }), "List index out of bounds (0)");
+    EXPECT_EQ(test::messageOf([&] { list.line(0); }), "List index out of bounds (0)");
 }
 
 TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
@@ -120,7 +120,7 @@ TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
     LineList list;
     list.append("kept");
     const QString missing = path("options.dat");
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
+    EXPECT_EQ(test::messageOf([&] { list.loadFromFile(missing); }), "Cannot open file " + missing.toStdString());
     EXPECT_EQ(list.lines(), QStringList({"kept"}));
 }
 
@@ -148,11 +148,10 @@ TEST_F(LineListFiles, OnlyARegularFileOfAtMostSixteenMegabytesIsRead)
 
     for (const QString& refused : {pipe, path("link-to-pipe"), socket, path("folder")}) {
         LineList list;
-        EXPECT_EQ(
-            zelvo::test::messageOf([&] { list.loadFromFile(refused); }), "Cannot open file " + refused.toStdString());
+        EXPECT_EQ(test::messageOf([&] { list.loadFromFile(refused); }), "Cannot open file " + refused.toStdString());
     }
     LineList list;
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.loadFromFile(tooLarge); }),
+    EXPECT_EQ(test::messageOf([&] { list.loadFromFile(tooLarge); }),
         "Файл " + tooLarge.toStdString() + " слишком велик: больше 16 МБ");
     list.loadFromFile(largest);
     EXPECT_EQ(list.lines(), QStringList({"line"}));
@@ -166,7 +165,7 @@ TEST_F(LineListFiles, SaveIntoAMissingFolderCannotCreateTheFile)
     LineList list;
     list.append("x");
     const QString target = path("no-such-folder/options.dat");
-    EXPECT_EQ(zelvo::test::messageOf([&] { list.saveToFile(target); }), "Cannot create file " + target.toStdString());
+    EXPECT_EQ(test::messageOf([&] { list.saveToFile(target); }), "Cannot create file " + target.toStdString());
 }
 
 // A write that fails half-way, as on a full disk, must leave the old file whole. A
@@ -184,7 +183,7 @@ TEST_F(LineListFiles, FailedSaveLeavesTheOldFileWhole)
     rlimit small = previous;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = zelvo::test::messageOf([&] { list.saveToFile(target); });
+    const std::string message = test::messageOf([&] { list.saveToFile(target); });
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -194,4 +193,4 @@ TEST_F(LineListFiles, FailedSaveLeavesTheOldFileWhole)
 }
 
 } // namespace
-} // namespace storage
+} // namespace zelvo::storage

@@ -5,13 +5,14 @@
 
 #include <optional>
 
+namespace zelvo::storage {
 namespace {
 
-using zelvo::test::messageOf;
+using test::messageOf;
 
 TEST(OptionsList, DefaultsHoldNoPositionsAndTheStartingTable)
 {
-    const options::Options list;
+    const Options list;
     ASSERT_EQ(list.count(), 288);
     for (int line = 0; line < 270; ++line)
         EXPECT_TRUE(list.line(line).isEmpty()) << line;
@@ -28,14 +29,14 @@ TEST(OptionsRecords, ScoreEntersAboveTheFirstLowerRow)
         int score;
         std::optional<int> row;
     } cases[] = {{406, 0}, {405, 1}, {360, 2}, {46, 8}, {45, std::nullopt}, {0, std::nullopt}, {-3, std::nullopt}};
-    const options::Options list;
+    const Options list;
     for (const auto& c : cases)
         EXPECT_EQ(list.placeFor(c.score), c.row) << c.score;
 }
 
 TEST(OptionsRecords, InsertingMovesTheRowsBelowDownAndDropsTheLast)
 {
-    options::Options list;
+    Options list;
     list.insert(0, "Аня", 500);
     EXPECT_EQ(list.bestResult(), "Аня  -  500");
     EXPECT_EQ(list.scoreText(1), "405");
@@ -48,7 +49,7 @@ TEST(OptionsRecords, InsertingMovesTheRowsBelowDownAndDropsTheLast)
 
 TEST(OptionsRecords, EqualScoresLineUpOldestFirst)
 {
-    options::Options list;
+    Options list;
     for (const QString name : {"first", "second", "third"})
         list.insert(*list.placeFor(200), name, 200);
     EXPECT_EQ(list.nameText(5), "6. first");
@@ -59,15 +60,16 @@ TEST(OptionsRecords, EqualScoresLineUpOldestFirst)
 
 TEST(OptionsRecords, DamagedScoreOrShortListStopsTheRanking)
 {
-    options::Options list;
-    list.setLine(options::FirstScoreLine + 2, "3l5");
+    Options list;
+    list.setLine(Options::FirstScoreLine + 2, "3l5");
     EXPECT_EQ(messageOf([&] { list.placeFor(100); }), "'3l5' is not a valid integer value");
 
-    storage::LineList shortLines;
+    LineList shortLines;
     for (int line = 0; line < 280; ++line)
         shortLines.append("1");
-    const options::Options shortList(shortLines);
+    const Options shortList(shortLines);
     EXPECT_EQ(messageOf([&] { shortList.placeFor(0); }), "List index out of bounds (280)");
 }
 
 } // namespace
+} // namespace zelvo::storage

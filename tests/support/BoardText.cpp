@@ -2,30 +2,30 @@
 
 namespace zelvo::test {
 
-Board boardFromRows(const BoardRows& rows)
+engine::Board boardFromRows(const BoardRows& rows)
 {
-    Board board{};
-    for (int r = 0; r < BoardSize; ++r)
-        for (int c = 0; c < BoardSize; ++c)
-            board[cellIndex(c, r)] = rows[r].at(c) - '0';
+    engine::Board board{};
+    for (int r = 0; r < engine::BoardSize; ++r)
+        for (int c = 0; c < engine::BoardSize; ++c)
+            board[engine::cellIndex(c, r)] = rows[r].at(c) - '0';
     return board;
 }
 
-BoardRows rowsFromBoard(const Board& board)
+BoardRows rowsFromBoard(const engine::Board& board)
 {
     BoardRows rows;
-    for (int r = 0; r < BoardSize; ++r)
-        for (int c = 0; c < BoardSize; ++c)
-            rows[r] += static_cast<char>('0' + board[cellIndex(c, r)]);
+    for (int r = 0; r < engine::BoardSize; ++r)
+        for (int c = 0; c < engine::BoardSize; ++c)
+            rows[r] += static_cast<char>('0' + board[engine::cellIndex(c, r)]);
     return rows;
 }
 
-Board diagonalBoard()
+engine::Board diagonalBoard()
 {
-    Board board{};
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            board[cellIndex(c, r)] = (c + r) % ColourCount;
+    engine::Board board{};
+    for (int c = 0; c < engine::BoardSize; ++c)
+        for (int r = 0; r < engine::BoardSize; ++r)
+            board[engine::cellIndex(c, r)] = (c + r) % engine::ColourCount;
     return board;
 }
 

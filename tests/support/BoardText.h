@@ -8,12 +8,12 @@
 namespace zelvo::test {
 
 // Eight rows of eight colour digits, top row first, as the board looks on screen.
-using BoardRows = std::array<std::string, BoardSize>;
+using BoardRows = std::array<std::string, engine::BoardSize>;
 
-Board boardFromRows(const BoardRows& rows);
-BoardRows rowsFromBoard(const Board& board);
+engine::Board boardFromRows(const BoardRows& rows);
+BoardRows rowsFromBoard(const engine::Board& board);
 
 // A board without a run and without any move: colour (column + row) mod 8.
-Board diagonalBoard();
+engine::Board diagonalBoard();
 
 } // namespace zelvo::test

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace zelvo::test {
+
 // Takes the place of the message boxes for one test and keeps what they would have shown.
 class MessageSinkRecorder {
 public:
@@ -30,3 +32,5 @@ public:
     // What every question is answered: true for Yes.
     bool answer = false;
 };
+
+} // namespace zelvo::test

@@ -4,18 +4,18 @@
 
 namespace zelvo::test {
 
-bool naiveHasMove(const Board& board)
+bool naiveHasMove(const engine::Board& board)
 {
-    Board trial = board;
-    for (int r = 0; r < BoardSize; ++r) {
-        for (int c = 0; c < BoardSize; ++c) {
-            const Cell neighbours[] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
-            for (const Cell& n : neighbours) {
-                if (n.column < 0 || n.column >= BoardSize || n.row < 0 || n.row >= BoardSize)
+    engine::Board trial = board;
+    for (int r = 0; r < engine::BoardSize; ++r) {
+        for (int c = 0; c < engine::BoardSize; ++c) {
+            const engine::Cell neighbours[] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
+            for (const engine::Cell& n : neighbours) {
+                if (n.column < 0 || n.column >= engine::BoardSize || n.row < 0 || n.row >= engine::BoardSize)
                     continue;
-                std::swap(trial[cellIndex(c, r)], trial[cellIndex(n.column, n.row)]);
-                const bool run = scanRuns(trial, nullptr) > 0;
-                std::swap(trial[cellIndex(c, r)], trial[cellIndex(n.column, n.row)]);
+                std::swap(trial[engine::cellIndex(c, r)], trial[engine::cellIndex(n.column, n.row)]);
+                const bool run = engine::scanRuns(trial, nullptr) > 0;
+                std::swap(trial[engine::cellIndex(c, r)], trial[engine::cellIndex(n.column, n.row)]);
                 if (run)
                     return true;
             }

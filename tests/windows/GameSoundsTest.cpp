@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace zelvo::windows {
 namespace {
 
 TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
@@ -39,3 +40,4 @@ TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
 }
 
 } // namespace
+} // namespace zelvo::windows

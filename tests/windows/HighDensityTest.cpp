@@ -5,6 +5,7 @@
 #include "windows/unRecords.h"
 #include "windows/un_Dialog.h"
 
+namespace zelvo::windows {
 namespace {
 
 using HighDensity = ProgramTest;
@@ -35,3 +36,4 @@ TEST_F(HighDensity, EveryPictureHasTwiceThePixelsAtTheSameSize)
 }
 
 } // namespace
+} // namespace zelvo::windows

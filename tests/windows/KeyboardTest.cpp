@@ -10,9 +10,10 @@
 #include <QAccessible>
 #include <QMediaDevices>
 
+namespace zelvo::windows {
 namespace {
 
-using zelvo::Cell;
+using engine::Cell;
 
 class Keyboard : public ProgramTest {
 protected:
@@ -25,20 +26,20 @@ protected:
     // columns 2 to 4, on a stopped clock.
     void setUpSwap()
     {
-        zelvo::test::BoardRows rows = zelvo::test::rowsFromBoard(zelvo::test::diagonalBoard());
+        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
         rows[4][2] = '7';
         rows[4][5] = '7';
         window->game().abortRemovalCycle();
         if (window->game().isBallSelected())
             window->game().StopBounce();
-        window->game().setBoard(zelvo::test::boardFromRows(rows));
+        window->game().setBoard(test::boardFromRows(rows));
         window->Timer.setEnabled(false);
         window->Label2->setText("10");
         window->lblTime_S->setText("20");
     }
 
     struct Outcome {
-        zelvo::Board board;
+        engine::Board board;
         QString score, seconds;
         bool selected, cycle;
         friend bool operator==(const Outcome&, const Outcome&) = default;
@@ -54,9 +55,9 @@ TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
 {
     start();
     setUpSwap();
-    click(window->CellImages[zelvo::cellIndex(4, 4)]);
+    click(window->CellImages[engine::cellIndex(4, 4)]);
     const Outcome selectedByClick = outcome();
-    click(window->CellImages[zelvo::cellIndex(5, 4)]);
+    click(window->CellImages[engine::cellIndex(5, 4)]);
     const Outcome swappedByClick = outcome();
     ASSERT_TRUE(swappedByClick.cycle) << "the swap made a run";
 
@@ -80,7 +81,7 @@ TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
         key(Qt::Key_Right);
     EXPECT_EQ(window->cursorCell(), (Cell{7, 4}));
     window->game().abortRemovalCycle();
-    click(window->CellImages[zelvo::cellIndex(1, 1)]);
+    click(window->CellImages[engine::cellIndex(1, 1)]);
     EXPECT_FALSE(window->imCursor->isVisible());
     key(Qt::Key_Left);
     EXPECT_EQ(window->cursorCell(), (Cell{1, 1})) << "it comes back on the selected ball";
@@ -192,7 +193,7 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
         const QAccessibleInterface* child = root->child(i);
         found.insert(child->text(QAccessible::Name), child->role());
     }
-    const int colour = window->game().board()[zelvo::cellIndex(2, 4)];
+    const int colour = window->game().board()[engine::cellIndex(2, 4)];
     const QString colours[] = {"оранжевый", "розовый", "синий", "красный", "голубой", "фиолетовый", "белый", "зелёный"};
     const struct {
         QString name;
@@ -220,3 +221,4 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -4,6 +4,7 @@
 
 #include <QMediaDevices>
 
+namespace zelvo::windows {
 namespace {
 
 using platform::PictureControl;
@@ -37,10 +38,10 @@ TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
     EXPECT_EQ(window->Label2->text(), "0");
     EXPECT_EQ(window->lblTime_H->text() + ":" + window->lblTime_M->text(), "00:00");
     EXPECT_TRUE(window->Timer.isEnabled());
-    for (int index = 0; index < zelvo::CellCount; ++index) {
+    for (int index = 0; index < engine::CellCount; ++index) {
         const PictureControl* cell = window->CellImages[index];
-        EXPECT_EQ(
-            cell->geometry(), QRect(zelvo::geometry::cellLeft(index / 8), zelvo::geometry::cellTop(index % 8), 33, 33));
+        EXPECT_EQ(cell->geometry(),
+            QRect(engine::geometry::cellLeft(index / 8), engine::geometry::cellTop(index % 8), 33, 33));
         EXPECT_TRUE(cell->isVisible());
         EXPECT_EQ(cell->picture().toImage(), window->BallImages[window->game().board()[index]].toImage());
     }
@@ -113,7 +114,7 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     notWave.write("ID3 this is not a wave file");
     notWave.close();
     // The player had the sound on.
-    options::Options options;
+    storage::Options options;
     for (int line = 0; line < 10; ++line)
         options.setLine(line, QString::number(100 + line));
     options.setSoundOff(false);
@@ -129,7 +130,7 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
 
     // Clicks select, the end of the game and the turtle raise nothing, the game exits.
-    click(window->CellImages[zelvo::cellIndex(3, 4)]);
+    click(window->CellImages[engine::cellIndex(3, 4)]);
     EXPECT_TRUE(window->game().isBallSelected());
     window->lblTime_S->setText("01");
     window->lblTime_M->setText("00");
@@ -145,8 +146,8 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
     stop();
     storage::LineList written;
-    written.loadFromFile(folder.filePath(options::FileName));
-    EXPECT_EQ(written.line(options::SoundOffLine), "0") << "the player's choice is kept for the next run";
+    written.loadFromFile(folder.filePath(storage::Options::FileName));
+    EXPECT_EQ(written.line(storage::Options::SoundOffLine), "0") << "the player's choice is kept for the next run";
 }
 
 TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
@@ -186,14 +187,14 @@ TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
 TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)
 {
     start();
-    PictureControl* cell = window->CellImages[zelvo::cellIndex(3, 4)];
+    PictureControl* cell = window->CellImages[engine::cellIndex(3, 4)];
     click(cell);
     EXPECT_TRUE(window->game().isBallSelected());
-    EXPECT_EQ(window->game().selectedCell(), (zelvo::Cell{3, 4}));
-    EXPECT_EQ(cell->y(), zelvo::geometry::cellTop(4) - 2);
+    EXPECT_EQ(window->game().selectedCell(), (engine::Cell{3, 4}));
+    EXPECT_EQ(cell->y(), engine::geometry::cellTop(4) - 2);
     click(cell);
     EXPECT_FALSE(window->game().isBallSelected());
-    EXPECT_EQ(cell->y(), zelvo::geometry::cellTop(4));
+    EXPECT_EQ(cell->y(), engine::geometry::cellTop(4));
 }
 
 TEST_F(MainWindow, PauseHidesTheBoardAndStopsTheClockUntilResumed)
@@ -328,3 +329,4 @@ TEST_F(MainWindow, ClockRunsDownOnceASecond)
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+namespace zelvo::windows {
 namespace {
 
 const QString Repaired = "Файл настроек options.dat был повреждён и восстановлен. "
@@ -20,7 +21,7 @@ const QString Repaired = "Файл настроек options.dat был повр�
 // options.dat written by one run and read by the next.
 class OptionsFile : public ProgramTest {
 protected:
-    QString path() const { return folder.filePath(options::FileName); }
+    QString path() const { return folder.filePath(storage::Options::FileName); }
 
     QByteArray bytes() const { return bytesOf(path()); }
 
@@ -52,7 +53,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static QStringList defaultLines() { return options::Options().lines(); }
+    static QStringList defaultLines() { return storage::Options().lines(); }
 
     // A run's file: every window placed, the sound on, and the default table.
     static QStringList placedLines()
@@ -160,7 +161,7 @@ TEST_F(OptionsFile, DamagedFileShowsOneMessageAndTheProgramRunsOn)
         QStringList stored = defaultLines();
         for (int i = 0; i < 10; ++i)
             stored[i] = "50";
-        stored[options::SoundOffLine] = "1";
+        stored[storage::Options::SoundOffLine] = "1";
         stored[line] = text;
         return stored;
     };
@@ -199,8 +200,8 @@ TEST_F(OptionsFile, FileThatEndsEarlyIsCompletedAndKeptBesideIt)
     QStringList played = placedLines();
     played[50] = "a note";
     for (int place = 0; place < 9; ++place) {
-        played[options::FirstNameLine + place] = "Игрок";
-        played[options::FirstScoreLine + place] = QString::number(9000 - place);
+        played[storage::Options::FirstNameLine + place] = "Игрок";
+        played[storage::Options::FirstScoreLine + place] = QString::number(9000 - place);
     }
     const QByteArray whole = encoded(played);
     const QByteArray randomBytes = [] {
@@ -313,3 +314,4 @@ TEST_F(OptionsFile, StartRemovesTheTemporaryFilesOfAKilledWriteOnly)
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 
+namespace zelvo::windows {
 namespace {
 
 // The program holds its pictures as pixels the build makes from the PNGs under
@@ -65,10 +66,11 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngs)
         }
         EXPECT_TRUE(unseen.isEmpty()) << "shown by no control: " << unseen.join(u' ').toStdString();
     }
-    for (int colour = 0; colour < zelvo::ColourCount; ++colour)
+    for (int colour = 0; colour < engine::ColourCount; ++colour)
         EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
             == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
             << "ball " << colour;
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+namespace zelvo::windows {
+
 inline const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
 
 // The program as a player meets it: its five windows started in a folder of their own,
@@ -67,7 +69,7 @@ protected:
     // Starts the program and lets any runs of the first board clear away.
     void start()
     {
-        program = std::make_unique<ZelvoProgram>();
+        program = std::make_unique<app::ZelvoProgram>();
         program->createWindows([] { return std::int64_t{1'700'000'000}; });
         window = frmZelvo;
         window->show();
@@ -126,12 +128,14 @@ protected:
 
     QTemporaryDir folder;
     QString previousFolder;
-    MessageSinkRecorder boxes;
+    test::MessageSinkRecorder boxes;
     // The answers of the file dialogs in turn: a path, or none for a cancelled dialog.
     std::deque<std::optional<QString>> fileChoices;
     std::vector<platform::FileRequest> fileRequests;
     // What happens while a file dialog is open, before it is answered.
     std::function<void()> duringDialog;
-    std::unique_ptr<ZelvoProgram> program;
+    std::unique_ptr<app::ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
 };
+
+} // namespace zelvo::windows

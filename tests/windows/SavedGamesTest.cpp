@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+namespace zelvo::windows {
 namespace {
 
 using platform::PictureControl;
@@ -13,7 +14,7 @@ using platform::PictureControl;
 // What a saved game changes, taken together so that a test can see that nothing did.
 struct GameState {
     QString score, clock;
-    zelvo::Board board;
+    engine::Board board;
     bool over, paused, clockRuns, saveEnabled;
     friend bool operator==(const GameState&, const GameState&) = default;
 };
@@ -99,7 +100,7 @@ TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
     EXPECT_EQ(state().score, saved.score);
     EXPECT_EQ(state().clock.left(6), saved.clock.left(6));
     EXPECT_EQ(state().board, saved.board);
-    for (int index = 0; index < zelvo::CellCount; ++index)
+    for (int index = 0; index < engine::CellCount; ++index)
         EXPECT_EQ(window->CellImages[index]->picture().cacheKey(), window->BallImages[saved.board[index]].cacheKey());
     EXPECT_TRUE(boxes.boxes.size() <= 1) << "at most the sound warning";
 }
@@ -117,8 +118,8 @@ TEST_F(SavedGames, OnlyTheSecondCopyIsReadAndOtherLinesReachTheNextSave)
 
     load(file("edited.zlv"));
     EXPECT_EQ(window->game().board(), [&] {
-        zelvo::Board board{};
-        for (int cell = 0; cell < zelvo::CellCount; ++cell)
+        engine::Board board{};
+        for (int cell = 0; cell < engine::CellCount; ++cell)
             board[cell] = lines[364 + cell].toInt();
         return board;
     }());
@@ -318,11 +319,11 @@ TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
 {
     start();
     save(file("game.zlv"));
-    const zelvo::Board saved = window->game().board();
+    const engine::Board saved = window->game().board();
 
-    zelvo::Board withRun = saved;
+    engine::Board withRun = saved;
     for (int column = 0; column < 3; ++column)
-        withRun[zelvo::cellIndex(column, 7)] = 5;
+        withRun[engine::cellIndex(column, 7)] = 5;
     window->game().setBoard(withRun);
     ASSERT_GT(window->game().FindMatches(), 0);
     const QString score = window->Label2->text();
@@ -341,3 +342,4 @@ TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -8,6 +8,7 @@
 
 #include <QMediaDevices>
 
+namespace zelvo::windows {
 namespace {
 
 using platform::PictureControl;
@@ -16,8 +17,8 @@ class SideWindows : public ProgramTest {
 protected:
     QString row(int place) const
     {
-        return frmZelvo->ListBox1.line(options::FirstNameLine + place - 1) + " "
-            + frmZelvo->ListBox1.line(options::FirstScoreLine + place - 1);
+        return frmZelvo->ListBox1.line(storage::Options::FirstNameLine + place - 1) + " "
+            + frmZelvo->ListBox1.line(storage::Options::FirstScoreLine + place - 1);
     }
 };
 
@@ -102,7 +103,7 @@ TEST_F(SideWindows, NewGameAnsweredNoChangesNothing)
 {
     start();
     boxes.boxes.clear();
-    const zelvo::Board board = window->game().board();
+    const engine::Board board = window->game().board();
     moveOver(window->imNewGame01);
     click(window->imNewGame03);
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -119,7 +120,7 @@ TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
     start();
     boxes.answer = true;
     window->Label2->setText("777");
-    const zelvo::Board board = window->game().board();
+    const engine::Board board = window->game().board();
     bool asked = false;
     whenShown(frmDialog, [&] {
         asked = true;
@@ -142,8 +143,8 @@ TEST_F(SideWindows, NewGameWhoseRankingFailsLeavesTheOldGameRunning)
     start();
     boxes.answer = true;
     window->Label2->setText("777");
-    window->ListBox1.setLine(options::FirstScoreLine, "xyz");
-    const zelvo::Board board = window->game().board();
+    window->ListBox1.setLine(storage::Options::FirstScoreLine, "xyz");
+    const engine::Board board = window->game().board();
     boxes.boxes.clear();
     moveOver(window->imNewGame01);
     click(window->imNewGame03);
@@ -159,7 +160,7 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
     start();
     boxes.answer = true;
     window->Label2->setText("777");
-    const zelvo::Board board = window->game().board();
+    const engine::Board board = window->game().board();
     whenShown(frmDialog, [&] {
         // The last removal cycle of the game being ranked finds no move left.
         platform::guarded([this] { window->game().EnterGameOver(); });
@@ -255,3 +256,4 @@ TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)
 }
 
 } // namespace
+} // namespace zelvo::windows

@@ -95,38 +95,37 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     if (!pixelsFile.commit())
         return fail("cannot write " + pixelsOut);
 
-    QString source = QStringLiteral(
-        "// Made by zelvo_picture_pack from the PNGs under data/pictures at every build.\n"
-        "#include \"windows/PictureTable.h\"\n\n"
-        "// The pixels, aligned for any use of them, in the program's read-only data.\n"
-        "asm(\".section .rodata\\n\"\n"
-        "    \".balign %1\\n\"\n"
-        "    \".globl zelvoPicturePixels\\n\"\n"
-        "    \".hidden zelvoPicturePixels\\n\"\n"
-        "    \"zelvoPicturePixels:\\n\"\n"
-        "    \".incbin \\\"%2\\\"\\n\"\n"
-        "    \".previous\\n\");\n"
-        "extern \"C\" const unsigned char zelvoPicturePixels[];\n\n"
-        "namespace pictures {\n\n"
-        "const unsigned char* const pixelData = zelvoPicturePixels;\n\n"
-        "namespace {\n"
-        "const StoredPicture entries[%3] = {\n")
+    QString source = QStringLiteral("// Made by zelvo_picture_pack from the PNGs under data/pictures at every build.\n"
+                                    "#include \"windows/PictureTable.h\"\n\n"
+                                    "// The pixels, aligned for any use of them, in the program's read-only data.\n"
+                                    "asm(\".section .rodata\\n\"\n"
+                                    "    \".balign %1\\n\"\n"
+                                    "    \".globl zelvoPicturePixels\\n\"\n"
+                                    "    \".hidden zelvoPicturePixels\\n\"\n"
+                                    "    \"zelvoPicturePixels:\\n\"\n"
+                                    "    \".incbin \\\"%2\\\"\\n\"\n"
+                                    "    \".previous\\n\");\n"
+                                    "extern \"C\" const unsigned char zelvoPicturePixels[];\n\n"
+                                    "namespace zelvo::windows::pictures {\n\n"
+                                    "const unsigned char* const pixelData = zelvoPicturePixels;\n\n"
+                                    "namespace {\n"
+                                    "const StoredPicture entries[%3] = {\n")
                          .arg(Alignment)
                          .arg(pixelsOut)
                          .arg(entries.size());
     for (const Entry& entry : entries)
-        source += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, %7},\n")
-                      .arg(entry.name)
-                      .arg(entry.scale)
-                      .arg(entry.pixels.width())
-                      .arg(entry.pixels.height())
-                      .arg(entry.pixels.bytesPerLine())
-                      .arg(entry.pixels.format() == QImage::Format_RGB32 ? "Format_RGB32"
-                                                                         : "Format_ARGB32_Premultiplied")
-                      .arg(entry.offset);
+        source
+            += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, %7},\n")
+                   .arg(entry.name)
+                   .arg(entry.scale)
+                   .arg(entry.pixels.width())
+                   .arg(entry.pixels.height())
+                   .arg(entry.pixels.bytesPerLine())
+                   .arg(entry.pixels.format() == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied")
+                   .arg(entry.offset);
     source += QStringLiteral("};\n} // namespace\n\n"
                              "const std::span<const StoredPicture> table(entries);\n\n"
-                             "} // namespace pictures\n");
+                             "} // namespace zelvo::windows::pictures\n");
 
     QSaveFile sourceFile(sourceOut);
     if (!sourceFile.open(QIODevice::WriteOnly) || sourceFile.write(source.toUtf8()) < 0 || !sourceFile.commit())
@@ -145,8 +144,7 @@ int main(int argc, char* argv[])
     QStringList pngs;
     for (int i = 4; i < argc; ++i)
         pngs.append(QString::fromLocal8Bit(argv[i]));
-    return pack(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-               pngs)
+    return pack(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), pngs)
         ? 0
         : 1;
 }
