@@ -24,8 +24,9 @@ TEST_F(HighDensity, EveryPictureHasTwiceThePixelsAtTheSameSize)
             const QPixmap picture = control->picture();
             ASSERT_FALSE(picture.isNull());
             EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-            if (!control->isStretched())
+            if (!control->isStretched()) {
                 EXPECT_EQ(picture.size(), 2 * control->size()) << "drawn at twice the pixels, shown at its size";
+            }
             ++pictures;
         }
     }
