@@ -25,6 +25,8 @@ namespace zelvo::windows {
 using engine::Caption;
 using engine::TimerName;
 using platform::PictureControl;
+using storage::Options;
+using storage::SavedGame;
 namespace geometry = engine::geometry;
 
 TfrmZelvo* frmZelvo = nullptr;
@@ -76,7 +78,7 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
     buildFace();
     buildButtons();
     connectTimers();
-    for (int line = 0; line < storage::SavedGame::LineCount; ++line)
+    for (int line = 0; line < SavedGame::LineCount; ++line)
         SaveList.append(QString());
     m_game.dealFirstBoard();
 }
@@ -221,36 +223,35 @@ void TfrmZelvo::FormCreate()
 
 void TfrmZelvo::readOptions()
 {
-    const std::vector<storage::DesignPlace> windows{
-        {storage::Options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
-        {storage::Options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
-        {storage::Options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
-        {storage::Options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
-        {storage::Options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
+    const std::vector<storage::DesignPlace> windows{{Options::MainWindowLines, DesignPosition.x(), DesignPosition.y()},
+        {Options::AboutLines, TfrmAbout::DesignPosition.x(), TfrmAbout::DesignPosition.y()},
+        {Options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
+        {Options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
+        {Options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
     switch (ListBox1.read(StartupDir, windows)) {
-    case storage::Options::Reading::NoFile:
+    case Options::Reading::NoFile:
         return;
-    case storage::Options::Reading::Whole:
+    case Options::Reading::Whole:
         break;
-    case storage::Options::Reading::Completed:
+    case Options::Reading::Completed:
         platform::showError(QStringLiteral("Ошибка"),
             QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
                            "Прежний файл сохранён как options.dat.bak."));
         break;
-    case storage::Options::Reading::CompletedUncopied:
+    case Options::Reading::CompletedUncopied:
         platform::showError(QStringLiteral("Ошибка"),
             QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
                            "Копию файла сохранить не удалось, поэтому он останется как есть."));
         break;
     }
     showBestResult();
-    restorePosition(*this, ListBox1, storage::Options::MainWindowLines);
+    restorePosition(*this, ListBox1, Options::MainWindowLines);
     setSoundOn(!ListBox1.soundOff());
 }
 
 void TfrmZelvo::FormDestroy()
 {
-    storePosition(*this, ListBox1, storage::Options::MainWindowLines);
+    storePosition(*this, ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
     ListBox1.write();
 }
@@ -504,14 +505,14 @@ void TfrmZelvo::ShowTimerTimer()
 void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer, *imGameOver);
-    const std::optional<QString> path = platform::chooseFile(
-        {platform::FileRequest::Purpose::Open, StartupDir, {storage::SavedGame::OpenFilter}, QString()});
+    const std::optional<QString> path
+        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString()});
     if (!path)
         return;
     storage::LineList file;
     file.loadFromFile(*path);
     // Checked whole first: a file that is refused changes nothing.
-    const storage::SavedGame loaded = storage::SavedGame::read(file, *path);
+    const SavedGame loaded = SavedGame::read(file, *path);
     SaveList = file;
     m_game.abortRemovalCycle();
     Label2->setText(loaded.score);
@@ -532,11 +533,10 @@ void TfrmZelvo::imMSave1MouseUp()
         return;
     ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
-        {storage::SavedGame::OpenFilter, storage::SavedGame::AllFilesFilter}, storage::SavedGame::Suffix});
+        {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix});
     if (!path)
         return;
-    const storage::SavedGame saved{
-        Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
+    const SavedGame saved{Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
     saved.write(SaveList);
     SaveList.saveToFile(*path);
 }
