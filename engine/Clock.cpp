@@ -1,5 +1,7 @@
 #include "engine/Clock.h"
 
+#include "engine/Integers.h"
+
 namespace zelvo::engine {
 
 ClockValue tickDown(ClockValue clock)
@@ -24,6 +26,8 @@ ClockValue addSeconds(ClockValue clock, long long seconds)
     clock.seconds %= 60;
     clock.hours += clock.minutes / 60;
     clock.minutes %= 60;
+    if (clock.hours > LargestCount)
+        return ClockValue{LargestCount, 59, 59};
     return clock;
 }
 

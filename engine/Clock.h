@@ -15,7 +15,8 @@ struct ClockValue {
 // One second off; a clock at 00:00:00 stays there.
 ClockValue tickDown(ClockValue clock);
 
-// Adds `seconds` and carries whole minutes and hours, however many.
+// Adds `seconds` and carries whole minutes and hours, however many, up to
+// LargestCount:59:59, where the clock stops growing.
 ClockValue addSeconds(ClockValue clock, long long seconds);
 
 bool isZero(const ClockValue& clock);

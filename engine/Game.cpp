@@ -2,6 +2,7 @@
 
 #include "engine/Integers.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -73,7 +74,8 @@ void Game::payForBalls(int balls, int pointsAndSecondsEach)
 {
     AddBonusTime(balls * pointsAndSecondsEach);
     const long long score = readInteger(Caption::Score);
-    m_face.setCaption(Caption::Score, std::to_string(score + balls * pointsAndSecondsEach));
+    m_face.setCaption(
+        Caption::Score, std::to_string(std::min<long long>(score + balls * pointsAndSecondsEach, LargestCount)));
 }
 
 void Game::clickCell(Cell clicked)

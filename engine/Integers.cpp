@@ -23,7 +23,7 @@ std::string shortQuote(const std::string& text)
     return text;
 }
 
-int parseInteger(const std::string& text)
+std::optional<int> toInteger(const std::string& text)
 {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -34,8 +34,16 @@ int parseInteger(const std::string& text)
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw invalidIntegerError(text);
+        return std::nullopt;
     return value;
+}
+
+int parseInteger(const std::string& text)
+{
+    const std::optional<int> value = toInteger(text);
+    if (!value)
+        throw invalidIntegerError(text);
+    return *value;
 }
 
 } // namespace zelvo::engine

@@ -2,9 +2,15 @@
 
 #include "error/AppError.h"
 
+#include <optional>
 #include <string>
 
 namespace zelvo::engine {
+
+// The largest score, and the largest hour count of the clock, that the game keeps: a find
+// or a bonus past it leaves it there, so that whatever a saved game holds, the loader
+// (which refuses more) reads it back.
+constexpr int LargestCount = 999'999'999;
 
 // The integer error: "'12a' is not a valid integer value", quoting the text short.
 AppError invalidIntegerError(const std::string& text);
@@ -15,7 +21,10 @@ AppError invalidIntegerError(const std::string& text);
 std::string shortQuote(const std::string& text);
 
 // An optional sign followed by decimal digits, within signed 32 bits; anything else,
-// blanks included, raises invalidIntegerError.
+// blanks included, is none.
+std::optional<int> toInteger(const std::string& text);
+
+// The same, raising invalidIntegerError for what is no integer.
 int parseInteger(const std::string& text);
 
 } // namespace zelvo::engine

@@ -18,12 +18,9 @@ constexpr int BoardOffset = 4;
 int numberAt(const LineList& lines, int line, int lowest, int highest, const QString& path)
 {
     const QString text = lines.line(line);
-    try {
-        const int value = engine::parseInteger(text.toStdString());
-        if (value >= lowest && value <= highest)
-            return value;
-    } catch (const AppError&) {
-    }
+    if (const std::optional<int> value = engine::toInteger(text.toStdString());
+        value && *value >= lowest && *value <= highest)
+        return *value;
     refuse(path,
         QStringLiteral("в строке %1 записано «%2», а должно быть число от %3 до %4")
             .arg(line + 1)
@@ -48,11 +45,9 @@ SavedGame SavedGame::read(const LineList& lines, const QString& path)
 {
     if (lines.count() < LineCount)
         refuse(path, QStringLiteral("строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
-    // Room to grow: a find adds at most 64 points, so a loaded score can never overflow
-    // the caption's integer, which every later find parses.
-    constexpr int anyNumber = 999'999'999;
-    numberAt(lines, CopyRead, 0, anyNumber, path);
-    numberAt(lines, CopyRead + 1, 0, anyNumber, path);
+    // The score and the hours stop growing there, so whatever the game saves loads again.
+    numberAt(lines, CopyRead, 0, engine::LargestCount, path);
+    numberAt(lines, CopyRead + 1, 0, engine::LargestCount, path);
     numberAt(lines, CopyRead + 2, 0, 59, path);
     numberAt(lines, CopyRead + 3, 0, 59, path);
     SavedGame game;

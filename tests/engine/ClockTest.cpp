@@ -1,9 +1,16 @@
 #include "ErrorMessage.h"
 #include "GameFixture.h"
+#include "engine/Integers.h"
 
 #include <gtest/gtest.h>
 
 namespace zelvo::engine {
+
+void PrintTo(const ClockValue& clock, std::ostream* out)
+{
+    *out << clock.hours << ':' << clock.minutes << ':' << clock.seconds;
+}
+
 namespace {
 
 TEST(Clock, TicksDownAndAddsWithCarries)
@@ -33,6 +40,9 @@ TEST(Clock, TicksDownAndAddsWithCarries)
         {{0, 0, 59}, 128, {0, 3, 7}},
         {{0, 58, 59}, 128, {1, 1, 7}},
         {{99, 59, 59}, 1, {100, 0, 0}},
+        {{LargestCount, 59, 59}, 1, {LargestCount, 59, 59}},
+        {{LargestCount - 1, 59, 59}, 64, {LargestCount, 1, 3}},
+        {{LargestCount, 59, 0}, 128, {LargestCount, 59, 59}},
     };
     for (const auto& b : bonuses)
         EXPECT_EQ(addSeconds(b.from, b.seconds), b.sum);
@@ -71,6 +81,35 @@ TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
     face.setClock("00", "5x", "10");
     EXPECT_EQ(test::messageOf([&] { game.tickClock(); }), "'5x' is not a valid integer value");
     EXPECT_EQ(face.clock(), "00:5x:10");
+}
+
+using Paying = GameFixture;
+
+TEST_F(Paying, ScoreAndHoursStopAtTheLargestCountASavedGameHolds)
+{
+    const struct {
+        const char* score;
+        const char* hours;
+        const char* minutes;
+        const char* seconds;
+        const char* paidScore;
+        const char* paidClock;
+    } cases[] = {
+        {"999999999", "999999999", "59", "59", "999999999", "999999999:59:59"},
+        {"999999998", "999999999", "59", "58", "999999999", "999999999:59:59"},
+        {"999999990", "999999998", "59", "59", "999999993", "999999999:00:02"},
+        {"999999999", "00", "00", "27", "999999999", "00:00:30"},
+        {"5", "999999999", "59", "50", "8", "999999999:59:53"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score + std::string(" ") + c.hours);
+        start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
+        face.captions[Caption::Score] = c.score;
+        face.setClock(c.hours, c.minutes, c.seconds);
+        ASSERT_EQ(game.FindMatches(), 3);
+        EXPECT_EQ(face.captions[Caption::Score], c.paidScore);
+        EXPECT_EQ(face.clock(), c.paidClock);
+    }
 }
 
 using NewGame = GameFixture;
