@@ -28,8 +28,14 @@ QByteArray encode(const QString& text)
     }();
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (QChar c : text)
-        bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : table.value(c, '?'));
+    for (QChar c : text) {
+        // A line break or a NUL inside a line would split it, or end the file, when it is
+        // read back; a blank keeps every line in its place.
+        if (c == u'\r' || c == u'\n' || c == u'\0')
+            bytes.append(' ');
+        else
+            bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : table.value(c, '?'));
+    }
     return bytes;
 }
 

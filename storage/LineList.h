@@ -17,8 +17,9 @@ AppError cannotCreateFileError(const std::string& path);
 // The lines of a text file in the Windows Cyrillic code page 1251, the form in which
 // the game keeps its options and saved games. Reading takes CR LF, a lone LF and a
 // lone CR as line ends, lets a line end at the very end open no further line, and stops
-// at a NUL byte. Writing ends every line, the last one too, with CR LF, and writes a
-// character the code page lacks as '?'.
+// at a NUL byte. Writing ends every line, the last one too, with CR LF, writes a
+// character the code page lacks as '?', and a line break or a NUL inside a line as a
+// blank, so that each line reads back as one line, whatever was put in it.
 class LineList {
 public:
     int count() const { return int(m_lines.size()); }

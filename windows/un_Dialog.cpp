@@ -3,13 +3,34 @@
 #include "platform/ErrorBox.h"
 #include "windows/Pictures.h"
 
+#include <QValidator>
+
 namespace zelvo::windows {
 
 TfrmDialog* frmDialog = nullptr;
 
 namespace {
+
 const QString Window = QStringLiteral("dialog");
-}
+
+// A name is one line of options.dat and one line of the results. Typing puts no control
+// character in the field, but pasting does (a line break copied along, a tab from a
+// table, a NUL): each becomes a blank.
+class OneLineName : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        for (QChar& c : input) {
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = u' ';
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(300, 177), DesignPosition, storage::Options::DialogLines, options, sounds)
@@ -21,6 +42,7 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(156, 82, 121, 21);
     Edit1->setMaxLength(NameLength);
+    Edit1->setValidator(new OneLineName(Edit1));
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);

@@ -89,6 +89,32 @@ TEST_F(LineListFiles, WritesCodePage1251WithCrLfAfterEveryLine)
         QByteArray("\xCD\xE5\xE8\xE7\xE2\xE5\xF1\xF2\xED\xFB\xE9\r\n\r\n-45\r\n\xA8\xB8 \xE0??\x88\r\n"));
 }
 
+TEST_F(LineListFiles, LineBreakOrNulInsideALineIsWrittenAsABlank)
+{
+    const struct {
+        QString line;
+        QByteArray written;
+    } cases[] = {
+        {"Ann\nBob", "Ann Bob\r\n"},
+        {"Ann\rBob", "Ann Bob\r\n"},
+        {"Ann\r\nBob", "Ann  Bob\r\n"},
+        {QString::fromLatin1("Ann\0Bob", 7), "Ann Bob\r\n"},
+        {"\n", " \r\n"},
+        {"Ann\tBob", "Ann\tBob\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toHex(' ').toStdString());
+        LineList list;
+        list.append(c.line);
+        list.append("405");
+        list.saveToFile(path("out.txt"));
+        EXPECT_EQ(read(path("out.txt")), c.written + "405\r\n");
+        LineList back;
+        back.loadFromFile(path("out.txt"));
+        EXPECT_EQ(back.count(), 2);
+    }
+}
+
 TEST_F(LineListFiles, SavedLinesReadBackTheSame)
 {
     LineList list;

@@ -6,6 +6,8 @@
 #include "windows/unRecords.h"
 #include "windows/un_Dialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMediaDevices>
 
 namespace zelvo::windows {
@@ -57,6 +59,34 @@ TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
         EXPECT_EQ(frmDialog->showModal(), 1);
         EXPECT_EQ(frmDialog->Edit1->text(), c.name);
         EXPECT_FALSE(frmDialog->isVisible());
+    }
+}
+
+TEST_F(SideWindows, PastedLineBreaksTabsAndNulBecomeBlanksInTheName)
+{
+    start();
+    const struct {
+        const char* what;
+        QString pasted;
+        QString name;
+    } cases[] = {
+        {"line break", "Ann\nBob", "Ann Bob"},
+        {"Windows line break", "Ann\r\nBob", "Ann  Bob"},
+        {"copied with its line end", "Ann\n", "Ann "},
+        {"tab", "Ann\tBob", "Ann Bob"},
+        {"NUL", QString::fromLatin1("Ann\0Bob", 7), "Ann Bob"},
+        {"Unicode line separator", QString("Ann") + QChar::LineSeparator + "Bob", "Ann Bob"},
+        {"long, cut at eighteen", "Анна\tМария\nИвановна Петрова", "Анна Мария Ивановн"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        whenShown(frmDialog, [] {
+            QTest::keyClick(frmDialog->Edit1, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+        });
+        frmDialog->showModal();
+        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
     }
 }
 
