@@ -1,9 +1,10 @@
 #include "storage/LineList.h"
 
+#include "storage/ReplaceFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace zelvo::storage {
@@ -112,10 +113,7 @@ void LineList::saveToFile(const QString& path) const
     QByteArray bytes;
     for (const QString& line : m_lines)
         bytes += encode(line) + "\r\n";
-    QSaveFile file(path);
-    // commit() of Qt 6.4 renames even when its own last flush fails, so the flush that
-    // can fail comes first, and a failed one leaves the old file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!replaceFile(path, bytes))
         throw cannotCreateFileError(path.toStdString());
 }
 

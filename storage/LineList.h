@@ -42,8 +42,8 @@ public:
     void loadFromFile(const QString& path);
     // Replaces the lines by those of a file's bytes.
     void loadFromBytes(QByteArray bytes);
-    // Replaces the file as a whole or not at all; raises the cannot-create error
-    // naming the path and leaves an old file as it was.
+    // Replaces the file as a whole or not at all (see replaceFile); raises the
+    // cannot-create error naming the path and leaves an old file as it was.
     void saveToFile(const QString& path) const;
 
 private:

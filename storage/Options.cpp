@@ -1,11 +1,11 @@
 #include "storage/Options.h"
 
 #include "engine/Integers.h"
+#include "storage/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zelvo::storage {
 namespace {
@@ -47,8 +47,7 @@ QString Options::path(const QString& name) const
 Options::Reading Options::read(const QString& folder, const std::vector<DesignPlace>& windows)
 {
     m_folder = folder;
-    // This run has written nothing yet: what is there was left by an earlier one.
-    removeStrayTemporaries(QDateTime::currentDateTime());
+    removeUnfinishedWrites();
     // Read by its bare name, which is what a message about it shows; the start-up folder
     // is the current one at this point.
     const QFileInfo file(FileName);
@@ -94,39 +93,15 @@ bool Options::completeMissingLines(const std::vector<DesignPlace>& windows)
 bool Options::keepBackup() const
 {
     QFile original(path(FileName));
-    if (!original.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = original.readAll();
-    QSaveFile copy(path(BackupName));
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return original.open(QIODevice::ReadOnly) && replaceFile(path(BackupName), original.readAll());
 }
 
-namespace {
-
-// The name a safe write gives its file before renaming it over the old one: the file's
-// name, a dot and six ASCII letters or digits. Told apart by hand, since a name filter
-// or a regular expression would compile one on every start and keep the engine resident.
-bool isTemporaryOf(QStringView name, QStringView file)
+void Options::removeUnfinishedWrites() const
 {
-    if (name.size() != file.size() + 7 || !name.startsWith(file) || name[file.size()] != u'.')
-        return false;
-    for (const QChar letter : name.sliced(file.size() + 1)) {
-        const char16_t c = letter.unicode();
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-void Options::removeStrayTemporaries(const QDateTime& before) const
-{
-    const QFileInfoList candidates = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& file : candidates) {
-        if (isTemporaryOf(file.fileName(), FileName) && file.lastModified() < before)
-            QFile::remove(file.filePath());
-    }
+    // Only one copy of the game plays in a folder, and this one has written nothing yet:
+    // an unfinished file there was left by a write that was killed.
+    for (const QString& name : {FileName, BackupName})
+        QFile::remove(unfinishedPathOf(path(name)));
 }
 
 QString Options::bestResult() const

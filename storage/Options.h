@@ -2,7 +2,6 @@
 
 #include "storage/LineList.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -103,7 +102,7 @@ public:
 private:
     bool completeMissingLines(const std::vector<DesignPlace>& windows);
     bool keepBackup() const;
-    void removeStrayTemporaries(const QDateTime& before) const;
+    void removeUnfinishedWrites() const;
     QString path(const QString& name) const;
 
     LineList m_lines;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,22 @@ TEST_F(LineListFiles, OnlyARegularFileOfAtMostSixteenMegabytesIsRead)
     list.loadFromFile(path("link-to-file"));
     EXPECT_EQ(list.lines(), QStringList({"kept"}));
     ::close(socketHandle);
+}
+
+TEST_F(LineListFiles, SaveReplacesTheFileALinkNamesAndKeepsItsPermissions)
+{
+    const QString target = write("old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QFileDevice::Permissions permissions = QFile::permissions(target);
+    ASSERT_TRUE(QFile::link(target, path("link")));
+    LineList list;
+    list.append("new");
+    list.saveToFile(path("link"));
+
+    EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
+    EXPECT_EQ(read(target), "new\r\n");
+    EXPECT_EQ(QFile::permissions(target), permissions);
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList({"lines.txt", "link"}));
 }
 
 TEST_F(LineListFiles, SaveIntoAMissingFolderCannotCreateTheFile)

@@ -289,28 +289,35 @@ TEST_F(OptionsFile, WhatIsNotARegularFileOfSensibleSizeIsNeitherReadNorReplaced)
     }
 }
 
-TEST_F(OptionsFile, StartRemovesTheTemporaryFilesOfAKilledWriteOnly)
+TEST_F(OptionsFile, StartRemovesOnlyWhatAKilledWriteOfItsOwnLeft)
 {
-    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
-    const QDateTime future = QDateTime::currentDateTime().addSecs(3600);
     const struct {
         QString name;
-        QDateTime modified;
         bool removed;
     } cases[] = {
-        {"options.dat.AbCxYz", past, true}, {"options.dat.Qw3rT9", past, true}, {"options.dat.AbCxYz1", past, false},
-        {"options.dat.AbCx", past, false}, {"options.dat.bak", past, false}, {"other.dat.AbCxYz", past, false},
-        {"options.dat.Ab-xYz", past, false}, {"OPTIONS.DAT.AbCxYz", past, false},
-        {"options.dat.NewOne", future, false}, // not older than the start
+        {"options.dat.zelvo-unfinished", true},
+        {"options.dat.bak.zelvo-unfinished", true},
+        // The player's own files, whatever they look like.
+        {"options.dat.backup", false},
+        {"options.dat.old123", false},
+        {"options.dat.2024ab", false},
+        {"options.dat.AbCxYz", false},
+        {"options.dat.bak", false},
+        {"other.dat.zelvo-unfinished", false},
+        {"options.dat.zelvo-unfinished2", false},
     };
+    // All of them older than the start, as what a killed write left would be.
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
     for (const auto& c : cases) {
         QFile file(folder.filePath(c.name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.setFileTime(c.modified, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
     }
     start();
     for (const auto& c : cases)
         EXPECT_NE(QFile::exists(folder.filePath(c.name)), c.removed) << c.name.toStdString();
+    stop();
+    EXPECT_FALSE(QFile::exists(folder.filePath("options.dat.zelvo-unfinished"))) << "a whole write leaves nothing";
 }
 
 } // namespace
