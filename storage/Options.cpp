@@ -56,7 +56,8 @@ Options::Reading Options::read(const QString& folder, const std::vector<DesignPl
     // Stays set when the read below raises, so that the end does not overwrite the file.
     m_keepFile = true;
     m_lines.loadFromFile(FileName);
-    if (!completeMissingLines(windows)) {
+    const bool completed = completeMissingLines(windows);
+    if (!repairDamagedScores() && !completed) {
         m_keepFile = false;
         return Reading::Whole;
     }
@@ -88,6 +89,20 @@ bool Options::completeMissingLines(const std::vector<DesignPlace>& windows)
         }
     }
     return true;
+}
+
+bool Options::repairDamagedScores()
+{
+    bool repaired = false;
+    for (int row = 0; row < Places; ++row) {
+        if (engine::toInteger(scoreText(row).toStdString()))
+            continue;
+        const LineList defaults = defaultLines();
+        for (const int line : {FirstNameLine + row, FirstScoreLine + row})
+            setLine(line, defaults.line(line));
+        repaired = true;
+    }
+    return repaired;
 }
 
 bool Options::keepBackup() const

@@ -64,7 +64,8 @@ public:
     enum class Reading {
         NoFile, // the defaults stand
         Whole,
-        // The file ended early and was completed; a copy of it is kept as options.dat.bak.
+        // The file ended early, or held a score that is not a number, and was repaired; a
+        // copy of it is kept as options.dat.bak.
         Completed,
         // The same, but no copy could be kept: the file is then left as it is at the end.
         CompletedUncopied,
@@ -72,9 +73,11 @@ public:
     // Reads options.dat at start from `folder`, the current folder, after removing what a
     // write killed half way left there. A file that ends early is completed as a first run would have the
     // lines it lacks: a window whose place is cut off stands at its design place, the
-    // sound is off and the missing rows of the table are the default ones. A folder of
-    // that name is no file. Anything else that cannot be read (a pipe, a device, a file
-    // too large) raises its error, and such a file is never replaced at the end.
+    // sound is off and the missing rows of the table are the default ones. A row whose
+    // score is not a number, which would stop every ranking, is put back to its default
+    // row as a missing one is; every other row stays. A folder of that name is no file.
+    // Anything else that cannot be read (a pipe, a device, a file too large) raises its
+    // error, and such a file is never replaced at the end.
     Reading read(const QString& folder, const std::vector<DesignPlace>& windows);
     // Writes the whole list to options.dat in the folder read from (the current folder
     // when none was), replacing the old file as a whole or not at all.
@@ -101,6 +104,7 @@ public:
 
 private:
     bool completeMissingLines(const std::vector<DesignPlace>& windows);
+    bool repairDamagedScores();
     bool keepBackup() const;
     void removeUnfinishedWrites() const;
     QString path(const QString& name) const;

@@ -2,7 +2,7 @@
 // the options list at start: the best-result label, the window places, the sound switch
 // and the results rows, then ranks and enters a result and writes the file back. A
 // damaged file may raise the game's own errors, which the program shows in its error
-// box; anything else is a fault.
+// box; anything else is a fault. Whatever the file held, the ranking works.
 #include "error/AppError.h"
 #include "storage/Options.h"
 
@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     Options list;
-    const Options::Reading reading = list.read(folder.path(), {{Options::HelpLines, 531, 167}});
+    list.read(folder.path(), {{Options::HelpLines, 531, 167}});
     // Whatever the file held, every line the game reads is there after reading it.
-    if (reading != Options::Reading::Whole && list.count() != Options::LineCount)
+    if (list.count() < Options::LineCount)
         std::abort();
     tolerate([&] { list.bestResult(); });
     for (int line = 0; line <= Options::SoundOffLine; ++line)
@@ -54,10 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tolerate([&] { list.nameText(row); });
         tolerate([&] { list.scoreText(row); });
     }
-    tolerate([&] {
-        if (const auto row = list.placeFor(300))
-            list.insert(*row, QStringLiteral("Игрок"), 300);
-    });
+    // Nor does any score stop a ranking: a damaged one was repaired on reading.
+    if (const auto row = list.placeFor(300))
+        list.insert(*row, QStringLiteral("Игрок"), 300);
     list.write();
     return 0;
 }

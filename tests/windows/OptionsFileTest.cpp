@@ -320,5 +320,48 @@ TEST_F(OptionsFile, StartRemovesOnlyWhatAKilledWriteOfItsOwnLeft)
     EXPECT_FALSE(QFile::exists(folder.filePath("options.dat.zelvo-unfinished"))) << "a whole write leaves nothing";
 }
 
+TEST_F(OptionsFile, ScoreThatIsNotANumberIsRepairedAsAMissingRowAndRankingWorksAgain)
+{
+    const struct {
+        const char* what;
+        int row;
+        QString score;
+    } cases[] = {
+        {"letters after digits", 3, "12a"},
+        {"empty", 0, ""},
+        {"a blank before the digits", 8, " 45"},
+        {"beyond 32 bits", 5, "99999999999"},
+    };
+    putSounds(SoundFiles);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        QStringList stored = placedLines();
+        stored[storage::Options::SoundOffLine] = "1";
+        for (int row = 0; row < 9; ++row) {
+            stored[storage::Options::FirstNameLine + row] = "Игрок " + QString::number(row + 1);
+            stored[storage::Options::FirstScoreLine + row] = QString::number(9000 - row);
+        }
+        stored[storage::Options::FirstScoreLine + c.row] = c.score;
+        write(stored);
+        const QByteArray damaged = bytes();
+
+        start();
+        EXPECT_EQ(errorTexts(), QStringList{Repaired});
+        EXPECT_EQ(bytesOf(folder.filePath("options.dat.bak")), damaged);
+        QStringList repaired = stored;
+        repaired[storage::Options::FirstNameLine + c.row] = "Неизвестный";
+        repaired[storage::Options::FirstScoreLine + c.row] = QString::number(405 - 45 * c.row);
+        EXPECT_EQ(window->ListBox1.lines(), repaired) << "every readable row stays";
+        EXPECT_EQ(frmRecords->RecordLabels[c.row]->text(), QString::number(c.row + 1) + ". Неизвестный");
+
+        window->Label2->setText("10000");
+        whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+        EXPECT_TRUE(frmRecords->CheckNewRecord());
+        EXPECT_EQ(window->Label1->text(), "Неизвестный  -  10000");
+        stop();
+    }
+}
+
 } // namespace
 } // namespace zelvo::windows
