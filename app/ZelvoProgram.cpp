@@ -33,22 +33,28 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     create(frmHelp, options, sounds);
     windows::TfrmZelvo* main = frmZelvo;
     create(frmRecords, options, sounds,
-        windows::TfrmRecords::Ranking{[main] { return main->Label2->text(); }, [main] { main->showBestResult(); }});
+        windows::TfrmRecords::Ranking{
+            [main] { return main->Label2->text(); }, [main] { main->showBestResult(); }, [this] { writeOptions(); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
 }
 
 ZelvoProgram::~ZelvoProgram()
 {
-    while (!m_windows.empty()) {
-        platform::guarded([this] { m_windows.back()->FormDestroy(); });
+    writeOptions();
+    while (!m_windows.empty())
         m_windows.pop_back();
-    }
     frmDialog = nullptr;
     frmAbout = nullptr;
     frmRecords = nullptr;
     frmHelp = nullptr;
     frmZelvo = nullptr;
+}
+
+void ZelvoProgram::writeOptions()
+{
+    for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
+        platform::guarded([window] { (*window)->FormDestroy(); });
 }
 
 void ZelvoProgram::run()

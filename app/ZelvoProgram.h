@@ -9,9 +9,8 @@
 namespace zelvo::app {
 
 // The program's five windows from start-up to shut-down: created in their fixed order,
-// each running its creation handler, and destroyed in the reverse order, each running
-// its destruction handler exactly once, so that the main window, last, writes what the
-// others stored in the options list.
+// each running its creation handler, and destroyed in the reverse order after the
+// options are written a last time.
 class ZelvoProgram {
 public:
     ZelvoProgram() = default;
@@ -23,6 +22,11 @@ public:
     void createWindows(engine::CalendarTime now);
     // Shows the main window and runs the events until the program is told to end.
     void run();
+    // Runs every window's destruction handler, the main window's last: the side windows
+    // keep their places in the options list, and the main window its own place and the
+    // sound switch, and writes the list to options.dat. The end of the program does it,
+    // and so does a ranking as soon as it has entered a result.
+    void writeOptions();
 
 private:
     template <typename Window, typename... Arguments> void create(Window*& global, Arguments&&... arguments);

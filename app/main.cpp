@@ -1,3 +1,4 @@
+#include "app/EndSignals.h"
 #include "app/ZelvoProgram.h"
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     // configuration loaded, the very one it would have loaded itself.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
+    zelvo::app::EndSignals endSignals;
     fontConfiguration.join();
     releaseMessages();
     // The program's name, not a display name: Qt would append a display name to every
@@ -97,7 +99,8 @@ int main(int argc, char* argv[])
     zelvo::app::ZelvoProgram program;
     zelvo::platform::guarded([&] {
         program.createWindows([] { return static_cast<std::int64_t>(std::time(nullptr)); });
-        program.run();
+        if (!endSignals.received())
+            program.run();
     });
     return 0;
 }

@@ -76,6 +76,7 @@ bool TfrmRecords::CheckNewRecord()
     m_options.insert(*row, frmDialog->Edit1->text(), score);
     fillRows();
     m_rankingHooks.showBestResult();
+    m_rankingHooks.writeOptions();
     return true;
 }
 

@@ -14,11 +14,12 @@ class TfrmRecords : public SideWindow {
     Q_OBJECT
 
 public:
-    // What ranking needs of the main window: its score caption, and a way to show the
-    // new best result there.
+    // What ranking needs of the program: the main window's score caption, a way to show
+    // the new best result there, and a way to write the options file at once.
     struct Ranking {
         std::function<QString()> score;
         std::function<void()> showBestResult;
+        std::function<void()> writeOptions;
     };
     TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking);
 
@@ -28,7 +29,8 @@ public:
     void FormCreate() override;
 
     // Ranks the main window's score; when it enters the table, asks the player's name,
-    // puts the result in and refreshes every view of the table. True when it entered.
+    // puts the result in, refreshes every view of the table and writes the options file,
+    // so that a session that ends without the Exit keeps the result. True when it entered.
     // A call made while a ranking waits for the name ranks nothing and returns false.
     bool CheckNewRecord();
 

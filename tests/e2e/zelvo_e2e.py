@@ -7,6 +7,7 @@ The display comes from ZELVO_E2E_DISPLAY; without it the scenario is skipped (ex
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -517,11 +518,42 @@ def scenario_new_result(screen, program, data, folder):
     game.wait_for_window()
     enter_result(screen, "Masha")
     check(not screen.windows("новый рекорд"), "the name dialog is still open")
+    # Written at once: a session that ends now keeps the result.
+    with open(os.path.join(folder, "options.dat"), "rb") as f:
+        ranked = f.read().decode("cp1251").split("\r\n")
+    check(ranked[270] == "Masha", f"right after the ranking place 1 holds {ranked[270]!r}")
     exit_by_button(screen, game)
     with open(os.path.join(folder, "options.dat"), "rb") as f:
         stored = f.read().decode("cp1251").split("\r\n")
     check(stored[270] == "Masha", f"place 1 holds {stored[270]!r}")
     check(stored[271] == "Old" and stored[278] == "Old", "the older results did not move down")
+
+
+def scenario_session_end(screen, program, data, folder):
+    """The session's signals end the program as its Exit does: exit code 0 and the whole
+    options file with every place, also while a modal window is open."""
+    copy_sounds(data, folder)
+    options = os.path.join(folder, "options.dat")
+    for number, help_open in ((signal.SIGTERM, True), (signal.SIGHUP, False), (signal.SIGINT, False)):
+        name = signal.Signals(number).name
+        if os.path.exists(options):
+            os.remove(options)
+        game = Game(screen, program, folder)
+        game.wait_for_window()
+        if help_open:
+            open_help(screen, game)
+        left, top = game.origin()
+        game.process.send_signal(number)
+        code = game.exit_code()
+        check(code == 0, f"{name}: exit code {code}")
+        check(os.path.isfile(options), f"{name}: no options.dat written")
+        with open(options, "rb") as f:
+            written = f.read()
+        lines = written.split(b"\r\n")
+        check(written.endswith(b"\r\n") and len(lines) == 289, f"{name}: options.dat has {len(lines) - 1} lines")
+        check(lines[0:2] == [str(left).encode(), str(top).encode()], f"{name}: main window stored at {lines[0:2]}")
+        check(lines[6:8] == [b"531", b"167"], f"{name}: help window stored at {lines[6:8]}")
+        check(lines[279] == b"405", f"{name}: the table is not whole: {lines[270:288]}")
 
 
 def scenario_one_copy_per_folder(screen, program, data, folder):
@@ -629,6 +661,7 @@ SCENARIOS = {
     "no-sound-server": scenario_no_sound_server,
     "no-display": scenario_no_display,
     "one-copy-per-folder": scenario_one_copy_per_folder,
+    "session-end": scenario_session_end,
     "keyboard": scenario_keyboard,
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
 }

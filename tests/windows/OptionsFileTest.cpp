@@ -363,5 +363,32 @@ TEST_F(OptionsFile, ScoreThatIsNotANumberIsRepairedAsAMissingRowAndRankingWorksA
     }
 }
 
+TEST_F(OptionsFile, RankingWritesTheFileAtOnceAsTheEndWould)
+{
+    putSounds(SoundFiles);
+    QStringList stored = placedLines();
+    stored[storage::Options::SoundOffLine] = "1";
+    write(stored);
+    start();
+    window->move(-15, 40);
+    frmHelp->move(700, 10);
+    window->Label2->setText("500");
+    whenShown(frmDialog, [] {
+        type(frmDialog->Edit1, "Оля");
+        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+    });
+    ASSERT_TRUE(frmRecords->CheckNewRecord());
+
+    const QStringList ranked = lines();
+    ASSERT_EQ(ranked.size(), 288);
+    EXPECT_EQ(
+        ranked.mid(0, 11), QStringList({"-15", "40", "100", "110", "120", "130", "700", "10", "160", "170", "1"}));
+    EXPECT_EQ(ranked[storage::Options::FirstNameLine], QString("Оля"));
+    EXPECT_EQ(ranked[storage::Options::FirstScoreLine], QString("500"));
+    const QByteArray rankedBytes = bytes();
+    stop();
+    EXPECT_EQ(bytes(), rankedBytes) << "the end writes the very same file";
+}
+
 } // namespace
 } // namespace zelvo::windows
