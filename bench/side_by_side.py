@@ -20,7 +20,7 @@ Debian, Gweled (its sound switched off) and KDiamond, measured when they are ins
 --install-peers installs them first. --no-session-bus measures as under a plain window
 manager, where there is none (KDiamond then does not start).
 
-Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] BUILD DATA
+Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] [--click-only] BUILD DATA
   BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
   DATA   the folder with the six sound files
 """
@@ -265,10 +265,10 @@ def measure_click_to_sound(build_dir, data_dir, env):
             xdotool = ["xdotool", "mousemove", *map(str, SOUND_SWITCH)]
             for _ in range(CLICKS):
                 subprocess.run(xdotool, env=env, check=True)
-                drain(recorder, 0.5)
+                drain(recorder, 1.0)
                 clicked = time.monotonic()
                 subprocess.run(["xdotool", "click", "1"], env=env, check=True)
-                heard = first_loud(recorder, clicked, 1.0)
+                heard = first_loud(recorder, clicked, 2.0)
                 if heard is not None:
                     latencies.append(1000 * (heard - clicked))
         finally:
@@ -354,6 +354,7 @@ def main():
     parser.add_argument("--rounds", type=int)
     parser.add_argument("--install-peers", action="store_true", help="install gweled and kdiamond from Debian")
     parser.add_argument("--no-session-bus", action="store_true", help="start every program without a session bus")
+    parser.add_argument("--click-only", action="store_true", help="measure only the click to its sound")
     options = parser.parse_args()
     rounds = options.rounds or (5 if options.quick else 10)
     cpu_rounds = min(rounds, 1 if options.quick else 3)
@@ -377,6 +378,9 @@ def main():
         if not options.no_session_bus:
             env.update(DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack))
 
+        if options.click_only:
+            measure_click_to_sound(build_dir, options.data.resolve(), env)
+            return
         load_before = Path("/proc/loadavg").read_text().split()[0]
         busy_before = machine_busy()
         run_from = time.monotonic()
