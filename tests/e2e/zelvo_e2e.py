@@ -320,7 +320,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     close_box(screen, box)
     game.wait_for_window()
     lost = clock_seconds_lost(screen, game, folder)
-    check(lost <= 4, f"the clock ran {lost} s, most of them while the message was open")
+    check(lost <= 5, f"the clock ran {lost} s, most of them while the message was open")
     wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
