@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game rules (medians of five repetitions), then the program as a player
 # meets it beside the floors of its stack and its peers (bench/side_by_side.py; its
-# options pass through: --quick, --rounds N, --install-peers). Prints figures; never
-# fails a build.
+# options pass through: --quick, --rounds N, --install-peers, --no-session-bus,
+# --click-only). Prints figures; never fails a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test

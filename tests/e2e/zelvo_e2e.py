@@ -279,20 +279,49 @@ def scenario_no_sounds(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
-def scenario_no_sound_server(screen, program, data, folder):
-    """With the sound chosen on and no sound server to play it, the game plays silently
-    after one message and keeps the player's choice for the next run."""
-    copy_sounds(data, folder)
+def write_options(folder, sound_on):
+    """The design places, the sound switch, and a table of results no game enters."""
     lines = [""] * 270 + ["Неизвестный"] * 9 + [str(45 * (9 - i)) for i in range(9)]
-    lines[0:11] = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
+    lines[0:11] = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0" if sound_on else "1"]
     with open(os.path.join(folder, "options.dat"), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
-    game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
-    box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
-    time.sleep(0.3)
+
+
+def stored_options(folder):
+    with open(os.path.join(folder, "options.dat"), "rb") as f:
+        return f.read().decode("cp1251").split("\r\n")
+
+
+def close_box(screen, box):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
+    wait_for(lambda: not screen.windows("Ошибка"), 5, "the message to close")
+
+
+def clock_seconds_lost(screen, game, folder):
+    """Saves the game and tells how many seconds the clock has run down: it starts at 27
+    and gains a second for every point the score gains."""
+    use_file_dialog(screen, game, game.at(470 + 34, 526 + 10), "Сохранить", "clock")
+    with open(os.path.join(folder, "clock.zlv"), "rb") as f:
+        lines = f.read().split(b"\r\n")
+    score, hours, minutes, seconds = (int(line) for line in lines[360:364])
+    return 27 + score - (3600 * hours + 60 * minutes + seconds)
+
+
+def scenario_no_sound_server(screen, program, data, folder):
+    """With the sound chosen on and no sound server to play it, the game plays silently
+    after one message, which costs the first game no time, and keeps the player's choice
+    for the next run."""
+    copy_sounds(data, folder)
+    write_options(folder, sound_on=True)
+    game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
+    box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
+    # A player who takes a while to read it.
+    time.sleep(8)
+    close_box(screen, box)
     game.wait_for_window()
+    lost = clock_seconds_lost(screen, game, folder)
+    check(lost <= 5, f"the clock ran {lost} s, most of them while the message was open")
     wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
@@ -301,9 +330,74 @@ def scenario_no_sound_server(screen, program, data, folder):
     check(len(frames) > 1, "the click did not select a ball")
     check(len(screen.windows("^Zelvo$")) == 1 and not screen.windows("Ошибка"), "a second message came up")
     exit_by_button(screen, game)
-    with open(os.path.join(folder, "options.dat"), "rb") as f:
-        stored = f.read().decode("cp1251").split("\r\n")
+    stored = stored_options(folder)
     check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
+
+
+def scenario_no_sound_server_sound_off(screen, program, data, folder):
+    """With the sound off and no sound server, nothing is said until the player switches
+    the sound on: then the switch stays off and says why, once."""
+    copy_sounds(data, folder)
+    write_options(folder, sound_on=False)
+    game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
+    game.wait_for_window()
+    time.sleep(1)
+    check(not screen.windows("Ошибка"), "a message came up for a player who wants no sound")
+    sound = game.at(262 + 33, 526 + 10)
+    for attempt in range(2):
+        screen.hover(*game.at(20, 450))
+        screen.hover(*sound)
+        screen.click(*sound)
+        time.sleep(0.5)
+        boxes = screen.windows("Ошибка")
+        check(len(boxes) == (1 - attempt), f"{len(boxes)} messages after switching on {attempt + 1} times")
+        if boxes:
+            close_box(screen, boxes[0])
+    exit_by_button(screen, game)
+    stored = stored_options(folder)
+    check(stored[10] == "1", f"the sound line reads {stored[10]!r}, not the player's choice")
+
+
+def private_sound_server(runtime):
+    """A PulseAudio null sink of the scenario's own, that it may kill."""
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    subprocess.run(["pulseaudio", "-n", "--daemonize=yes", "--exit-idle-time=-1",
+                    "--load=module-null-sink norewinds=1", "--load=module-native-protocol-unix"],
+                   env=env, check=True, stderr=subprocess.DEVNULL)
+    return env
+
+
+def kill_sound_server(env):
+    subprocess.run(["pulseaudio", "--kill"], env=env, stderr=subprocess.DEVNULL)
+    wait_for(lambda: subprocess.run(["pulseaudio", "--check"], env=env).returncode != 0, 5, "the sound server to end")
+
+
+def scenario_sound_server_killed(screen, program, data, folder):
+    """The sound server goes away mid-game: the game plays on silently after one message,
+    and exits as usual."""
+    copy_sounds(data, folder)
+    write_options(folder, sound_on=True)
+    runtime = tempfile.mkdtemp(prefix="zelvo-pulse-")
+    os.chmod(runtime, 0o700)
+    env = private_sound_server(runtime)
+    try:
+        game = Game(screen, program, folder, XDG_RUNTIME_DIR=runtime)
+        game.wait_for_window()
+        check(not screen.windows("Ошибка"), "a message came up with the server running")
+        kill_sound_server(env)
+        box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
+        close_box(screen, box)
+        wait_for_board_to_settle(screen, game)
+        for _ in range(2):
+            screen.click(*game.cell(4, 4))
+            time.sleep(0.3)
+        check(not screen.windows("Ошибка"), "a second message came up")
+        exit_by_button(screen, game)
+        stored = stored_options(folder)
+        check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
+    finally:
+        kill_sound_server(env)
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def scenario_keyboard(screen, program, data, folder):
@@ -659,6 +753,8 @@ SCENARIOS = {
     "new-result": scenario_new_result,
     "save-and-load": scenario_save_and_load,
     "no-sound-server": scenario_no_sound_server,
+    "no-sound-server-sound-off": scenario_no_sound_server_sound_off,
+    "sound-server-killed": scenario_sound_server_killed,
     "no-display": scenario_no_display,
     "one-copy-per-folder": scenario_one_copy_per_folder,
     "session-end": scenario_session_end,
