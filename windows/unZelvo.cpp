@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvo::windows {
 
@@ -98,8 +99,11 @@ void TfrmZelvo::buildFace()
         cell->setGeometry(geometry::DesignLeft, geometry::DesignTop, geometry::CellSize, geometry::CellSize);
         // The press tells where the pointer is; the click that follows works out the cell.
         connect(cell, &PictureControl::mousePressed, this,
-            [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
-        connect(cell, &PictureControl::clicked, this, [this] { Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+            [this, cell](Qt::MouseButton, QPoint position) { m_boardPress = cell->mapTo(this, position); });
+        connect(cell, &PictureControl::clicked, this, [this] {
+            if (const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt))
+                Image2Click(press->x(), press->y());
+        });
         cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
@@ -420,6 +424,8 @@ void TfrmZelvo::imMPause1Click()
     imMPause2->hide();
     m_sounds.play(Effect::Click);
     setCellsVisible(false);
+    // A press on the board that is now hidden clicks nothing when it is released.
+    m_boardPress.reset();
     imPause->show();
     updateCursor();
     Timer.setEnabled(false);

@@ -143,7 +143,9 @@ private:
     QString StartupDir;
     GameSounds m_sounds;
     std::optional<engine::Cell> m_cursor;
-    QPoint m_pressPoint;
+    // Where the pointer pressed on the board, until the release clicks there or the
+    // pause hides the board.
+    std::optional<QPoint> m_boardPress;
 };
 
 extern TfrmZelvo* frmZelvo;

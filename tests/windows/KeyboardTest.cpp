@@ -14,6 +14,7 @@ namespace zelvo::windows {
 namespace {
 
 using engine::Cell;
+using platform::PictureControl;
 
 class Keyboard : public ProgramTest {
 protected:
@@ -105,6 +106,30 @@ TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
     platform::guarded([this] { window->game().EnterGameOver(); });
     key(Qt::Key_P);
     EXPECT_FALSE(window->imPause->isVisible());
+}
+
+TEST_F(Keyboard, PressOnABallThatThePauseHidTakesNoClick)
+{
+    start();
+    const PictureControl* ball = window->CellImages[engine::cellIndex(3, 3)];
+    const struct {
+        const char* what;
+        bool resumedBeforeRelease;
+    } cases[] = {{"released while paused", false}, {"released after the resume", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window->game().isBallSelected())
+            window->game().StopBounce();
+        press(ball);
+        key(Qt::Key_P);
+        ASSERT_TRUE(window->imPause->isVisible());
+        if (c.resumedBeforeRelease)
+            key(Qt::Key_P);
+        release(window, centre(ball));
+        if (!c.resumedBeforeRelease)
+            key(Qt::Key_P);
+        EXPECT_FALSE(window->game().isBallSelected());
+    }
 }
 
 TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
