@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
+#include "windows/LatinKeys.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
@@ -307,12 +308,14 @@ void TfrmZelvo::keyPressEvent(QKeyEvent* event)
 }
 
 // Every key does what a click on its button or cell does, through the same handler,
-// and nothing where that button would not react.
+// and nothing where that button would not react. A letter is its physical key, in the
+// Russian layout as in the Latin one.
 bool TfrmZelvo::runKeyCommand(QKeyCombination key)
 {
+    const Qt::Key pressed = latinKey(key.key());
     const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
     const auto is = [&](Qt::Key wanted, Qt::KeyboardModifiers with = Qt::NoModifier) {
-        return key.key() == wanted && modifiers == with;
+        return pressed == wanted && modifiers == with;
     };
     if (is(Qt::Key_Left) || is(Qt::Key_Right) || is(Qt::Key_Up) || is(Qt::Key_Down)) {
         moveCursor(is(Qt::Key_Left) ? -1 : is(Qt::Key_Right) ? 1 : 0, is(Qt::Key_Up) ? -1 : is(Qt::Key_Down) ? 1 : 0);

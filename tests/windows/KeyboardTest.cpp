@@ -195,6 +195,45 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
     EXPECT_TRUE(window->isMinimized());
 }
 
+TEST_F(Keyboard, LetterCommandsWorkOnTheirKeysInTheRussianLayout)
+{
+    start();
+    boxes.boxes.clear();
+    fileChoices = {std::nullopt, std::nullopt};
+    const auto opened = [this](std::size_t count, platform::FileRequest::Purpose purpose) {
+        return fileRequests.size() == count && fileRequests.back().purpose == purpose;
+    };
+    // With that layout active Qt names a letter key by its Russian capital; the window
+    // takes the key as a command when it accepts it.
+    const auto russianKey = [this](char16_t letter, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, static_cast<Qt::Key>(letter), modifiers, QString(QChar(letter)));
+        QApplication::sendEvent(window, &press);
+        return press.isAccepted();
+    };
+    const struct {
+        const char* what;
+        char16_t letter;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> done;
+    } cases[] = {
+        {"P pauses", u'З', {}, [this] { return window->imPause->isVisible(); }},
+        {"P resumes", u'З', {}, [this] { return !window->imPause->isVisible(); }},
+        {"Ctrl+N asks first", u'Т', Qt::ControlModifier, [this] { return boxes.boxes.size() == 1; }},
+        {"Ctrl+O opens", u'Щ', Qt::ControlModifier, [&] { return opened(1, platform::FileRequest::Purpose::Open); }},
+        {"Ctrl+S saves", u'Ы', Qt::ControlModifier, [&] { return opened(2, platform::FileRequest::Purpose::Save); }},
+        {"Ctrl+M minimises", u'Ь', Qt::ControlModifier, [this] { return window->isMinimized(); }},
+        // The sound switch cannot turn on without the sound files, and the end of the
+        // program cannot be seen from inside it.
+        {"S", u'Ы', {}, [] { return true; }},
+        {"Ctrl+Q", u'Й', Qt::ControlModifier, [] { return true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(russianKey(c.letter, c.modifiers));
+        EXPECT_TRUE(c.done());
+    }
+}
+
 TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)
 {
     if (QMediaDevices::defaultAudioOutput().isNull())
