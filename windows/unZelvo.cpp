@@ -334,12 +334,12 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     } else if (is(Qt::Key_P) || is(Qt::Key_Pause)) {
         // Pausing refuses a finished game by itself.
         if (isPaused())
-            imMPause3Click();
+            switchByKey(&TfrmZelvo::imMPause3Click, imMPause3, imMPause1);
         else
             imMPause1Click();
     } else if (is(Qt::Key_S)) {
         if (isSoundOn())
-            imMSound3Click();
+            switchByKey(&TfrmZelvo::imMSound3Click, imMSound3, imMSound1);
         else if (m_sounds.canBeSwitchedOn())
             imMSound1Click();
     } else if (is(Qt::Key_O, Qt::ControlModifier)) {
@@ -363,9 +363,19 @@ void TfrmZelvo::pressButton(void (TfrmZelvo::*command)())
     (this->*command)();
 }
 
+// The handler leaves the switch in the hover look that the pointer on it would show after
+// a click; a key leaves that look only where the pointer is on the switch.
+void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* shownLook, PictureControl* hoverLook)
+{
+    const bool pointed = shownLook->underMouse();
+    (this->*handler)();
+    if (!pointed)
+        hoverLook->hide();
+}
+
 void TfrmZelvo::moveCursor(int columns, int rows)
 {
-    if (isPaused())
+    if (isPaused() || isGameOver())
         return;
     if (!m_cursor) {
         // It appears on the selected ball, or in the top left corner.
@@ -605,6 +615,14 @@ void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
 bool TfrmZelvo::isTimerEnabled(TimerName name) const
 {
     return m_timers[static_cast<int>(name)]->isEnabled();
+}
+
+void TfrmZelvo::showGameOver()
+{
+    imGameOver->show();
+    // The keyboard has nothing left to play on a finished board.
+    m_cursor.reset();
+    updateCursor();
 }
 
 void TfrmZelvo::endPause()

@@ -119,6 +119,9 @@ private:
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
     void pressButton(void (TfrmZelvo::*command)());
+    // A switch's click handler run by key; `shownLook` is the switch's picture under the pointer.
+    void switchByKey(void (TfrmZelvo::*handler)(), const platform::PictureControl* shownLook,
+        platform::PictureControl* hoverLook);
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;
@@ -129,7 +132,7 @@ private:
     void setTimerEnabled(engine::TimerName timer, bool enabled) override;
     bool isTimerEnabled(engine::TimerName timer) const override;
     bool isGameOver() const override { return !imGameOver->isHidden(); }
-    void showGameOver() override { imGameOver->show(); }
+    void showGameOver() override;
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     void setSaveEnabled(bool enabled) override;

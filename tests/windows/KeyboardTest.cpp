@@ -234,6 +234,53 @@ TEST_F(Keyboard, LetterCommandsWorkOnTheirKeysInTheRussianLayout)
     }
 }
 
+TEST_F(Keyboard, SwitchesWorkedByKeyShowTheHoverLookOnlyUnderThePointer)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no audio output on this machine";
+    putSounds(SoundFiles);
+    start();
+    const struct {
+        const char* what;
+        bool pointerOnSwitch;
+    } cases[] = {{"pointer elsewhere", false}, {"pointer on the switch", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        moveTo(window, {20, 450});
+        key(Qt::Key_P);
+        if (c.pointerOnSwitch)
+            moveOver(window->imMPause3);
+        key(Qt::Key_P);
+        EXPECT_EQ(window->imMPause1->isVisible(), c.pointerOnSwitch) << "after the resume";
+
+        moveTo(window, {20, 450});
+        key(Qt::Key_S);
+        ASSERT_TRUE(window->isSoundOn());
+        if (c.pointerOnSwitch)
+            moveOver(window->imMSound3);
+        key(Qt::Key_S);
+        EXPECT_EQ(window->imMSound1->isVisible(), c.pointerOnSwitch) << "after switching the sound off";
+    }
+}
+
+TEST_F(Keyboard, CursorHidesWhenTheGameEndsAndDoesNotMoveOnTheFinishedBoard)
+{
+    start();
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(window->imCursor->isVisible());
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    EXPECT_FALSE(window->imCursor->isVisible());
+    const QPoint place = window->imCursor->pos();
+    key(Qt::Key_Right);
+    EXPECT_FALSE(window->imCursor->isVisible());
+    EXPECT_EQ(window->imCursor->pos(), place);
+
+    key(Qt::Key_F2);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(window->imCursor->isVisible()) << "the next game shows it again";
+}
+
 TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)
 {
     if (QMediaDevices::defaultAudioOutput().isNull())
