@@ -555,6 +555,13 @@ void TfrmZelvo::imMSave1MouseUp()
         {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix});
     if (!path)
         return;
+    // A game that ended under the dialog has been ranked: a copy of it would let the
+    // same score into the table again.
+    if (isGameOver()) {
+        platform::showInformation(QStringLiteral("Внимание"),
+            QStringLiteral("Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена."));
+        return;
+    }
     const SavedGame saved{Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
     saved.write(SaveList);
     SaveList.saveToFile(*path);
