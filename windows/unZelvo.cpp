@@ -661,9 +661,11 @@ void TfrmZelvo::playSound(engine::Sound sound)
     }
 }
 
-bool TfrmZelvo::checkNewRecord()
+engine::Ranking TfrmZelvo::checkNewRecord()
 {
-    return frmRecords->CheckNewRecord();
+    if (frmRecords->isRanking())
+        return engine::Ranking::UnderWay;
+    return frmRecords->CheckNewRecord() ? engine::Ranking::Entered : engine::Ranking::Missed;
 }
 
 } // namespace zelvo::windows

@@ -137,7 +137,7 @@ private:
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
-    bool checkNewRecord() override;
+    engine::Ranking checkNewRecord() override;
 
     // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};

@@ -168,12 +168,13 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
     });
+    boxes.boxes.clear();
     moveOver(window->imNewGame01);
     click(window->imNewGame03);
-    for (const auto& box : boxes.boxes)
-        EXPECT_NE(box.text, "Cannot make a visible window modal.");
-    // The end of the game played its sound, which is missing from this folder.
-    EXPECT_EQ(boxes.boxes.back().text, "Cannot open file " + folder.filePath("z4.wav") + ".");
+    // Only the question: the score entered the table, so the end of the game tried no
+    // game-over sound (whose file is missing from this folder), and nothing opened twice.
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+    EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
     EXPECT_EQ(row(1), "Ваня 777");
     EXPECT_EQ(row(2), "Неизвестный 405") << "the score entered once";
     EXPECT_FALSE(window->ShowTimer.isEnabled());
