@@ -518,7 +518,10 @@ void TfrmZelvo::imRules03MouseUp()
 void TfrmZelvo::ShowTimerTimer()
 {
     ShowTimer.setEnabled(false);
-    frmRecords->showModal();
+    // The player may have had the results open since before the end: the ranking has
+    // filled in their rows there, and the name dialog handed the keyboard back to them.
+    if (!frmRecords->isVisible())
+        frmRecords->showModal();
 }
 
 void TfrmZelvo::imMLoad1MouseUp()

@@ -207,6 +207,34 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
     EXPECT_FALSE(window->imMSave2->isEnabled());
 }
 
+TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
+{
+    start();
+    boxes.boxes.clear();
+    bool shownThere = false;
+    whenShown(frmRecords, [&] {
+        window->Label2->setText("500");
+        window->lblTime_H->setText("00");
+        window->lblTime_M->setText("00");
+        window->lblTime_S->setText("01");
+        whenShown(frmDialog, [] {
+            type(frmDialog->Edit1, "Маша");
+            QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        });
+        // The clock runs out, the name is given, and the results are shown.
+        shownThere = QTest::qWaitFor(
+            [] { return frmZelvo->imGameOver->isVisible() && !frmZelvo->ShowTimer.isEnabled(); }, 5000);
+        EXPECT_TRUE(frmRecords->isVisible());
+        EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+        QTest::keyClick(frmRecords, Qt::Key_Escape);
+    });
+    QTest::keyClick(window, Qt::Key_F4);
+    EXPECT_TRUE(shownThere);
+    EXPECT_FALSE(frmRecords->isVisible());
+    for (const auto& box : boxes.boxes)
+        ADD_FAILURE() << box.text.toStdString();
+}
+
 TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
 {
     if (QMediaDevices::defaultAudioOutput().isNull())
