@@ -1,5 +1,6 @@
 #include "windows/SideWindow.h"
 
+#include "windows/HeldKeyGuard.h"
 #include "windows/PictureButton.h"
 #include "windows/WindowPosition.h"
 
@@ -21,6 +22,8 @@ SideWindow::SideWindow(
     // Only the main window stands in the task bar.
     setWindowFlag(Qt::Tool);
     move(designPosition);
+    // Some open by themselves, at the end of a game, under the player's fingers.
+    new HeldKeyGuard(this);
 }
 
 void SideWindow::FormCreate()

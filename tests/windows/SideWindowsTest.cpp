@@ -235,6 +235,53 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
         ADD_FAILURE() << box.text.toStdString();
 }
 
+TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
+{
+    start();
+    // A key event at a moment of the X server's clock, in milliseconds. The server
+    // repeats a held key as a release and a press of one moment.
+    const auto send = [](QWidget* receiver, QEvent::Type type, Qt::Key key, quint64 time) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        event.setTimestamp(time);
+        QApplication::sendEvent(receiver, &event);
+    };
+    const auto repeat = [&](QWidget* receiver, Qt::Key key, quint64 time) {
+        send(receiver, QEvent::KeyRelease, key, time);
+        send(receiver, QEvent::KeyPress, key, time);
+    };
+    window->Label2->setText("500");
+    window->lblTime_S->setText("01");
+    // Held down on the main window as the clock runs out.
+    send(window, QEvent::KeyPress, Qt::Key_Space, 100);
+    send(window, QEvent::KeyPress, Qt::Key_Return, 110);
+    bool resultsShown = false;
+    whenShown(frmDialog, [&] {
+        QLineEdit* name = frmDialog->Edit1;
+        for (const quint64 time : {600, 640, 680})
+            repeat(name, Qt::Key_Space, time);
+        repeat(name, Qt::Key_Return, 690);
+        EXPECT_EQ(frmDialog->modalResult(), 0) << "closed";
+        EXPECT_EQ(name->text(), "");
+        // Let go and pressed anew, the keys act and repeat.
+        send(name, QEvent::KeyRelease, Qt::Key_Space, 700);
+        send(name, QEvent::KeyRelease, Qt::Key_Return, 710);
+        send(name, QEvent::KeyPress, Qt::Key_Space, 900);
+        repeat(name, Qt::Key_Space, 950);
+        EXPECT_EQ(name->text(), "  ");
+        // Held down as the results open.
+        send(name, QEvent::KeyPress, Qt::Key_Return, 1000);
+        whenShown(frmRecords, [&] {
+            resultsShown = true;
+            repeat(frmRecords, Qt::Key_Return, 1100);
+            EXPECT_EQ(frmRecords->modalResult(), 0) << "closed";
+            send(frmRecords, QEvent::KeyRelease, Qt::Key_Return, 1200);
+            send(frmRecords, QEvent::KeyPress, Qt::Key_Return, 1300);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
+    EXPECT_EQ(row(1), "   500") << "the name typed after the dialog opened";
+}
+
 TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
 {
     if (QMediaDevices::defaultAudioOutput().isNull())
