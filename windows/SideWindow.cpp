@@ -24,6 +24,7 @@ SideWindow::SideWindow(
     move(designPosition);
     // Some open by themselves, at the end of a game, under the player's fingers.
     new HeldKeyGuard(this);
+    m_shownPlace = new ShownPlace(*this);
 }
 
 void SideWindow::FormCreate()
@@ -36,7 +37,7 @@ void SideWindow::FormCreate()
 
 void SideWindow::FormDestroy()
 {
-    storePosition(*this, m_options, m_lines);
+    storePosition(m_shownPlace->place(), m_options, m_lines);
 }
 
 void SideWindow::keyPressEvent(QKeyEvent* event)

@@ -303,6 +303,34 @@ TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
     EXPECT_TRUE(frmHelp->Image8->isHidden()) << "the close button rests after its release";
 }
 
+TEST_F(SideWindows, EachKeepsThePlaceItWasLastShownAtWhateverItsHiddenWindowReports)
+{
+    start();
+    const QPoint dragged(400, 300);
+    const auto stand = [] {
+        // A window manager takes a hidden window out of its frame and may report it at
+        // the frame's corner.
+        frmHelp->move(0, 0);
+    };
+    whenShown(frmHelp, [&] {
+        frmHelp->move(dragged);
+        QTest::keyClick(frmHelp, Qt::Key_Escape);
+    });
+    frmHelp->showModal();
+    stand();
+    QPoint reopenedAt;
+    whenShown(frmHelp, [&] {
+        reopenedAt = frmHelp->pos();
+        QTest::keyClick(frmHelp, Qt::Key_Escape);
+    });
+    frmHelp->showModal();
+    EXPECT_EQ(reopenedAt, dragged);
+    stand();
+    frmHelp->FormDestroy();
+    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.left), "400");
+    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.top), "300");
+}
+
 TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)
 {
     start();
