@@ -256,7 +256,7 @@ void TfrmZelvo::readOptions()
 
 void TfrmZelvo::FormDestroy()
 {
-    storePosition(*this, ListBox1, Options::MainWindowLines);
+    storePosition(pos(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
     ListBox1.write();
 }
@@ -528,7 +528,7 @@ void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path
-        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString()});
+        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
     if (!path)
         return;
     storage::LineList file;
@@ -555,7 +555,7 @@ void TfrmZelvo::imMSave1MouseUp()
         return;
     ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
-        {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix});
+        {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix, this});
     if (!path)
         return;
     // A game that ended under the dialog has been ranked: a copy of it would let the
