@@ -217,6 +217,7 @@ def scenario_play(screen, program, data, folder):
     game = Game(screen, program, folder)
     game.wait_for_window()
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
 
@@ -271,7 +272,7 @@ def scenario_no_sounds(screen, program, data, folder):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     game.wait_for_window()
-    time.sleep(0.2)
+    play_long_game(screen, game, folder)
     clock = game.at(182, 60)
     before = screen.pixels(clock[0], clock[1], 30, 23)
     wait_for(lambda: screen.pixels(clock[0], clock[1], 30, 23) != before, 3, "the clock to run")
@@ -292,6 +293,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     game.wait_for_window()
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
@@ -307,10 +309,11 @@ def scenario_no_sound_server(screen, program, data, folder):
 
 def scenario_keyboard(screen, program, data, folder):
     """The real window takes the keys: arrows show and move the cursor, Space selects,
-    P pauses and resumes, Ctrl+Q ends the program."""
+    P pauses and resumes (also on its key in the Russian layout), Ctrl+Q ends the program."""
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     screen.run("xdotool", "windowactivate", "--sync", game.window, check_rc=False)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
@@ -326,6 +329,13 @@ def scenario_keyboard(screen, program, data, folder):
     check(len(frames) > 1, "Space did not select the ball under the cursor")
     screen.xdotool("key", "p")
     wait_for(lambda: not ball_shown(screen, game, 0, 0), 3, "P to hide the board")
+    # The same physical key resumes in the Russian layout, where it types З.
+    screen.run("setxkbmap", "-layout", "ru")
+    try:
+        screen.xdotool("key", "Cyrillic_ze")
+        wait_for(lambda: ball_shown(screen, game, 0, 0), 3, "P in the Russian layout to show the board again")
+    finally:
+        screen.run("setxkbmap", "-layout", "us")
     screen.xdotool("key", "ctrl+q")
     code = game.exit_code()
     check(code == 0, f"exit code {code}")
@@ -401,7 +411,8 @@ def scenario_captions(screen, program, data, folder):
     screen.xdotool("key", "Return")
     game.wait_for_window()
     check(screen.titles(game.window) == ["Zelvo"] * 2, f"the main window is titled {screen.titles(game.window)}")
-    time.sleep(0.5)
+    # New Game asks only while a game runs.
+    play_long_game(screen, game, folder)
     new_game = game.at(30 + 62, 168 + 18)
     screen.hover(*new_game)
     screen.click(*new_game)
@@ -418,6 +429,8 @@ def scenario_tooltips(screen, program, data, folder):
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
+    # The pause switch lights up only while a game runs.
+    play_long_game(screen, game, folder)
     # Qt shows tooltips in the active window only; with no window manager the test gives
     # the window the focus itself.
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
@@ -580,11 +593,31 @@ def use_file_dialog(screen, game, button, title, typed):
     return dialog
 
 
+def write_long_game(folder):
+    """A saved game of ours with the clock at 99:59:59 and a board with moves but no run;
+    returns its name."""
+    board = [(column + row) % 8 for column in range(8) for row in range(8)]
+    board[2 * 8 + 4] = board[5 * 8 + 4] = 7
+    game = ["0", "99", "59", "59"] + [str(colour) for colour in board]
+    lines = game + [""] * (360 - len(game)) + game
+    with open(os.path.join(folder, "long.zlv"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    return "long.zlv"
+
+
+def play_long_game(screen, game, folder):
+    """Loads a game with hours on its clock, so that a scenario that plays never races
+    the 27 seconds of a new game, however busy the machine."""
+    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", write_long_game(folder))
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+
+
 def scenario_save_and_load(screen, program, data, folder):
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
-    time.sleep(1.0)
+    # Only a running game can be saved.
+    play_long_game(screen, game, folder)
     save_button = game.at(470 + 34, 526 + 10)
     load_button = game.at(374 + 33, 526 + 10)
 
@@ -600,8 +633,12 @@ def scenario_save_and_load(screen, program, data, folder):
     use_file_dialog(screen, game, save_button, "Сохранить", "mygame.zlv")
     check(os.stat(saved).st_mtime > 0, "the existing file was not replaced")
 
-    # Loading a changed copy brings back its board and clock: saved again at once, they
-    # come back out (the clock has had no time to tick).
+    # Loading a changed copy brings back its board and clock: saved again, they come back
+    # out. Paused, the clock cannot tick between the two, however slow the machine.
+    pause = game.at(164 + 34, 530 + 10)
+    screen.hover(*game.at(20, 450))
+    screen.hover(*pause)
+    screen.click(*pause)
     with open(saved, "rb") as f:
         lines = f.read().split(b"\r\n")
     lines[362], lines[363] = b"03", b"59"
@@ -611,8 +648,7 @@ def scenario_save_and_load(screen, program, data, folder):
     use_file_dialog(screen, game, save_button, "Сохранить", "check")
     with open(os.path.join(folder, "check.zlv"), "rb") as f:
         check_lines = f.read().split(b"\r\n")
-    check(check_lines[362] == b"03" and check_lines[363] in (b"59", b"58"),
-          f"the loaded clock reads {check_lines[361:364]}")
+    check(check_lines[362:364] == [b"03", b"59"], f"the loaded clock reads {check_lines[361:364]}")
     check(check_lines[364:428] == lines[364:428], "the loaded board is not the file's")
     exit_by_button(screen, game)
 
