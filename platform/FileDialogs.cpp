@@ -110,8 +110,8 @@ private:
             // over, within the screen.
             const QRect screen = m_dialog->screen()->availableGeometry();
             const int left = m_dialog->x() - (width - m_dialog->width()) / 2;
-            m_dialog->setGeometry(qBound(screen.left(), left, screen.right() + 1 - width), m_dialog->y(), width,
-                m_dialog->height());
+            m_dialog->setGeometry(
+                qBound(screen.left(), left, screen.right() + 1 - width), m_dialog->y(), width, m_dialog->height());
         }
     }
 

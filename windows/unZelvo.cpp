@@ -527,8 +527,8 @@ void TfrmZelvo::ShowTimerTimer()
 void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer, *imGameOver);
-    const std::optional<QString> path
-        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
+    const std::optional<QString> path = platform::chooseFile(
+        {platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
     if (!path)
         return;
     storage::LineList file;

@@ -120,8 +120,8 @@ private:
     // What the release of a picture button does after its look: its click, its command.
     void pressButton(void (TfrmZelvo::*command)());
     // A switch's click handler run by key; `shownLook` is the switch's picture under the pointer.
-    void switchByKey(void (TfrmZelvo::*handler)(), const platform::PictureControl* shownLook,
-        platform::PictureControl* hoverLook);
+    void switchByKey(
+        void (TfrmZelvo::*handler)(), const platform::PictureControl* shownLook, platform::PictureControl* hoverLook);
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;

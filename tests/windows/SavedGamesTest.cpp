@@ -288,7 +288,8 @@ TEST_F(SavedGames, SaveCompletedAfterTheGameEndedUnderItsDialogWritesNothingAndS
         ASSERT_TRUE(window->imGameOver->isVisible());
         // After the game-over sound's own message, in this folder without sounds.
         ASSERT_FALSE(boxes.boxes.empty());
-        EXPECT_EQ(boxes.boxes.back().text, "Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена.");
+        EXPECT_EQ(
+            boxes.boxes.back().text, "Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена.");
         EXPECT_EQ(boxes.boxes.back().icon, platform::MessageIcon::Information);
     }
     EXPECT_FALSE(QFile::exists(file("new.zlv")));
