@@ -25,27 +25,30 @@ bool HeldKeyGuard::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (!widget)
         return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
     switch (event->type()) {
     case QEvent::Show:
         if (watched == m_window && !event->spontaneous())
             m_heldAtOpen = m_down;
         return false;
-    case QEvent::KeyRelease:
-        m_down.remove(key->key());
-        m_releasedAt.insert(key->key(), key->timestamp());
+    case QEvent::KeyRelease: {
+        const auto* release = static_cast<const QKeyEvent*>(event);
+        m_down.remove(release->key());
+        m_releasedAt.insert(release->key(), release->timestamp());
         return false;
+    }
     case QEvent::KeyPress: {
+        const auto* press = static_cast<const QKeyEvent*>(event);
+        const int key = press->key();
         // The X server repeats a held key as a release and a press of the same moment,
         // which Qt does not always mark as a repeat.
-        const auto releasedAt = m_releasedAt.constFind(key->key());
+        const auto releasedAt = m_releasedAt.constFind(key);
         const bool repeat
-            = key->isAutoRepeat() || (releasedAt != m_releasedAt.cend() && *releasedAt == key->timestamp());
+            = press->isAutoRepeat() || (releasedAt != m_releasedAt.cend() && *releasedAt == press->timestamp());
         if (!repeat)
-            m_heldAtOpen.remove(key->key());
-        m_down.insert(key->key());
-        m_releasedAt.remove(key->key());
-        return widget->window() == m_window && m_heldAtOpen.contains(key->key());
+            m_heldAtOpen.remove(key);
+        m_down.insert(key);
+        m_releasedAt.remove(key);
+        return widget->window() == m_window && m_heldAtOpen.contains(key);
     }
     default:
         return false;
