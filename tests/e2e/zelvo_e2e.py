@@ -447,6 +447,8 @@ def scenario_tooltips(screen, program, data, folder):
 
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
+    # A manager that ran on this display before may have left its mark on the root.
+    screen.run("xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK", check_rc=False)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A window manager that takes over a window already shown may hide it for a moment.
     wait_for(lambda: "window id" in screen.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False),
@@ -548,6 +550,8 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
     first = Game(screen, program, folder)
     first.wait_for_window()
+    # Its game must not end, and rank, while the second copy comes and goes.
+    play_long_game(screen, first, folder)
     before = os.stat(options)
 
     second = Game(screen, program, folder)
@@ -562,7 +566,8 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
     check((after.st_mtime_ns, after.st_size) == (before.st_mtime_ns, before.st_size),
           "the second copy touched options.dat")
 
-    # The first plays on to the end of its game and enters its result.
+    # The first plays on to the end of a game and enters its result.
+    load_game(screen, first, folder, ("00", "00", "03"))
     enter_result(screen, "Masha")
     exit_by_button(screen, first)
     with open(options, "rb") as f:
@@ -593,23 +598,24 @@ def use_file_dialog(screen, game, button, title, typed):
     return dialog
 
 
-def write_long_game(folder):
-    """A saved game of ours with the clock at 99:59:59 and a board with moves but no run;
-    returns its name."""
+def load_game(screen, game, folder, clock):
+    """Loads a saved game of ours with the clock given (hours, minutes, seconds) and a
+    board with moves but no run."""
     board = [(column + row) % 8 for column in range(8) for row in range(8)]
     board[2 * 8 + 4] = board[5 * 8 + 4] = 7
-    game = ["0", "99", "59", "59"] + [str(colour) for colour in board]
-    lines = game + [""] * (360 - len(game)) + game
-    with open(os.path.join(folder, "long.zlv"), "wb") as f:
+    lines = ["0", *clock] + [str(colour) for colour in board]
+    lines += [""] * (360 - len(lines)) + lines
+    name = "clock-" + "-".join(clock) + ".zlv"
+    with open(os.path.join(folder, name), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
-    return "long.zlv"
+    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", name)
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
 
 
 def play_long_game(screen, game, folder):
-    """Loads a game with hours on its clock, so that a scenario that plays never races
-    the 27 seconds of a new game, however busy the machine."""
-    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", write_long_game(folder))
-    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    """A game with hours on its clock, so that a scenario that plays never races the 27
+    seconds of a new game, however busy the machine."""
+    load_game(screen, game, folder, ("99", "59", "59"))
 
 
 def scenario_save_and_load(screen, program, data, folder):
