@@ -70,7 +70,7 @@ struct SilentFace : GameFace {
     void endPause() override { }
     void setSaveEnabled(bool) override { }
     void playSound(Sound) override { }
-    bool checkNewRecord() override { return false; }
+    Ranking checkNewRecord() override { return Ranking::Missed; }
 };
 
 // One whole removal cycle of a row run of three, from the find to the move search.

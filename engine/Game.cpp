@@ -250,10 +250,16 @@ void Game::EnterGameOver()
     m_face.setSaveEnabled(false);
     m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
-    if (m_face.checkNewRecord())
+    switch (m_face.checkNewRecord()) {
+    case Ranking::Entered:
         m_face.setTimerEnabled(TimerName::ShowTimer, true);
-    else
+        break;
+    case Ranking::Missed:
         m_face.playSound(Sound::GameOver);
+        break;
+    case Ranking::UnderWay:
+        break;
+    }
 }
 
 void Game::tickClock()

@@ -15,6 +15,15 @@ enum class Caption { Score, Hours, Minutes, Seconds };
 
 enum class Sound { Selection, Removal, GameOver };
 
+// What the ranking of a finished game's score came to.
+enum class Ranking {
+    Entered,
+    Missed,
+    // A command was ranking this very game when it ended (its ranking waits for the
+    // name): the score has entered, and that command's road goes on from there.
+    UnderWay,
+};
+
 // What the game rules need of the main window, and all they may touch.
 //
 // The window owns every control, timer and player; the game owns the board and decides.
@@ -55,8 +64,8 @@ public:
     virtual void playSound(Sound sound) = 0;
 
     // Ranks the score into the nine best results, asking for the player's name when it
-    // enters; true when it entered. May open modal windows, inside which timers tick on.
-    virtual bool checkNewRecord() = 0;
+    // enters. May open modal windows, inside which timers tick on.
+    virtual Ranking checkNewRecord() = 0;
 };
 
 } // namespace zelvo::engine

@@ -106,7 +106,12 @@ private:
             const int width = qMin(m_dialog->width() + missing, screenWidth);
             if (missing <= 0 || width <= m_dialog->width())
                 break;
-            m_dialog->resize(width, m_dialog->height());
+            // Grown on both sides, so that it stays centred over the window it opened
+            // over, within the screen.
+            const QRect screen = m_dialog->screen()->availableGeometry();
+            const int left = m_dialog->x() - (width - m_dialog->width()) / 2;
+            m_dialog->setGeometry(
+                qBound(screen.left(), left, screen.right() + 1 - width), m_dialog->y(), width, m_dialog->height());
         }
     }
 
@@ -128,7 +133,9 @@ std::optional<QString> chooseFile(const FileRequest& request)
         return sink()(request);
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QFileDialog dialog(QApplication::activeWindow(), QString(), request.folder);
+    // Over its owner, not over whichever window happens to be active, if any: a dialog
+    // without a parent is placed by the window manager, perhaps in the screen's corner.
+    QFileDialog dialog(request.owner, QString(), request.folder);
     // Qt's own dialog looks and behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -16,6 +18,8 @@ struct FileRequest {
     QString folder;
     QStringList filters;
     QString defaultSuffix;
+    // The window the dialog opens over, centred.
+    QWidget* owner = nullptr;
 };
 
 // Receives every file dialog instead of the screen, for tests; the chosen path, or none

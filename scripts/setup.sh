@@ -23,6 +23,8 @@ if [ "${1:-}" = test ]; then
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
+    # setxkbmap: the keyboard scenario switches the X server to the Russian layout.
+    x11-xkb-utils
     # The start-up benchmark's map watcher and bare window, and its session bus.
     libx11-dev dbus-daemon
     # The install and the Debian package: their validators and cpack's helpers.

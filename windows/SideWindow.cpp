@@ -1,5 +1,6 @@
 #include "windows/SideWindow.h"
 
+#include "windows/HeldKeyGuard.h"
 #include "windows/PictureButton.h"
 #include "windows/WindowPosition.h"
 
@@ -21,6 +22,9 @@ SideWindow::SideWindow(
     // Only the main window stands in the task bar.
     setWindowFlag(Qt::Tool);
     move(designPosition);
+    // Some open by themselves, at the end of a game, under the player's fingers.
+    new HeldKeyGuard(this);
+    m_shownPlace = new ShownPlace(*this);
 }
 
 void SideWindow::FormCreate()
@@ -33,7 +37,7 @@ void SideWindow::FormCreate()
 
 void SideWindow::FormDestroy()
 {
-    storePosition(*this, m_options, m_lines);
+    storePosition(m_shownPlace->place(), m_options, m_lines);
 }
 
 void SideWindow::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include "storage/Options.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
+#include "windows/WindowPosition.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     storage::PositionLines m_lines;
+    ShownPlace* m_shownPlace;
 };
 
 } // namespace zelvo::windows

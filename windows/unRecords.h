@@ -33,6 +33,8 @@ public:
     // so that a session that ends without the Exit keeps the result. True when it entered.
     // A call made while a ranking waits for the name ranks nothing and returns false.
     bool CheckNewRecord();
+    // While a ranking waits for the player's name, whose score has entered the table.
+    bool isRanking() const { return m_ranking; }
 
     platform::PictureControl* FON;
     // The name labels of places 1 to 9, then their score labels.

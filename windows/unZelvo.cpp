@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
+#include "windows/LatinKeys.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvo::windows {
 
@@ -99,8 +101,11 @@ void TfrmZelvo::buildFace()
         cell->setGeometry(geometry::DesignLeft, geometry::DesignTop, geometry::CellSize, geometry::CellSize);
         // The press tells where the pointer is; the click that follows works out the cell.
         connect(cell, &PictureControl::mousePressed, this,
-            [this, cell](Qt::MouseButton, QPoint position) { m_pressPoint = cell->mapTo(this, position); });
-        connect(cell, &PictureControl::clicked, this, [this] { Image2Click(m_pressPoint.x(), m_pressPoint.y()); });
+            [this, cell](Qt::MouseButton, QPoint position) { m_boardPress = cell->mapTo(this, position); });
+        connect(cell, &PictureControl::clicked, this, [this] {
+            if (const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt))
+                Image2Click(press->x(), press->y());
+        });
         cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
@@ -254,7 +259,7 @@ void TfrmZelvo::readOptions()
 
 void TfrmZelvo::FormDestroy()
 {
-    storePosition(*this, ListBox1, Options::MainWindowLines);
+    storePosition(pos(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
     ListBox1.write();
 }
@@ -307,12 +312,14 @@ void TfrmZelvo::keyPressEvent(QKeyEvent* event)
 }
 
 // Every key does what a click on its button or cell does, through the same handler,
-// and nothing where that button would not react.
+// and nothing where that button would not react. A letter is its physical key, in the
+// Russian layout as in the Latin one.
 bool TfrmZelvo::runKeyCommand(QKeyCombination key)
 {
+    const Qt::Key pressed = latinKey(key.key());
     const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
     const auto is = [&](Qt::Key wanted, Qt::KeyboardModifiers with = Qt::NoModifier) {
-        return key.key() == wanted && modifiers == with;
+        return pressed == wanted && modifiers == with;
     };
     if (is(Qt::Key_Left) || is(Qt::Key_Right) || is(Qt::Key_Up) || is(Qt::Key_Down)) {
         moveCursor(is(Qt::Key_Left) ? -1 : is(Qt::Key_Right) ? 1 : 0, is(Qt::Key_Up) ? -1 : is(Qt::Key_Down) ? 1 : 0);
@@ -331,12 +338,12 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     } else if (is(Qt::Key_P) || is(Qt::Key_Pause)) {
         // Pausing refuses a finished game by itself.
         if (isPaused())
-            imMPause3Click();
+            switchByKey(&TfrmZelvo::imMPause3Click, imMPause3, imMPause1);
         else
             imMPause1Click();
     } else if (is(Qt::Key_S)) {
         if (isSoundOn())
-            imMSound3Click();
+            switchByKey(&TfrmZelvo::imMSound3Click, imMSound3, imMSound1);
         else if (m_sounds.canBeSwitchedOn())
             imMSound1Click();
     } else if (is(Qt::Key_O, Qt::ControlModifier)) {
@@ -360,9 +367,19 @@ void TfrmZelvo::pressButton(void (TfrmZelvo::*command)())
     (this->*command)();
 }
 
+// The handler leaves the switch in the hover look that the pointer on it would show after
+// a click; a key leaves that look only where the pointer is on the switch.
+void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* shownLook, PictureControl* hoverLook)
+{
+    const bool pointed = shownLook->underMouse();
+    (this->*handler)();
+    if (!pointed)
+        hoverLook->hide();
+}
+
 void TfrmZelvo::moveCursor(int columns, int rows)
 {
-    if (isPaused())
+    if (isPaused() || isGameOver())
         return;
     if (!m_cursor) {
         // It appears on the selected ball, or in the top left corner.
@@ -424,6 +441,8 @@ void TfrmZelvo::imMPause1Click()
     imMPause2->hide();
     m_sounds.play(Effect::Click);
     setCellsVisible(false);
+    // A press on the board that is now hidden clicks nothing when it is released.
+    m_boardPress.reset();
     imPause->show();
     updateCursor();
     Timer.setEnabled(false);
@@ -505,14 +524,17 @@ void TfrmZelvo::imRules03MouseUp()
 void TfrmZelvo::ShowTimerTimer()
 {
     ShowTimer.setEnabled(false);
-    frmRecords->showModal();
+    // The player may have had the results open since before the end: the ranking has
+    // filled in their rows there, and the name dialog handed the keyboard back to them.
+    if (!frmRecords->isVisible())
+        frmRecords->showModal();
 }
 
 void TfrmZelvo::imMLoad1MouseUp()
 {
     ClockHold clock(Timer, *imGameOver);
-    const std::optional<QString> path
-        = platform::chooseFile({platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString()});
+    const std::optional<QString> path = platform::chooseFile(
+        {platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
     if (!path)
         return;
     storage::LineList file;
@@ -539,9 +561,16 @@ void TfrmZelvo::imMSave1MouseUp()
         return;
     ClockHold clock(Timer, *imGameOver);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
-        {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix});
+        {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix, this});
     if (!path)
         return;
+    // A game that ended under the dialog has been ranked: a copy of it would let the
+    // same score into the table again.
+    if (isGameOver()) {
+        platform::showInformation(QStringLiteral("Внимание"),
+            QStringLiteral("Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена."));
+        return;
+    }
     const SavedGame saved{Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
     saved.write(SaveList);
     SaveList.saveToFile(*path);
@@ -604,6 +633,14 @@ bool TfrmZelvo::isTimerEnabled(TimerName name) const
     return m_timers[static_cast<int>(name)]->isEnabled();
 }
 
+void TfrmZelvo::showGameOver()
+{
+    imGameOver->show();
+    // The keyboard has nothing left to play on a finished board.
+    m_cursor.reset();
+    updateCursor();
+}
+
 void TfrmZelvo::endPause()
 {
     imPause->hide();
@@ -633,9 +670,11 @@ void TfrmZelvo::playSound(engine::Sound sound)
     }
 }
 
-bool TfrmZelvo::checkNewRecord()
+engine::Ranking TfrmZelvo::checkNewRecord()
 {
-    return frmRecords->CheckNewRecord();
+    if (frmRecords->isRanking())
+        return engine::Ranking::UnderWay;
+    return frmRecords->CheckNewRecord() ? engine::Ranking::Entered : engine::Ranking::Missed;
 }
 
 } // namespace zelvo::windows

@@ -121,6 +121,9 @@ private:
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
     void pressButton(void (TfrmZelvo::*command)());
+    // A switch's click handler run by key; `shownLook` is the switch's picture under the pointer.
+    void switchByKey(
+        void (TfrmZelvo::*handler)(), const platform::PictureControl* shownLook, platform::PictureControl* hoverLook);
 
     // What the game rules see of this window.
     void setCellPicture(int index, int colour) override;
@@ -131,12 +134,12 @@ private:
     void setTimerEnabled(engine::TimerName timer, bool enabled) override;
     bool isTimerEnabled(engine::TimerName timer) const override;
     bool isGameOver() const override { return !imGameOver->isHidden(); }
-    void showGameOver() override { imGameOver->show(); }
+    void showGameOver() override;
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
-    bool checkNewRecord() override;
+    engine::Ranking checkNewRecord() override;
 
     // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};
@@ -145,7 +148,9 @@ private:
     QString StartupDir;
     GameSounds m_sounds;
     std::optional<engine::Cell> m_cursor;
-    QPoint m_pressPoint;
+    // Where the pointer pressed on the board, until the release clicks there or the
+    // pause hides the board.
+    std::optional<QPoint> m_boardPress;
 };
 
 extern TfrmZelvo* frmZelvo;

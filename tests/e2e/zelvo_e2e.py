@@ -218,6 +218,7 @@ def scenario_play(screen, program, data, folder):
     game = Game(screen, program, folder)
     game.wait_for_window()
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
 
@@ -272,7 +273,7 @@ def scenario_no_sounds(screen, program, data, folder):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     game.wait_for_window()
-    time.sleep(0.2)
+    play_long_game(screen, game, folder)
     clock = game.at(182, 60)
     before = screen.pixels(clock[0], clock[1], 30, 23)
     wait_for(lambda: screen.pixels(clock[0], clock[1], 30, 23) != before, 3, "the clock to run")
@@ -322,6 +323,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     game.wait_for_window()
     lost = clock_seconds_lost(screen, game, folder)
     check(lost <= 5, f"the clock ran {lost} s, most of them while the message was open")
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
@@ -402,10 +404,11 @@ def scenario_sound_server_killed(screen, program, data, folder):
 
 def scenario_keyboard(screen, program, data, folder):
     """The real window takes the keys: arrows show and move the cursor, Space selects,
-    P pauses and resumes, Ctrl+Q ends the program."""
+    P pauses and resumes (also on its key in the Russian layout), Ctrl+Q ends the program."""
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
+    play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
     screen.run("xdotool", "windowactivate", "--sync", game.window, check_rc=False)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
@@ -421,6 +424,13 @@ def scenario_keyboard(screen, program, data, folder):
     check(len(frames) > 1, "Space did not select the ball under the cursor")
     screen.xdotool("key", "p")
     wait_for(lambda: not ball_shown(screen, game, 0, 0), 3, "P to hide the board")
+    # The same physical key resumes in the Russian layout, where it types З.
+    screen.run("setxkbmap", "-layout", "ru")
+    try:
+        screen.xdotool("key", "Cyrillic_ze")
+        wait_for(lambda: ball_shown(screen, game, 0, 0), 3, "P in the Russian layout to show the board again")
+    finally:
+        screen.run("setxkbmap", "-layout", "us")
     screen.xdotool("key", "ctrl+q")
     code = game.exit_code()
     check(code == 0, f"exit code {code}")
@@ -496,7 +506,8 @@ def scenario_captions(screen, program, data, folder):
     screen.xdotool("key", "Return")
     game.wait_for_window()
     check(screen.titles(game.window) == ["Zelvo"] * 2, f"the main window is titled {screen.titles(game.window)}")
-    time.sleep(0.5)
+    # New Game asks only while a game runs.
+    play_long_game(screen, game, folder)
     new_game = game.at(30 + 62, 168 + 18)
     screen.hover(*new_game)
     screen.click(*new_game)
@@ -513,6 +524,8 @@ def scenario_tooltips(screen, program, data, folder):
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
+    # The pause switch lights up only while a game runs.
+    play_long_game(screen, game, folder)
     # Qt shows tooltips in the active window only; with no window manager the test gives
     # the window the focus itself.
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
@@ -529,6 +542,8 @@ def scenario_tooltips(screen, program, data, folder):
 
 def scenario_minimise(screen, program, data, folder):
     copy_sounds(data, folder)
+    # A manager that ran on this display before may have left its mark on the root.
+    screen.run("xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK", check_rc=False)
     manager = subprocess.Popen(["openbox"], env=screen.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A window manager that takes over a window already shown may hide it for a moment.
     wait_for(lambda: "window id" in screen.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False),
@@ -661,6 +676,8 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
     first = Game(screen, program, folder)
     first.wait_for_window()
+    # Its game must not end, and rank, while the second copy comes and goes.
+    play_long_game(screen, first, folder)
     before = os.stat(options)
 
     second = Game(screen, program, folder)
@@ -675,7 +692,8 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
     check((after.st_mtime_ns, after.st_size) == (before.st_mtime_ns, before.st_size),
           "the second copy touched options.dat")
 
-    # The first plays on to the end of its game and enters its result.
+    # The first plays on to the end of a game and enters its result.
+    load_game(screen, first, folder, ("00", "00", "03"))
     enter_result(screen, "Masha")
     exit_by_button(screen, first)
     with open(options, "rb") as f:
@@ -706,11 +724,32 @@ def use_file_dialog(screen, game, button, title, typed):
     return dialog
 
 
+def load_game(screen, game, folder, clock):
+    """Loads a saved game of ours with the clock given (hours, minutes, seconds) and a
+    board with moves but no run."""
+    board = [(column + row) % 8 for column in range(8) for row in range(8)]
+    board[2 * 8 + 4] = board[5 * 8 + 4] = 7
+    lines = ["0", *clock] + [str(colour) for colour in board]
+    lines += [""] * (360 - len(lines)) + lines
+    name = "clock-" + "-".join(clock) + ".zlv"
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", name)
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+
+
+def play_long_game(screen, game, folder):
+    """A game with hours on its clock, so that a scenario that plays never races the 27
+    seconds of a new game, however busy the machine."""
+    load_game(screen, game, folder, ("99", "59", "59"))
+
+
 def scenario_save_and_load(screen, program, data, folder):
     copy_sounds(data, folder)
     game = Game(screen, program, folder)
     game.wait_for_window()
-    time.sleep(1.0)
+    # Only a running game can be saved.
+    play_long_game(screen, game, folder)
     save_button = game.at(470 + 34, 526 + 10)
     load_button = game.at(374 + 33, 526 + 10)
 
@@ -726,8 +765,12 @@ def scenario_save_and_load(screen, program, data, folder):
     use_file_dialog(screen, game, save_button, "Сохранить", "mygame.zlv")
     check(os.stat(saved).st_mtime > 0, "the existing file was not replaced")
 
-    # Loading a changed copy brings back its board and clock: saved again at once, they
-    # come back out (the clock has had no time to tick).
+    # Loading a changed copy brings back its board and clock: saved again, they come back
+    # out. Paused, the clock cannot tick between the two, however slow the machine.
+    pause = game.at(164 + 34, 530 + 10)
+    screen.hover(*game.at(20, 450))
+    screen.hover(*pause)
+    screen.click(*pause)
     with open(saved, "rb") as f:
         lines = f.read().split(b"\r\n")
     lines[362], lines[363] = b"03", b"59"
@@ -737,8 +780,7 @@ def scenario_save_and_load(screen, program, data, folder):
     use_file_dialog(screen, game, save_button, "Сохранить", "check")
     with open(os.path.join(folder, "check.zlv"), "rb") as f:
         check_lines = f.read().split(b"\r\n")
-    check(check_lines[362] == b"03" and check_lines[363] in (b"59", b"58"),
-          f"the loaded clock reads {check_lines[361:364]}")
+    check(check_lines[362:364] == [b"03", b"59"], f"the loaded clock reads {check_lines[361:364]}")
     check(check_lines[364:428] == lines[364:428], "the loaded board is not the file's")
     exit_by_button(screen, game)
 

@@ -30,7 +30,7 @@ struct FakeFace : GameFace {
     bool gameOver = false;
     bool paused = false;
     bool saveEnabled = true;
-    bool newRecord = false;
+    Ranking ranking = Ranking::Missed;
     int recordChecks = 0;
     std::vector<Sound> sounds;
 
@@ -61,10 +61,10 @@ struct FakeFace : GameFace {
     void endPause() override { paused = false; }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void playSound(Sound sound) override { sounds.push_back(sound); }
-    bool checkNewRecord() override
+    Ranking checkNewRecord() override
     {
         ++recordChecks;
-        return newRecord;
+        return ranking;
     }
 
     std::string clock() const

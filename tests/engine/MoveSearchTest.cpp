@@ -73,18 +73,20 @@ TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
 TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
 {
     const struct {
-        bool newRecord;
+        Ranking ranking;
         bool showTimer;
         std::vector<Sound> sounds;
     } cases[] = {
-        {true, true, {}},
-        {false, false, {Sound::GameOver}},
+        {Ranking::Entered, true, {}},
+        {Ranking::Missed, false, {Sound::GameOver}},
+        // The command that ranks it goes on without the results window.
+        {Ranking::UnderWay, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "record " << c.newRecord);
+        SCOPED_TRACE(testing::Message() << "ranking " << static_cast<int>(c.ranking));
         face = FakeFace{};
         start(test::rowsFromBoard(test::diagonalBoard()));
-        face.newRecord = c.newRecord;
+        face.ranking = c.ranking;
         game.CheckGameOver();
         EXPECT_TRUE(face.gameOver);
         EXPECT_FALSE(face.saveEnabled);

@@ -141,5 +141,34 @@ TEST_F(FileDialog, ColumnsAreWideEnoughToRead)
     });
 }
 
+TEST_F(FileDialog, OpensCentredOverTheWindowItIsAskedFrom)
+{
+    // Whichever window is active at that moment, if any.
+    QWidget owner;
+    owner.setGeometry(100, 150, 583, 579);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QWidget* parent = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        parent = dialog->parentWidget();
+        // Once its columns have been fitted.
+        QTest::qWait(300);
+        centre = dialog->geometry().center();
+        static_cast<QFileDialog*>(dialog)->reject();
+    });
+    chooseFile({FileRequest::Purpose::Save, folder.path(), {QStringLiteral("Zelvo Files (*.zlv)")}, QString(), &owner});
+    EXPECT_EQ(parent, &owner);
+    // Within what a window frame's estimate and the halving of odd widths move it.
+    EXPECT_LE((centre - owner.geometry().center()).manhattanLength(), 16);
+}
+
 } // namespace
 } // namespace zelvo::platform

@@ -13,6 +13,7 @@ namespace zelvo::windows {
 namespace {
 
 using engine::Cell;
+using platform::PictureControl;
 
 class Keyboard : public ProgramTest {
 protected:
@@ -106,6 +107,30 @@ TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
     EXPECT_FALSE(window->imPause->isVisible());
 }
 
+TEST_F(Keyboard, PressOnABallThatThePauseHidTakesNoClick)
+{
+    start();
+    const PictureControl* ball = window->CellImages[engine::cellIndex(3, 3)];
+    const struct {
+        const char* what;
+        bool resumedBeforeRelease;
+    } cases[] = {{"released while paused", false}, {"released after the resume", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window->game().isBallSelected())
+            window->game().StopBounce();
+        press(ball);
+        key(Qt::Key_P);
+        ASSERT_TRUE(window->imPause->isVisible());
+        if (c.resumedBeforeRelease)
+            key(Qt::Key_P);
+        release(window, centre(ball));
+        if (!c.resumedBeforeRelease)
+            key(Qt::Key_P);
+        EXPECT_FALSE(window->game().isBallSelected());
+    }
+}
+
 TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
 {
     start();
@@ -167,6 +192,92 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
 
     key(Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(Keyboard, LetterCommandsWorkOnTheirKeysInTheRussianLayout)
+{
+    start();
+    boxes.boxes.clear();
+    fileChoices = {std::nullopt, std::nullopt};
+    const auto opened = [this](std::size_t count, platform::FileRequest::Purpose purpose) {
+        return fileRequests.size() == count && fileRequests.back().purpose == purpose;
+    };
+    // With that layout active Qt names a letter key by its Russian capital; the window
+    // takes the key as a command when it accepts it.
+    const auto russianKey = [this](char16_t letter, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, static_cast<Qt::Key>(letter), modifiers, QString(QChar(letter)));
+        QApplication::sendEvent(window, &press);
+        return press.isAccepted();
+    };
+    const struct {
+        const char* what;
+        char16_t letter;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> done;
+    } cases[] = {
+        {"P pauses", u'З', {}, [this] { return window->imPause->isVisible(); }},
+        {"P resumes", u'З', {}, [this] { return !window->imPause->isVisible(); }},
+        {"Ctrl+N asks first", u'Т', Qt::ControlModifier, [this] { return boxes.boxes.size() == 1; }},
+        {"Ctrl+O opens", u'Щ', Qt::ControlModifier, [&] { return opened(1, platform::FileRequest::Purpose::Open); }},
+        {"Ctrl+S saves", u'Ы', Qt::ControlModifier, [&] { return opened(2, platform::FileRequest::Purpose::Save); }},
+        {"Ctrl+M minimises", u'Ь', Qt::ControlModifier, [this] { return window->isMinimized(); }},
+        // The sound switch cannot turn on without the sound files, and the end of the
+        // program cannot be seen from inside it.
+        {"S", u'Ы', {}, [] { return true; }},
+        {"Ctrl+Q", u'Й', Qt::ControlModifier, [] { return true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(russianKey(c.letter, c.modifiers));
+        EXPECT_TRUE(c.done());
+    }
+}
+
+TEST_F(Keyboard, SwitchesWorkedByKeyShowTheHoverLookOnlyUnderThePointer)
+{
+    if (!platform::WavePlayer::hasOutput())
+        GTEST_SKIP() << "no audio output on this machine";
+    putSounds(SoundFiles);
+    start();
+    const struct {
+        const char* what;
+        bool pointerOnSwitch;
+    } cases[] = {{"pointer elsewhere", false}, {"pointer on the switch", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        moveTo(window, {20, 450});
+        key(Qt::Key_P);
+        if (c.pointerOnSwitch)
+            moveOver(window->imMPause3);
+        key(Qt::Key_P);
+        EXPECT_EQ(window->imMPause1->isVisible(), c.pointerOnSwitch) << "after the resume";
+
+        moveTo(window, {20, 450});
+        key(Qt::Key_S);
+        ASSERT_TRUE(window->isSoundOn());
+        if (c.pointerOnSwitch)
+            moveOver(window->imMSound3);
+        key(Qt::Key_S);
+        EXPECT_EQ(window->imMSound1->isVisible(), c.pointerOnSwitch) << "after switching the sound off";
+    }
+}
+
+TEST_F(Keyboard, CursorHidesWhenTheGameEndsAndDoesNotMoveOnTheFinishedBoard)
+{
+    start();
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(window->imCursor->isVisible());
+    platform::guarded([this] { window->game().EnterGameOver(); });
+    EXPECT_FALSE(window->imCursor->isVisible());
+    const QPoint place = window->imCursor->pos();
+    key(Qt::Key_Right);
+    EXPECT_FALSE(window->imCursor->isVisible());
+    EXPECT_EQ(window->imCursor->pos(), place);
+
+    key(Qt::Key_F2);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(window->imCursor->isVisible()) << "the next game shows it again";
 }
 
 TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)

@@ -273,6 +273,29 @@ TEST_F(SavedGames, GameThatEndsUnderADialogKeepsItsClockStopped)
     }
 }
 
+TEST_F(SavedGames, SaveCompletedAfterTheGameEndedUnderItsDialogWritesNothingAndSaysWhy)
+{
+    start();
+    writeLines(file("older.zlv"), {"a game saved before"});
+    // The last removal cycle of the game finds no move left: the game is ranked under the dialog.
+    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(); }); };
+    for (const QString& name : {QString("new.zlv"), QString("older.zlv")}) {
+        SCOPED_TRACE(name.toStdString());
+        window->imGameOver->hide();
+        window->imMSave2->setEnabled(true);
+        boxes.boxes.clear();
+        save(file(name));
+        ASSERT_TRUE(window->imGameOver->isVisible());
+        // After the game-over sound's own message, in this folder without sounds.
+        ASSERT_FALSE(boxes.boxes.empty());
+        EXPECT_EQ(
+            boxes.boxes.back().text, "Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена.");
+        EXPECT_EQ(boxes.boxes.back().icon, platform::MessageIcon::Information);
+    }
+    EXPECT_FALSE(QFile::exists(file("new.zlv")));
+    EXPECT_EQ(fileLines(file("older.zlv")), QStringList({"a game saved before"}));
+}
+
 TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
 {
     start();

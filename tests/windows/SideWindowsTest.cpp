@@ -197,13 +197,13 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
     });
+    boxes.boxes.clear();
     moveOver(window->imNewGame01);
     click(window->imNewGame03);
-    for (const auto& box : boxes.boxes)
-        EXPECT_NE(box.text, "Cannot make a visible window modal.");
-    // The end of the game played its sound, which is missing from this folder.
-    EXPECT_EQ(boxes.boxes.back().text,
-        "Звук отключён до следующего запуска игры. Cannot open file " + folder.filePath("z4.wav") + ".");
+    // Only the question: the score entered the table, so the end of the game tried no
+    // game-over sound (whose file is missing from this folder), and nothing opened twice.
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+    EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
     EXPECT_EQ(row(1), "Ваня 777");
     EXPECT_EQ(row(2), "Неизвестный 405") << "the score entered once";
     EXPECT_FALSE(window->ShowTimer.isEnabled());
@@ -236,6 +236,81 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
     EXPECT_FALSE(window->imMSave2->isEnabled());
 }
 
+TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
+{
+    start();
+    boxes.boxes.clear();
+    bool shownThere = false;
+    whenShown(frmRecords, [&] {
+        window->Label2->setText("500");
+        window->lblTime_H->setText("00");
+        window->lblTime_M->setText("00");
+        window->lblTime_S->setText("01");
+        whenShown(frmDialog, [] {
+            type(frmDialog->Edit1, "Маша");
+            QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        });
+        // The clock runs out, the name is given, and the results are shown.
+        shownThere = QTest::qWaitFor(
+            [] { return frmZelvo->imGameOver->isVisible() && !frmZelvo->ShowTimer.isEnabled(); }, 5000);
+        EXPECT_TRUE(frmRecords->isVisible());
+        EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+        QTest::keyClick(frmRecords, Qt::Key_Escape);
+    });
+    QTest::keyClick(window, Qt::Key_F4);
+    EXPECT_TRUE(shownThere);
+    EXPECT_FALSE(frmRecords->isVisible());
+    for (const auto& box : boxes.boxes)
+        ADD_FAILURE() << box.text.toStdString();
+}
+
+TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
+{
+    start();
+    // A key event at a moment of the X server's clock, in milliseconds. The server
+    // repeats a held key as a release and a press of one moment.
+    const auto send = [](QWidget* receiver, QEvent::Type type, Qt::Key key, quint64 time) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        event.setTimestamp(time);
+        QApplication::sendEvent(receiver, &event);
+    };
+    const auto repeat = [&](QWidget* receiver, Qt::Key key, quint64 time) {
+        send(receiver, QEvent::KeyRelease, key, time);
+        send(receiver, QEvent::KeyPress, key, time);
+    };
+    window->Label2->setText("500");
+    window->lblTime_S->setText("01");
+    // Held down on the main window as the clock runs out.
+    send(window, QEvent::KeyPress, Qt::Key_Space, 100);
+    send(window, QEvent::KeyPress, Qt::Key_Return, 110);
+    bool resultsShown = false;
+    whenShown(frmDialog, [&] {
+        QLineEdit* name = frmDialog->Edit1;
+        for (const quint64 time : {600, 640, 680})
+            repeat(name, Qt::Key_Space, time);
+        repeat(name, Qt::Key_Return, 690);
+        EXPECT_EQ(frmDialog->modalResult(), 0) << "closed";
+        EXPECT_EQ(name->text(), "");
+        // Let go and pressed anew, the keys act and repeat.
+        send(name, QEvent::KeyRelease, Qt::Key_Space, 700);
+        send(name, QEvent::KeyRelease, Qt::Key_Return, 710);
+        send(name, QEvent::KeyPress, Qt::Key_Space, 900);
+        repeat(name, Qt::Key_Space, 950);
+        EXPECT_EQ(name->text(), "  ");
+        // Held down as the results open.
+        send(name, QEvent::KeyPress, Qt::Key_Return, 1000);
+        whenShown(frmRecords, [&] {
+            resultsShown = true;
+            repeat(frmRecords, Qt::Key_Return, 1100);
+            EXPECT_EQ(frmRecords->modalResult(), 0) << "closed";
+            send(frmRecords, QEvent::KeyRelease, Qt::Key_Return, 1200);
+            send(frmRecords, QEvent::KeyPress, Qt::Key_Return, 1300);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
+    EXPECT_EQ(row(1), "   500") << "the name typed after the dialog opened";
+}
+
 TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
 {
     if (!platform::WavePlayer::hasOutput())
@@ -255,6 +330,34 @@ TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
     EXPECT_EQ(frmHelp->showModal(), 1);
     EXPECT_FALSE(frmHelp->Image7->isHidden());
     EXPECT_TRUE(frmHelp->Image8->isHidden()) << "the close button rests after its release";
+}
+
+TEST_F(SideWindows, EachKeepsThePlaceItWasLastShownAtWhateverItsHiddenWindowReports)
+{
+    start();
+    const QPoint dragged(400, 300);
+    const auto stand = [] {
+        // A window manager takes a hidden window out of its frame and may report it at
+        // the frame's corner.
+        frmHelp->move(0, 0);
+    };
+    whenShown(frmHelp, [&] {
+        frmHelp->move(dragged);
+        QTest::keyClick(frmHelp, Qt::Key_Escape);
+    });
+    frmHelp->showModal();
+    stand();
+    QPoint reopenedAt;
+    whenShown(frmHelp, [&] {
+        reopenedAt = frmHelp->pos();
+        QTest::keyClick(frmHelp, Qt::Key_Escape);
+    });
+    frmHelp->showModal();
+    EXPECT_EQ(reopenedAt, dragged);
+    stand();
+    frmHelp->FormDestroy();
+    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.left), "400");
+    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.top), "300");
 }
 
 TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)
