@@ -34,7 +34,7 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     windows::TfrmZelvo* main = frmZelvo;
     create(frmRecords, options, sounds,
         windows::TfrmRecords::Ranking{
-            [main] { return main->Label2->text(); }, [main] { main->showBestResult(); }, [this] { writeOptions(); }});
+            [main] { return main->game().score(); }, [main] { main->showBestResult(); }, [this] { writeOptions(); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
 }

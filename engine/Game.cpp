@@ -23,9 +23,14 @@ void Game::dealFirstBoard()
     // This find pays into the captions the window was designed with; the start values
     // written next wipe that out, so a first board's runs are cleared for nothing.
     FindMatches();
-    m_face.setCaption(Caption::Score, "0");
-    writeClock(ClockValue{0, 0, 27});
+    writeStartValues();
     m_face.setTimerEnabled(TimerName::Timer, true);
+}
+
+void Game::writeStartValues()
+{
+    writeScore(StartScore);
+    writeClock(StartClock);
 }
 
 void Game::dealBoard()
@@ -73,9 +78,17 @@ int Game::scanForRemoval()
 void Game::payForBalls(int balls, int pointsAndSecondsEach)
 {
     AddBonusTime(balls * pointsAndSecondsEach);
-    const long long score = readInteger(Caption::Score);
-    m_face.setCaption(
-        Caption::Score, std::to_string(std::min<long long>(score + balls * pointsAndSecondsEach, LargestCount)));
+    writeScore(std::min<long long>(static_cast<long long>(score()) + balls * pointsAndSecondsEach, LargestCount));
+}
+
+int Game::score() const
+{
+    return readInteger(Caption::Score);
+}
+
+void Game::writeScore(long long score)
+{
+    m_face.setCaption(Caption::Score, std::to_string(score));
 }
 
 void Game::clickCell(Cell clicked)
@@ -280,8 +293,7 @@ void Game::StartNewGame()
 {
     // A cycle left running would hide cells of the new board and never show them again.
     abortRemovalCycle();
-    m_face.setCaption(Caption::Score, "0");
-    writeClock(ClockValue{0, 0, 27});
+    writeStartValues();
     dealBoard();
     if (m_face.isPaused()) {
         for (int index = 0; index < CellCount; ++index)
@@ -316,6 +328,22 @@ void Game::abortRemovalCycle()
         if (!m_face.isPaused())
             m_face.setCellVisible(index, true);
     }
+}
+
+void Game::restore(const ScoreAndClock& shown, const Board& board)
+{
+    abortRemovalCycle();
+    m_face.setCaption(Caption::Score, shown.score);
+    m_face.setCaption(Caption::Hours, shown.hours);
+    m_face.setCaption(Caption::Minutes, shown.minutes);
+    m_face.setCaption(Caption::Seconds, shown.seconds);
+    setBoard(board);
+}
+
+ScoreAndClock Game::scoreAndClock() const
+{
+    return ScoreAndClock{m_face.caption(Caption::Score), m_face.caption(Caption::Hours),
+        m_face.caption(Caption::Minutes), m_face.caption(Caption::Seconds)};
 }
 
 void Game::setLook(int index, geometry::CellLook look)

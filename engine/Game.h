@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zelvo::engine {
 
@@ -16,6 +17,34 @@ using CalendarTime = std::function<std::int64_t()>;
 
 // The five ticks of a removal cycle, in their order.
 enum class RemovalPhase { Shrink1, Shrink2, Shrink3, Refill, Reveal };
+
+// How long each of the main window's timers waits between two ticks, in milliseconds: the
+// clock counts down by the second, a removal phase and each half of the bounce last an
+// eighth of a second, and the results come up a tenth of a second after a game's end.
+constexpr int tickInterval(TimerName timer)
+{
+    switch (timer) {
+    case TimerName::Timer:
+        return 1000;
+    case TimerName::DelTimer:
+    case TimerName::TimerMoveUP:
+    case TimerName::TimerMoveDown:
+        return 125;
+    case TimerName::ShowTimer:
+        return 100;
+    }
+    return 0;
+}
+
+// The score and the clock as their captions show them, leading zeros and all: what a saved
+// game keeps and gives back.
+struct ScoreAndClock {
+    std::string score;
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
+    friend bool operator==(const ScoreAndClock&, const ScoreAndClock&) = default;
+};
 
 // The game rules over the main window's state: the board, the find, the swap, the removal
 // cycle, the move search, the clock and the score. The window forwards its clicks and
@@ -52,6 +81,10 @@ public:
     void AddBonusTime(int seconds);
     void StartNewGame();
 
+    // The score, read from its caption; text that is no number raises the integer error.
+    int score() const;
+    ScoreAndClock scoreAndClock() const;
+
     const Board& board() const { return m_board; }
     const RemovalList& removalList() const { return m_removalList; }
     Cell selectedCell() const { return m_selectedCell; }
@@ -64,14 +97,22 @@ public:
     // Ends a removal cycle under way without clearing or paying anything more: every
     // cell back at rest, and shown unless the game is paused.
     void abortRemovalCycle();
+    // Puts a saved game in place: a removal cycle under way ends, the score and the clock
+    // show the saved texts as they are, unchecked, and the board takes the saved balls.
+    void restore(const ScoreAndClock& shown, const Board& board);
 
 private:
     // Each ball found pays this many points and seconds: a find after a swap or a deal
     // pays one of each, a find after a refill, in a chain, two.
     static constexpr int PaidAfterSwap = 1;
     static constexpr int PaidInAChain = 2;
+    // What every game starts with: no points, and 27 seconds on the clock.
+    static constexpr long long StartScore = 0;
+    static constexpr ClockValue StartClock{0, 0, 27};
 
     void dealBoard();
+    void writeStartValues();
+    void writeScore(long long score);
     // Scans the board into the removal list and starts a removal cycle when it found runs.
     int scanForRemoval();
     void payForBalls(int balls, int pointsAndSecondsEach);

@@ -1,6 +1,5 @@
 #include "windows/unRecords.h"
 
-#include "engine/Integers.h"
 #include "windows/Pictures.h"
 #include "windows/un_Dialog.h"
 
@@ -68,7 +67,7 @@ bool TfrmRecords::CheckNewRecord()
     if (m_ranking)
         return false;
     const QScopedValueRollback ranking(m_ranking, true);
-    const int score = engine::parseInteger(m_rankingHooks.score().toStdString());
+    const int score = m_rankingHooks.score();
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;

@@ -14,10 +14,10 @@ class TfrmRecords : public SideWindow {
     Q_OBJECT
 
 public:
-    // What ranking needs of the program: the main window's score caption, a way to show
-    // the new best result there, and a way to write the options file at once.
+    // What ranking needs of the program: the game's score, a way to show the new best
+    // result in the main window, and a way to write the options file at once.
     struct Ranking {
-        std::function<QString()> score;
+        std::function<int()> score;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
     };

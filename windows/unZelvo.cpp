@@ -542,12 +542,9 @@ void TfrmZelvo::imMLoad1MouseUp()
     // Checked whole first: a file that is refused changes nothing.
     const SavedGame loaded = SavedGame::read(file, *path);
     SaveList = file;
-    m_game.abortRemovalCycle();
-    Label2->setText(loaded.score);
-    lblTime_H->setText(loaded.hours);
-    lblTime_M->setText(loaded.minutes);
-    lblTime_S->setText(loaded.seconds);
-    m_game.setBoard(loaded.board);
+    m_game.restore({loaded.score.toStdString(), loaded.hours.toStdString(), loaded.minutes.toStdString(),
+                       loaded.seconds.toStdString()},
+        loaded.board);
     imGameOver->hide();
     imMSave2->setEnabled(true);
     // A paused game stays paused, its clock stopped until it is resumed.
@@ -571,7 +568,9 @@ void TfrmZelvo::imMSave1MouseUp()
             QStringLiteral("Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена."));
         return;
     }
-    const SavedGame saved{Label2->text(), lblTime_H->text(), lblTime_M->text(), lblTime_S->text(), m_game.board()};
+    const engine::ScoreAndClock shown = m_game.scoreAndClock();
+    const SavedGame saved{QString::fromStdString(shown.score), QString::fromStdString(shown.hours),
+        QString::fromStdString(shown.minutes), QString::fromStdString(shown.seconds), m_game.board()};
     saved.write(SaveList);
     SaveList.saveToFile(*path);
 }

@@ -63,11 +63,11 @@ public:
     platform::PictureControl *imMPause3, *imMPause2, *imMSound3, *imMSound2, *imMLoad3, *imMLoad2, *imMSave3, *imMSave2;
     platform::PictureControl *imMPause1, *imMSound1, *imMLoad1, *imMSave1;
 
-    platform::GameTimer Timer{1000};
-    platform::GameTimer DelTimer{125};
-    platform::GameTimer TimerMoveUP{125};
-    platform::GameTimer TimerMoveDown{125};
-    platform::GameTimer ShowTimer{100};
+    platform::GameTimer Timer{engine::tickInterval(engine::TimerName::Timer)};
+    platform::GameTimer DelTimer{engine::tickInterval(engine::TimerName::DelTimer)};
+    platform::GameTimer TimerMoveUP{engine::tickInterval(engine::TimerName::TimerMoveUP)};
+    platform::GameTimer TimerMoveDown{engine::tickInterval(engine::TimerName::TimerMoveDown)};
+    platform::GameTimer ShowTimer{engine::tickInterval(engine::TimerName::ShowTimer)};
 
     storage::Options ListBox1;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
