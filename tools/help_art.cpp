@@ -4,6 +4,7 @@
 #include "picture_set.h"
 #include "side_window.h"
 #include "windows.h"
+#include "windows/KeyTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -33,19 +34,24 @@ struct Key {
     QString keys;
     QString action;
 };
-// A row of one key runs the whole width; a row of two makes two columns.
-// An action that has a button bears the button's name.
-const std::vector<std::vector<Key>> kKeyRows{
-    {{QStringLiteral("Стрелки"), QStringLiteral("курсор по полю")}},
-    {{QStringLiteral("Пробел, Enter"), QStringLiteral("как щелчок по шарику")}},
-    {{QStringLiteral("F2, Ctrl+N"), QStringLiteral("новая игра")},
-        {QStringLiteral("Ctrl+O"), QStringLiteral("открыть")}},
-    {{QStringLiteral("F4"), QStringLiteral("рекорды")}, {QStringLiteral("Ctrl+S"), QStringLiteral("записать")}},
-    {{QStringLiteral("F1"), QStringLiteral("помощь")}, {QStringLiteral("Ctrl+M"), QStringLiteral("свернуть")}},
-    {{QStringLiteral("Shift+F1"), QStringLiteral("об игре")}, {QStringLiteral("Ctrl+Q"), QStringLiteral("выход")}},
-    {{QStringLiteral("P, Pause"), QStringLiteral("пауза")}, {QStringLiteral("S"), QStringLiteral("звук")}},
-    {{QStringLiteral("Esc, Enter"), QStringLiteral("закрыть окно поверх игры")}},
-};
+
+// The rows of the game's key table, each as the help shows it; a row of one key runs the
+// whole width, a row of two makes two columns.
+std::vector<std::vector<Key>> keyRows()
+{
+    std::vector<std::vector<Key>> rows;
+    for (const zelvo::windows::KeyEntry& entry : zelvo::windows::KeyTable) {
+        const auto [row, column] = entry.helpSpot;
+        if (int(rows.size()) <= row)
+            rows.resize(row + 1);
+        if (int(rows[row].size()) <= column)
+            rows[row].resize(column + 1);
+        const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+        rows[row][column] = {text(entry.russian.keys), text(entry.russian.action)};
+    }
+    return rows;
+}
+
 constexpr qreal kRulesFont = 10;
 constexpr qreal kKeysFont = 10;
 
@@ -83,10 +89,11 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
     const QFont plain = Kit::font(kKeysFont, false, true);
     const QFontMetricsF boldMetrics(bold), plainMetrics(plain);
     const qreal gap = 5;
+    const std::vector<std::vector<Key>> rows = keyRows();
 
     qreal keyWidth[2] = {0, 0};
     qreal actionWidth[2] = {0, 0};
-    for (const auto& row : kKeyRows)
+    for (const auto& row : rows)
         if (row.size() == 2)
             for (int column = 0; column < 2; ++column) {
                 keyWidth[column] = std::max(keyWidth[column], boldMetrics.horizontalAdvance(row[column].keys));
@@ -101,7 +108,7 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
     const qreal lineHeight = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
     qreal baseline = box.top() + boldMetrics.ascent();
     painter.save();
-    for (const auto& row : kKeyRows) {
+    for (const auto& row : rows) {
         for (int column = 0; column < int(row.size()); ++column) {
             const Key& key = row[column];
             const qreal left = columnLeft[column];
@@ -117,7 +124,7 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
         baseline += lineHeight;
     }
     painter.restore();
-    return kKeyRows.size() * lineHeight;
+    return rows.size() * lineHeight;
 }
 
 QImage drawBare(int scale)

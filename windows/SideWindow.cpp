@@ -1,6 +1,7 @@
 #include "windows/SideWindow.h"
 
 #include "windows/HeldKeyGuard.h"
+#include "windows/KeyTable.h"
 #include "windows/PictureButton.h"
 #include "windows/WindowPosition.h"
 
@@ -42,8 +43,9 @@ void SideWindow::FormDestroy()
 
 void SideWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    // Whatever modifiers are held.
+    const QKeyCombination key(static_cast<Qt::Key>(event->key()));
+    if (keyCommand(KeyWindow::Side, key) != KeyCommand::CloseWindow) {
         FormWindow::keyPressEvent(event);
         return;
     }

@@ -26,7 +26,7 @@ public:
     void FormDestroy() override;
 
 protected:
-    // Escape and Enter close the window as its buttons do.
+    // The keys of KeyCommand::CloseWindow close the window as its buttons do.
     void keyPressEvent(QKeyEvent* event) override;
     virtual void closeByKey();
 

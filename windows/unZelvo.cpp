@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
+#include "windows/KeyTable.h"
 #include "windows/LatinKeys.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
@@ -318,44 +319,60 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
 {
     const Qt::Key pressed = latinKey(key.key());
     const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
-    const auto is = [&](Qt::Key wanted, Qt::KeyboardModifiers with = Qt::NoModifier) {
-        return pressed == wanted && modifiers == with;
-    };
-    if (is(Qt::Key_Left) || is(Qt::Key_Right) || is(Qt::Key_Up) || is(Qt::Key_Down)) {
-        moveCursor(is(Qt::Key_Left) ? -1 : is(Qt::Key_Right) ? 1 : 0, is(Qt::Key_Up) ? -1 : is(Qt::Key_Down) ? 1 : 0);
-    } else if (is(Qt::Key_Space) || is(Qt::Key_Return) || is(Qt::Key_Enter)) {
+    const std::optional<KeyCommand> command = keyCommand(KeyWindow::Main, QKeyCombination(modifiers, pressed));
+    if (!command)
+        return false;
+    switch (*command) {
+    case KeyCommand::MoveCursor: {
+        const auto step = [pressed](Qt::Key back, Qt::Key on) { return pressed == back ? -1 : pressed == on ? 1 : 0; };
+        moveCursor(step(Qt::Key_Left, Qt::Key_Right), step(Qt::Key_Up, Qt::Key_Down));
+        break;
+    }
+    case KeyCommand::PlayCell:
         // A hidden board takes no clicks.
         if (m_cursor && !isPaused())
             m_game.clickCell(*m_cursor);
-    } else if (is(Qt::Key_F2) || is(Qt::Key_N, Qt::ControlModifier)) {
+        break;
+    case KeyCommand::NewGame:
         pressButton(&TfrmZelvo::imNewGame03MouseUp);
-    } else if (is(Qt::Key_F4)) {
+        break;
+    case KeyCommand::Results:
         pressButton(&TfrmZelvo::imRecords03MouseUp);
-    } else if (is(Qt::Key_F1)) {
+        break;
+    case KeyCommand::Help:
         pressButton(&TfrmZelvo::imHelpMe03MouseUp);
-    } else if (is(Qt::Key_F1, Qt::ShiftModifier)) {
+        break;
+    case KeyCommand::About:
         pressButton(&TfrmZelvo::imRules03MouseUp);
-    } else if (is(Qt::Key_P) || is(Qt::Key_Pause)) {
+        break;
+    case KeyCommand::Pause:
         // Pausing refuses a finished game by itself.
         if (isPaused())
             switchByKey(&TfrmZelvo::imMPause3Click, imMPause3, imMPause1);
         else
             imMPause1Click();
-    } else if (is(Qt::Key_S)) {
+        break;
+    case KeyCommand::Sound:
         if (isSoundOn())
             switchByKey(&TfrmZelvo::imMSound3Click, imMSound3, imMSound1);
         else if (m_sounds.canBeSwitchedOn())
             imMSound1Click();
-    } else if (is(Qt::Key_O, Qt::ControlModifier)) {
+        break;
+    case KeyCommand::Load:
         pressButton(&TfrmZelvo::imMLoad1MouseUp);
-    } else if (is(Qt::Key_S, Qt::ControlModifier)) {
+        break;
+    case KeyCommand::Save:
         if (imMSave2->isEnabled())
             pressButton(&TfrmZelvo::imMSave1MouseUp);
-    } else if (is(Qt::Key_M, Qt::ControlModifier)) {
+        break;
+    case KeyCommand::Minimise:
         pressButton(&TfrmZelvo::imMinimize03MouseUp);
-    } else if (is(Qt::Key_Q, Qt::ControlModifier)) {
+        break;
+    case KeyCommand::Exit:
         pressButton(&TfrmZelvo::imExit03MouseUp);
-    } else {
+        break;
+    case KeyCommand::CloseWindow:
+        // The side windows' command: nothing stands over the main window to close.
         return false;
     }
     return true;

@@ -1,0 +1,120 @@
+#pragma once
+
+// Every key the game knows, in one table: the main window and the side windows run their
+// commands from it, the art tool draws the help picture's key rows from it, and a test
+// holds the README's key table to it. Plain data over Qt's key names, so that the art
+// tool takes it without Qt Widgets.
+
+#include <Qt>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zelvo::windows {
+
+enum class KeyCommand {
+    MoveCursor,
+    PlayCell,
+    NewGame,
+    Results,
+    Help,
+    About,
+    Pause,
+    Sound,
+    Load,
+    Save,
+    Minimise,
+    Exit,
+    // The side windows' one command.
+    CloseWindow,
+};
+
+enum class KeyWindow { Main, Side };
+
+constexpr KeyWindow windowOf(KeyCommand command)
+{
+    return command == KeyCommand::CloseWindow ? KeyWindow::Side : KeyWindow::Main;
+}
+
+// The keys of one command: up to four, each with exactly the modifiers it wants.
+class KeyChords {
+public:
+    template <typename... Chord>
+    constexpr KeyChords(Chord... chords)
+        : m_chords{QKeyCombination(chords)...}
+        , m_count(sizeof...(chords))
+    {
+    }
+
+    constexpr std::span<const QKeyCombination> all() const { return {m_chords.data(), m_count}; }
+
+private:
+    std::array<QKeyCombination, 4> m_chords;
+    std::size_t m_count;
+};
+
+// Where an entry stands among the help picture's key rows: its row, and its column, 0 or
+// 1. An entry alone on its row runs the whole width.
+struct HelpSpot {
+    int row;
+    int column;
+};
+
+// A command's keys and what it does, in words.
+struct KeyWords {
+    std::string_view keys;
+    std::string_view action;
+};
+
+struct KeyEntry {
+    KeyCommand command;
+    KeyChords chords;
+    HelpSpot helpSpot;
+    // As the help picture shows them. An action that has a button bears the button's name.
+    KeyWords russian;
+    // As the README's key table says them, row by row in the order of this table.
+    KeyWords english;
+};
+
+inline constexpr std::array KeyTable{
+    KeyEntry{KeyCommand::MoveCursor, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, {0, 0},
+        {"Стрелки", "курсор по полю"}, {"arrows", "show the cursor and move it over the board"}},
+    KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {1, 0},
+        {"Пробел, Enter", "как щелчок по шарику"},
+        {"Space, Enter", "act on the ball under the cursor, as a click does"}},
+    KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0}, {"F2, Ctrl+N", "новая игра"},
+        {"F2, Ctrl+N", "new game"}},
+    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", "рекорды"}, {"F4", "results"}},
+    KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", "помощь"}, {"F1", "help"}},
+    KeyEntry{
+        KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0}, {"Shift+F1", "об игре"}, {"Shift+F1", "about"}},
+    KeyEntry{
+        KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {6, 0}, {"P, Pause", "пауза"}, {"P, Pause", "pause and resume"}},
+    KeyEntry{KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", "звук"}, {"S", "sound on and off"}},
+    KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1}, {"Ctrl+O", "открыть"}, {"Ctrl+O", "load"}},
+    KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1}, {"Ctrl+S", "записать"}, {"Ctrl+S", "save"}},
+    KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1}, {"Ctrl+M", "свернуть"},
+        {"Ctrl+M", "minimise"}},
+    KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {5, 1}, {"Ctrl+Q", "выход"}, {"Ctrl+Q", "exit"}},
+    KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {7, 0},
+        {"Esc, Enter", "закрыть окно поверх игры"}, {"Escape, Enter", "close the window over the game"}},
+};
+
+// The command that `pressed` runs in `window`, if any.
+constexpr std::optional<KeyCommand> keyCommand(KeyWindow window, QKeyCombination pressed)
+{
+    for (const KeyEntry& entry : KeyTable) {
+        if (windowOf(entry.command) != window)
+            continue;
+        for (const QKeyCombination chord : entry.chords.all()) {
+            if (chord == pressed)
+                return entry.command;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace zelvo::windows
