@@ -123,8 +123,10 @@ int main(int argc, char* argv[])
     startCycle();
     QApplication::exec();
 
-    report("removal ticks (DelTimer, 125 ms)", 125, removal.intervalsMs);
+    using zelvo::engine::tickInterval;
+    using zelvo::engine::TimerName;
+    report("removal ticks (DelTimer)", tickInterval(TimerName::DelTimer), removal.intervalsMs);
     std::printf("longest removal tick handler: %.1f ms\n", static_cast<double>(longestHandler) / 1e6);
-    report("clock ticks (Timer, 1000 ms)", 1000, clockTicks.intervalsMs);
+    report("clock ticks (Timer)", tickInterval(TimerName::Timer), clockTicks.intervalsMs);
     return 0;
 }
