@@ -77,8 +77,9 @@ int Game::scanForRemoval()
 
 void Game::payForBalls(int balls, int pointsAndSecondsEach)
 {
-    AddBonusTime(balls * pointsAndSecondsEach);
-    writeScore(std::min<long long>(static_cast<long long>(score()) + balls * pointsAndSecondsEach, LargestCount));
+    const int paid = balls * pointsAndSecondsEach;
+    AddBonusTime(paid);
+    writeScore(std::min<long long>(static_cast<long long>(score()) + paid, LargestCount));
 }
 
 int Game::score() const

@@ -38,6 +38,7 @@ std::vector<std::string> readmeKeyRows()
 TEST(KeyTable, TheReadmeSaysWhatTheTableDoesRowByRow)
 {
     std::vector<std::string> table;
+    table.reserve(KeyTable.size());
     for (const KeyEntry& entry : KeyTable)
         table.push_back(std::string(entry.english.keys) + " | " + std::string(entry.english.action));
     EXPECT_EQ(readmeKeyRows(), table) << "README.md's rows under \"| key | does |\" follow windows/KeyTable.h";
