@@ -1,3 +1,4 @@
+#include "LayoutPoints.h"
 #include "balls.h"
 #include "critters.h"
 #include "engine/BoardGeometry.h"
@@ -6,12 +7,14 @@
 #include "paint_kit.h"
 #include "picture_set.h"
 #include "windows.h"
+#include "windows/layout/MainWindowLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
 
 #include <array>
+#include <string>
 
 using MainButtons::Look;
 using MainButtons::WordLook;
@@ -19,7 +22,14 @@ using MainButtons::WordLook;
 namespace {
 
 const QString kDir = QStringLiteral("pictures/zelvo/");
-constexpr QSize kSize(583, 579);
+namespace layout = zelvo::windows::layout;
+constexpr QSize kSize(layout::MainWindowWidth, layout::MainWindowHeight);
+
+// The place the window gives the control `name` + `suffix`.
+QPoint placeIn(const char* name, const char* suffix)
+{
+    return placeOf(layout::MainWindow, std::string(name) + suffix);
+}
 
 // The board's squares lie where the game puts its balls.
 namespace geometry = zelvo::engine::geometry;
@@ -27,41 +37,47 @@ constexpr QPoint kBoardCorner(geometry::BoardLeft, geometry::BoardTop);
 constexpr int kPitch = geometry::Pitch;
 const QColor kSquare(0xFF, 0xE6, 0xF0);
 
+// A button of the menu column or of the title: picture 01 at rest, 03 lit.
 struct MenuButton {
     const char* name;
     QString text;
-    QRect rect;
+    QSize size;
+    QRect rect() const { return QRect(placeIn(name, "01"), size); }
 };
 const std::array<MenuButton, 4> kMenu{{
-    {"imNewGame", QStringLiteral("НОВАЯ ИГРА"), QRect(30, 168, 124, 36)},
-    {"imRecords", QStringLiteral("РЕКОРДЫ"), QRect(30, 216, 86, 36)},
-    {"imHelpMe", QStringLiteral("ПОМОЩЬ!"), QRect(30, 264, 102, 36)},
-    {"imRules", QStringLiteral("ОБ ИГРЕ"), QRect(30, 312, 71, 36)},
+    {"imNewGame", QStringLiteral("НОВАЯ ИГРА"), QSize(124, 36)},
+    {"imRecords", QStringLiteral("РЕКОРДЫ"), QSize(86, 36)},
+    {"imHelpMe", QStringLiteral("ПОМОЩЬ!"), QSize(102, 36)},
+    {"imRules", QStringLiteral("ОБ ИГРЕ"), QSize(71, 36)},
 }};
 
 struct TitleButton {
     const char* name;
     bool cross;
-    QRect rect;
+    QRect rect(const char* suffix) const { return QRect(placeIn(name, suffix), QSize(32, 26)); }
 };
 const std::array<TitleButton, 2> kTitle{{
-    {"imMinimize", false, QRect(466, 19, 32, 26)},
-    {"imExit", true, QRect(505, 19, 32, 26)},
+    {"imMinimize", false},
+    {"imExit", true},
 }};
 
-// A switch of the bottom bar: pictures 2 and 3 share rest; 1, the hover
-// picture, lies at hover.
+// A switch of the bottom bar: pictures 2 and 3 of rest's size; 1, the hover
+// picture, of hover's.
 struct BarWord {
     const char* name;
     QString word;
-    QRect rest;
-    QRect hover;
+    QSize rest;
+    QSize hover;
+    QRect rect(const char* suffix, WordLook look) const
+    {
+        return QRect(placeIn(name, suffix), look == WordLook::Hover ? hover : rest);
+    }
 };
 const std::array<BarWord, 4> kBar{{
-    {"imMPause", QStringLiteral("пауза"), QRect(164, 530, 68, 21), QRect(163, 529, 74, 22)},
-    {"imMSound", QStringLiteral("звук"), QRect(262, 526, 67, 21), QRect(262, 526, 67, 21)},
-    {"imMLoad", QStringLiteral("открыть"), QRect(374, 526, 67, 21), QRect(374, 526, 67, 21)},
-    {"imMSave", QStringLiteral("записать"), QRect(470, 526, 69, 21), QRect(470, 526, 69, 21)},
+    {"imMPause", QStringLiteral("пауза"), QSize(68, 21), QSize(74, 22)},
+    {"imMSound", QStringLiteral("звук"), QSize(67, 21), QSize(67, 21)},
+    {"imMLoad", QStringLiteral("открыть"), QSize(67, 21), QSize(67, 21)},
+    {"imMSave", QStringLiteral("записать"), QSize(69, 21), QSize(69, 21)},
 }};
 // The pause pictures start lower than the others (rows 530 and 529 against
 // 526) and the hover one is a row taller, so each word is centred between
@@ -78,25 +94,29 @@ QRectF wordLetters(const QRect& picture)
 }
 
 // The words left of the score, clock and best-result labels, each ending a
-// few pixels before its label on the label's baseline.
+// few pixels before its label on the label's baseline, which lies
+// `baselineBelowTop` under the label's top.
 struct HeaderWord {
     QString text;
-    qreal right;
-    qreal baseline;
+    const char* label;
+    int baselineBelowTop;
 };
 const std::array<HeaderWord, 3> kHeader{{
-    {QStringLiteral("Очки:"), 104, 51},
-    {QStringLiteral("Время:"), 104, 78},
-    {QStringLiteral("Рекорд:"), 160, 106},
+    {QStringLiteral("Очки:"), "Label2", 18},
+    {QStringLiteral("Время:"), "lblTime_H", 18},
+    {QStringLiteral("Рекорд:"), "Label1", 14},
 }};
+constexpr int kHeaderWordGap = 6;
 
 void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 {
     const QFont font = Kit::font(17);
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(word.text);
-    const QRectF box(
-        word.right - width - 2, word.baseline - (metrics.ascent() - metrics.descent()) / 2 - 15, width + 4, 30);
+    const QPoint label = placeIn(word.label, "");
+    const qreal right = label.x() - kHeaderWordGap;
+    const qreal baseline = label.y() + word.baselineBelowTop;
+    const QRectF box(right - width - 2, baseline - (metrics.ascent() - metrics.descent()) / 2 - 15, width + 4, 30);
     Kit::drawText(painter, box, word.text, font, {Kit::kViolet, Qt::white, 1.5});
 }
 
@@ -149,7 +169,7 @@ QFont commonMenuFont()
 {
     std::vector<Kit::Fit> fits;
     for (const MenuButton& button : kMenu)
-        fits.push_back({button.text, button.rect.width() - 2 * MainButtons::menuInset(button.rect.height())});
+        fits.push_back({button.text, button.size.width() - 2 * MainButtons::menuInset(button.size.height())});
     return Kit::fitFontAll(MainButtons::menuFont(), fits);
 }
 
@@ -169,9 +189,9 @@ QImage drawBackground(const QImage& bare)
     QPainter painter(&image);
     Kit::prepare(painter);
     for (const MenuButton& button : kMenu)
-        MainButtons::drawMenu(painter, button.rect, button.text, commonMenuFont(), Look::Pressed);
+        MainButtons::drawMenu(painter, button.rect(), button.text, commonMenuFont(), Look::Pressed);
     for (const TitleButton& button : kTitle)
-        MainButtons::drawTitle(painter, button.rect, button.cross, Look::Pressed);
+        MainButtons::drawTitle(painter, button.rect("01"), button.cross, Look::Pressed);
     return image;
 }
 
@@ -244,35 +264,35 @@ void drawMainWindow(PictureSet& pictures, int scale)
     pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32, scale));
 
     for (const MenuButton& button : kMenu) {
-        pictures.put(path(button.name, "01"), Kit::paintOver(bare, button.rect, [&](QPainter& p, const QRectF& r) {
+        pictures.put(path(button.name, "01"), Kit::paintOver(bare, button.rect(), [&](QPainter& p, const QRectF& r) {
             MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Rest);
         }));
-        pictures.put(path(button.name, "03"),
-            Kit::paintOver(bare, button.rect.adjusted(0, 0, 1, 1), [&](QPainter& p, const QRectF& r) {
-                MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Lit);
-            }));
+        // Lit, the capsule is a pixel larger each way.
+        const QRect lit(placeIn(button.name, "03"), button.size + QSize(1, 1));
+        pictures.put(path(button.name, "03"), Kit::paintOver(bare, lit, [&](QPainter& p, const QRectF& r) {
+            MainButtons::drawMenu(p, r, button.text, commonMenuFont(), Look::Lit);
+        }));
     }
     for (const TitleButton& button : kTitle)
         for (const auto& [suffix, look] : {std::pair{"01", Look::Rest}, std::pair{"03", Look::Lit}})
             pictures.put(path(button.name, suffix),
-                Kit::paintOver(bare, button.rect,
+                Kit::paintOver(bare, button.rect(suffix),
                     [&](QPainter& p, const QRectF& r) { MainButtons::drawTitle(p, r, button.cross, look); }));
 
-    for (const BarWord& word : kBar) {
-        pictures.put(path(word.name, "1"), Kit::paintOver(bare, word.hover, [&](QPainter& p, const QRectF& r) {
-            MainButtons::drawWord(p, r, wordLetters(word.hover), word.word, commonWordFont(), WordLook::Hover);
-        }));
-        for (const auto& [suffix, look] : {std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}})
-            pictures.put(path(word.name, suffix), Kit::paintOver(bare, word.rest, [&](QPainter& p, const QRectF& r) {
-                MainButtons::drawWord(p, r, wordLetters(word.rest), word.word, commonWordFont(), look);
+    for (const BarWord& word : kBar)
+        for (const auto& [suffix, look] :
+            {std::pair{"1", WordLook::Hover}, std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}}) {
+            const QRect rect = word.rect(suffix, look);
+            pictures.put(path(word.name, suffix), Kit::paintOver(bare, rect, [&](QPainter& p, const QRectF& r) {
+                MainButtons::drawWord(p, r, wordLetters(rect), word.word, commonWordFont(), look);
             }));
-    }
+        }
 
     pictures.put(kDir + QStringLiteral("imPause.png"),
-        Kit::paintOver(bare, QRect(263, 294, 178, 47),
+        Kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)),
             [](QPainter& p, const QRectF& r) { MainButtons::drawSign(p, r, QStringLiteral("пауза")); }));
     pictures.put(kDir + QStringLiteral("imGameOver.png"),
-        Kit::paintOver(bare, QRect(217, 294, 270, 45),
+        Kit::paintOver(bare, QRect(placeIn("imGameOver", ""), QSize(270, 45)),
             [](QPainter& p, const QRectF& r) { MainButtons::drawSign(p, r, QStringLiteral("игра окончена")); }));
 
     // Every ball is drawn on the first cell of the board, whose square is

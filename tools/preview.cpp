@@ -1,6 +1,8 @@
 #include "preview.h"
 #include "engine/BoardGeometry.h"
+#include "windows/layout/MainWindowLayout.h"
 
+#include "LayoutPoints.h"
 #include "picture_set.h"
 
 #include <QDir>
@@ -72,11 +74,20 @@ private:
     QPainter m_painter;
 };
 
+namespace layout = zelvo::windows::layout;
+const QSize kMainSize(layout::MainWindowWidth, layout::MainWindowHeight);
+
+// The main window's picture `name`, where the window places it.
+Placed onMain(const char* name)
+{
+    return {QStringLiteral("pictures/zelvo/%1.png").arg(QLatin1String(name)), placeOf(layout::MainWindow, name)};
+}
+
 bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool over)
 {
     namespace geometry = zelvo::engine::geometry;
     const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579), scale);
+    Window window(pictures, kMainSize, scale);
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
@@ -85,30 +96,31 @@ bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool
     // The keyboard cursor, as it stands once an arrow key has been pressed.
     window.place({{dir + "imCursor.png",
         {geometry::BoardLeft + 3 * geometry::Pitch, geometry::BoardTop + 4 * geometry::Pitch}}});
-    window.place({{dir + "imNewGame01.png", {30, 168}}, {dir + "imRecords03.png", {30, 216}},
-        {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}}, {dir + "imMinimize01.png", {466, 19}},
-        {dir + "imExit03.png", {505, 19}}, {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},
-        {dir + "imMLoad1.png", {374, 526}}, {dir + "imMSave2.png", {470, 526}}});
+    window.place({onMain("imNewGame01"), onMain("imRecords03"), onMain("imHelpMe01"), onMain("imRules01"),
+        onMain("imMinimize01"), onMain("imExit03"), onMain("imMPause2"), onMain("imMSound3"), onMain("imMLoad1"),
+        onMain("imMSave2")});
     if (over)
-        window.place({{dir + "imGameOver.png", {217, 294}}, {dir + "imNewGame03.png", {30, 168}},
-            {dir + "imMPause1.png", {163, 529}}, {dir + "imMSound2.png", {262, 526}}});
+        window.place({onMain("imGameOver"), onMain("imNewGame03"), onMain("imMPause1"), onMain("imMSound2")});
     const QColor blue(0, 128, 192);
-    window.label(QStringLiteral("1234"), {110, 33}, 19, blue);
-    window.label(QStringLiteral("00"), {110, 60}, 19, blue);
-    window.label(QStringLiteral(":"), {138, 60}, 19, blue);
-    window.label(QStringLiteral("01"), {146, 60}, 19, blue);
-    window.label(QStringLiteral(":"), {174, 60}, 19, blue);
-    window.label(QStringLiteral("27"), {182, 60}, 19, blue);
-    window.label(QStringLiteral("Неизвестный  -  405"), {166, 92}, 16, blue);
+    const auto caption = [&](const char* name, const QString& text) {
+        const layout::Control& label = layout::find(layout::MainWindow, name);
+        window.label(text, {label.left, label.top}, label.letterPixels, blue);
+    };
+    caption("Label2", QStringLiteral("1234"));
+    caption("lblTime_H", QStringLiteral("00"));
+    caption("Label3", QStringLiteral(":"));
+    caption("lblTime_M", QStringLiteral("01"));
+    caption("Label5", QStringLiteral(":"));
+    caption("lblTime_S", QStringLiteral("27"));
+    caption("Label1", QStringLiteral("Неизвестный  -  405"));
     return window.save(file);
 }
 
 bool pausedWindow(const PictureSet& pictures, int scale, const QString& file)
 {
-    const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imPause.png", {263, 294}}, {dir + "imMPause3.png", {164, 530}},
-        {dir + "imMSound2.png", {262, 526}}, {dir + "imMLoad3.png", {374, 526}}, {dir + "imMSave1.png", {470, 526}}});
+    Window window(pictures, kMainSize, scale);
+    window.place({{QStringLiteral("pictures/zelvo/FON.png"), {0, 0}}, onMain("imPause"), onMain("imMPause3"),
+        onMain("imMSound2"), onMain("imMLoad3"), onMain("imMSave1")});
     return window.save(file);
 }
 
