@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace zelvo::tools {
+
 // Where a window's layout table puts the control of `name`: the place its picture is
 // drawn for.
 template <std::size_t Count>
@@ -14,3 +16,5 @@ QPoint placeOf(const std::array<zelvo::windows::layout::Control, Count>& table, 
     const zelvo::windows::layout::Control& control = zelvo::windows::layout::find(table, name);
     return {control.left, control.top};
 }
+
+} // namespace zelvo::tools

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+namespace zelvo::tools {
+
 class PictureSet;
 
 // The buttons of a side window. Every side window closes by a small cross;
@@ -24,3 +26,5 @@ struct SideButtons {
 // Draws the press look of each button into the bare background and puts the
 // background and every button picture into the set.
 void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& buttons);
+
+} // namespace zelvo::tools

@@ -1,9 +1,9 @@
-#include "preview.h"
+#include "Preview.h"
 #include "engine/BoardGeometry.h"
 #include "windows/layout/MainWindowLayout.h"
 
 #include "LayoutPoints.h"
-#include "picture_set.h"
+#include "PictureSet.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -11,6 +11,8 @@
 
 #include <utility>
 #include <vector>
+
+namespace zelvo::tools {
 
 namespace {
 
@@ -75,7 +77,7 @@ private:
 };
 
 namespace layout = zelvo::windows::layout;
-const QSize kMainSize(layout::MainWindowWidth, layout::MainWindowHeight);
+const QSize MainSize(layout::MainWindowWidth, layout::MainWindowHeight);
 
 // The main window's picture `name`, where the window places it.
 Placed onMain(const char* name)
@@ -87,7 +89,7 @@ bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool
 {
     namespace geometry = zelvo::engine::geometry;
     const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, kMainSize, scale);
+    Window window(pictures, MainSize, scale);
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
@@ -118,7 +120,7 @@ bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool
 
 bool pausedWindow(const PictureSet& pictures, int scale, const QString& file)
 {
-    Window window(pictures, kMainSize, scale);
+    Window window(pictures, MainSize, scale);
     window.place({{QStringLiteral("pictures/zelvo/FON.png"), {0, 0}}, onMain("imPause"), onMain("imMPause3"),
         onMain("imMSound2"), onMain("imMLoad3"), onMain("imMSave1")});
     return window.save(file);
@@ -192,3 +194,5 @@ bool writePreviews(const PictureSet& pictures, const QString& dir)
     }
     return true;
 }
+
+} // namespace zelvo::tools
