@@ -1,9 +1,11 @@
 #include "Balls.h"
 #include "Critters.h"
+#include "LayoutPoints.h"
 #include "PaintKit.h"
 #include "PictureSet.h"
 #include "SideWindowArt.h"
 #include "WindowArt.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include <array>
 
@@ -44,9 +46,10 @@ QImage drawBare(int scale)
 void drawAboutWindow(PictureSet& pictures, int scale)
 {
     putSideWindow(pictures, drawBare(scale),
-        {QStringLiteral("pictures/about/"), QStringLiteral("Image1"), QRect(87, 237, 93, 36), QStringLiteral("Image7"),
-            QStringLiteral("Image8"), QRect(237, 1, 14, 15), QStringLiteral("Image2"), QStringLiteral("Image3"),
-            kit::Red, QColor(0xFF, 0xF4, 0xA0)});
+        {QStringLiteral("pictures/about/"), QStringLiteral("Image1"),
+            QRect(placeOf(windows::layout::AboutWindow, "Image7"), GoHomeSize), QStringLiteral("Image7"),
+            QStringLiteral("Image8"), QRect(placeOf(windows::layout::AboutWindow, "Image2"), CloseSize),
+            QStringLiteral("Image2"), QStringLiteral("Image3"), kit::Red, QColor(0xFF, 0xF4, 0xA0)});
 }
 
 } // namespace zelvo::tools

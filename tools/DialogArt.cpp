@@ -1,8 +1,10 @@
 #include "Balls.h"
+#include "LayoutPoints.h"
 #include "PaintKit.h"
 #include "PictureSet.h"
 #include "SideWindowArt.h"
 #include "WindowArt.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -14,7 +16,7 @@ namespace {
 constexpr QSize WindowSize(300, 177);
 constexpr int BandBottom = 18;
 // The name field lies over the background here.
-const QRectF NameField(156, 82, 121, 21);
+const QRectF NameField = rectOf(windows::layout::NameField);
 
 QImage drawBare(int scale)
 {
@@ -53,8 +55,9 @@ QImage drawBare(int scale)
 void drawDialogWindow(PictureSet& pictures, int scale)
 {
     putSideWindow(pictures, drawBare(scale),
-        {QStringLiteral("pictures/dialog/"), QStringLiteral("Image1"), QRect(), {}, {}, QRect(262, 4, 14, 15),
-            QStringLiteral("Image2"), {}, {}, QColor(0xFF, 0x8C, 0x10)});
+        {QStringLiteral("pictures/dialog/"), QStringLiteral("Image1"), QRect(), {}, {},
+            QRect(placeOf(windows::layout::Dialog, "Image2"), CloseSize), QStringLiteral("Image2"), {}, {},
+            QColor(0xFF, 0x8C, 0x10)});
 }
 
 } // namespace zelvo::tools

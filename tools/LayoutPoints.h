@@ -3,6 +3,7 @@
 #include "windows/layout/Control.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <string_view>
 
@@ -15,6 +16,11 @@ QPoint placeOf(const std::array<zelvo::windows::layout::Control, Count>& table, 
 {
     const zelvo::windows::layout::Control& control = zelvo::windows::layout::find(table, name);
     return {control.left, control.top};
+}
+
+inline QRect rectOf(const zelvo::windows::layout::Box& box)
+{
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 } // namespace zelvo::tools

@@ -1,6 +1,7 @@
 #include "Preview.h"
 #include "engine/BoardGeometry.h"
 #include "windows/layout/MainWindowLayout.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include "LayoutPoints.h"
 #include "PictureSet.h"
@@ -79,10 +80,17 @@ private:
 namespace layout = zelvo::windows::layout;
 const QSize MainSize(layout::MainWindowWidth, layout::MainWindowHeight);
 
-// The main window's picture `name`, where the window places it.
+// The picture `name` of a window whose pictures lie in dir, where the window's table
+// places it.
+template <std::size_t Count>
+Placed placedIn(const QString& dir, const std::array<layout::Control, Count>& table, const char* name)
+{
+    return {dir + QLatin1String(name) + QStringLiteral(".png"), placeOf(table, name)};
+}
+
 Placed onMain(const char* name)
 {
-    return {QStringLiteral("pictures/zelvo/%1.png").arg(QLatin1String(name)), placeOf(layout::MainWindow, name)};
+    return placedIn(QStringLiteral("pictures/zelvo/"), layout::MainWindow, name);
 }
 
 bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool over)
@@ -129,23 +137,27 @@ bool pausedWindow(const PictureSet& pictures, int scale, const QString& file)
 bool helpWindow(const PictureSet& pictures, int scale, const QString& file, bool dipped)
 {
     const QString dir = QStringLiteral("pictures/help/");
-    Window window(pictures, QSize(259, 369), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "Image3.png", {88, 312}}, {dir + "Image7.png", {223, 3}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::HelpWindow, name); };
+    Window window(pictures, QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), scale);
+    window.place({{dir + "FON.png", {0, 0}}, on("Image3"), on("Image7")});
     if (!dipped)
-        window.place(
-            {{dir + "Tartila01.png", {152, 32}}, {dir + "Image4.png", {88, 312}}, {dir + "Image8.png", {223, 3}}});
+        window.place({on("Tartila01"), on("Image4"), on("Image8")});
     return window.save(file);
 }
 
 bool recordsWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/records/");
-    Window window(pictures, QSize(372, 458), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imGoHome01.png", {136, 400}}, {dir + "imGoHome03.png", {136, 400}},
-        {dir + "imExit01.png", {339, 8}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::RecordsWindow, name); };
+    Window window(pictures, QSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight), scale);
+    window.place({{dir + "FON.png", {0, 0}}, on("imGoHome01"), on("imGoHome03"), on("imExit01")});
+    const QRect score = rectOf(layout::RecordScore);
     for (int i = 0; i < 9; ++i) {
-        window.label(QStringLiteral("%1. Неизвестный").arg(i + 1), {32, 136 + 24 * i}, 13, Qt::red);
-        window.label(QString::number(405 - 45 * i), {340, 136 + 24 * i}, 13, Qt::red, true);
+        const int top = layout::RecordRowTop + layout::RecordRowPitch * i;
+        window.label(QStringLiteral("%1. Неизвестный").arg(i + 1), {layout::RecordNameLeft, top},
+            layout::RecordRowPixels, Qt::red);
+        window.label(
+            QString::number(405 - 45 * i), {score.left() + score.width(), top}, layout::RecordRowPixels, Qt::red, true);
     }
     return window.save(file);
 }
@@ -153,19 +165,19 @@ bool recordsWindow(const PictureSet& pictures, int scale, const QString& file)
 bool aboutWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/about/");
-    Window window(pictures, QSize(274, 295), scale);
-    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image7.png", {87, 237}}, {dir + "Image8.png", {87, 237}},
-        {dir + "Image2.png", {237, 1}}, {dir + "Image3.png", {237, 1}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::AboutWindow, name); };
+    Window window(pictures, QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), scale);
+    window.place({{dir + "Image1.png", {0, 0}}, on("Image7"), on("Image8"), on("Image2"), on("Image3")});
     return window.save(file);
 }
 
 bool dialogWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/dialog/");
-    Window window(pictures, QSize(300, 177), scale);
-    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image2.png", {262, 4}}});
-    window.fill(QRect(156, 82, 121, 21), QColor(255, 255, 128));
-    window.fill(QRect(104, 128, 75, 25), QColor(0xE0, 0xE0, 0xE0), QStringLiteral("OK"));
+    Window window(pictures, QSize(layout::DialogWidth, layout::DialogHeight), scale);
+    window.place({{dir + "Image1.png", {0, 0}}, placedIn(dir, layout::Dialog, "Image2")});
+    window.fill(rectOf(layout::NameField), QColor(255, 255, 128));
+    window.fill(rectOf(layout::OkButton), QColor(0xE0, 0xE0, 0xE0), QStringLiteral("OK"));
     return window.save(file);
 }
 

@@ -1,9 +1,11 @@
 #include "Balls.h"
 #include "Critters.h"
+#include "LayoutPoints.h"
 #include "PaintKit.h"
 #include "PictureSet.h"
 #include "SideWindowArt.h"
 #include "WindowArt.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 namespace zelvo::tools {
 
@@ -47,8 +49,9 @@ QImage drawBare(int scale)
 void drawRecordsWindow(PictureSet& pictures, int scale)
 {
     putSideWindow(pictures, drawBare(scale),
-        {QStringLiteral("pictures/records/"), QStringLiteral("FON"), QRect(136, 400, 93, 36),
-            QStringLiteral("imGoHome01"), QStringLiteral("imGoHome03"), QRect(339, 8, 14, 15),
+        {QStringLiteral("pictures/records/"), QStringLiteral("FON"),
+            QRect(placeOf(windows::layout::RecordsWindow, "imGoHome01"), GoHomeSize), QStringLiteral("imGoHome01"),
+            QStringLiteral("imGoHome03"), QRect(placeOf(windows::layout::RecordsWindow, "imExit01"), CloseSize),
             QStringLiteral("imExit01"), QStringLiteral("imExit02"), kit::Yellow, QColor(0xFF, 0x60, 0xB8)});
 }
 

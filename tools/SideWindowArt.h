@@ -23,6 +23,10 @@ struct SideButtons {
     QColor closePressedColour;
 };
 
+// The sizes of the GO HOME pill and of the close cross.
+constexpr QSize GoHomeSize(93, 36);
+constexpr QSize CloseSize(14, 15);
+
 // Draws the press look of each button into the bare background and puts the
 // background and every button picture into the set.
 void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& buttons);

@@ -7,6 +7,7 @@
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
 #include "windows/LatinKeys.h"
+#include "windows/LayoutControls.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
@@ -39,11 +40,6 @@ namespace {
 const QString Window = QStringLiteral("zelvo");
 const QColor LabelBlue(0, 128, 192);
 constexpr int DragLimit = 109;
-
-QString fromTable(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Stops the clock while a command waits on the player, and sets it as the command decides
 // when the command ends, however it ends: by default as it was before. Removal cycles
@@ -120,21 +116,11 @@ void TfrmZelvo::buildFace()
         BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
 
     // The captions the window was designed with; construction overwrites them at once.
-    std::array<QWidget*, layout::MainWindow.size()> made{};
-    for (std::size_t index = 0; index < made.size(); ++index) {
-        const layout::Control& control = layout::MainWindow[index];
-        if (control.kind == layout::Control::Kind::Picture)
-            made[index]
-                = addPicture(this, Window, fromTable(control.name), control.left, control.top, control.shownAtStart);
-        else
-            made[index] = addLabel(control.left, control.top, control.letterPixels, fromTable(control.text));
-    }
-    const auto picture = [&](std::string_view name) {
-        return qobject_cast<PictureControl*>(made[layout::indexOf(layout::MainWindow, name)]);
-    };
-    const auto label = [&](std::string_view name) {
-        return qobject_cast<platform::TextLabel*>(made[layout::indexOf(layout::MainWindow, name)]);
-    };
+    const LayoutControls controls(this, Window, layout::MainWindow, [this](const layout::Control& caption) {
+        return addLabel(caption.left, caption.top, caption.letterPixels, layoutText(caption.text));
+    });
+    const auto picture = [&](std::string_view name) { return controls.picture(name); };
+    const auto label = [&](std::string_view name) { return controls.caption<platform::TextLabel>(name); };
     Label2 = label("Label2");
     Label1 = label("Label1");
     lblTime_H = label("lblTime_H");

@@ -23,6 +23,14 @@ struct Control {
     std::string_view text = {};
 };
 
+// The place and size of a control that is not a picture.
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 constexpr Control picture(std::string_view name, int left, int top, bool shownAtStart = true)
 {
     return {Control::Kind::Picture, name, left, top, shownAtStart};

@@ -13,7 +13,7 @@ constexpr int MainWindowHeight = 579;
 constexpr int ClockPixels = 19;
 constexpr int BestResultPixels = 16;
 
-constexpr std::array MainWindow{
+inline constexpr std::array MainWindow{
     caption("Label2", 110, 33, ClockPixels, "1321321"),
     picture("imHelpMe01", 30, 264),
     picture("imRecords01", 30, 216),
