@@ -52,6 +52,15 @@ constexpr std::size_t indexOf(const std::array<Control, Count>& table, std::stri
     throw std::out_of_range("no control of that name");
 }
 
+// Each table names a control once: a name found twice would hide its second control.
+template <std::size_t Count> constexpr bool namesAreUnique(const std::array<Control, Count>& table)
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        if (indexOf(table, table[index].name) != index)
+            return false;
+    return true;
+}
+
 template <std::size_t Count>
 constexpr const Control& find(const std::array<Control, Count>& table, std::string_view name)
 {

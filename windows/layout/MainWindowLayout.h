@@ -48,5 +48,6 @@ inline constexpr std::array MainWindow{
     picture("imMLoad1", 374, 526, false),
     picture("imMSave1", 470, 526, false),
 };
+static_assert(namesAreUnique(MainWindow));
 
 } // namespace zelvo::windows::layout

@@ -15,6 +15,7 @@ inline constexpr std::array HelpWindow{
     picture("Image7", 223, 3),
     picture("Image8", 223, 3, false),
 };
+static_assert(namesAreUnique(HelpWindow));
 
 constexpr int AboutWindowWidth = 274;
 constexpr int AboutWindowHeight = 295;
@@ -24,6 +25,7 @@ inline constexpr std::array AboutWindow{
     picture("Image2", 237, 1),
     picture("Image3", 237, 1, false),
 };
+static_assert(namesAreUnique(AboutWindow));
 
 // The results window: its rows of results lie under its buttons, one row every
 // RecordRowPitch pixels; a name's left edge and the box the first score is right-aligned in.
@@ -40,6 +42,7 @@ inline constexpr std::array RecordsWindow{
     picture("imExit01", 339, 8),
     picture("imExit02", 339, 8, false),
 };
+static_assert(namesAreUnique(RecordsWindow));
 
 // The new-result dialog: its close cross, and above its background the name field and
 // the OK button.
@@ -48,6 +51,7 @@ constexpr int DialogHeight = 177;
 inline constexpr std::array Dialog{
     picture("Image2", 262, 4),
 };
+static_assert(namesAreUnique(Dialog));
 constexpr Box NameField{156, 82, 121, 21};
 constexpr Box OkButton{104, 128, 75, 25};
 
