@@ -23,8 +23,9 @@ using buttons::WordLook;
 
 namespace {
 
+namespace layout = windows::layout;
+
 const QString Dir = QStringLiteral("pictures/zelvo/");
-namespace layout = zelvo::windows::layout;
 constexpr QSize WindowSize(layout::MainWindowWidth, layout::MainWindowHeight);
 
 // The place the window gives the control `name` + `suffix`.
@@ -34,7 +35,7 @@ QPoint placeIn(const char* name, const char* suffix)
 }
 
 // The board's squares lie where the game puts its balls.
-namespace geometry = zelvo::engine::geometry;
+namespace geometry = engine::geometry;
 constexpr QPoint BoardCorner(geometry::BoardLeft, geometry::BoardTop);
 constexpr int Pitch = geometry::Pitch;
 const QColor Square(0xFF, 0xE6, 0xF0);
