@@ -4,11 +4,11 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen; generate.sh does.
 
-#include "icon_art.h"
-#include "picture_set.h"
-#include "preview.h"
-#include "sounds.h"
-#include "windows.h"
+#include "IconArt.h"
+#include "PictureSet.h"
+#include "Preview.h"
+#include "Sounds.h"
+#include "WindowArt.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -17,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace zelvo::tools;
     // Fonts are only found once a GUI application exists.
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();

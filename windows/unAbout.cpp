@@ -1,6 +1,8 @@
 #include "windows/unAbout.h"
 
+#include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 namespace zelvo::windows {
 
@@ -11,14 +13,16 @@ const QString Window = QStringLiteral("about");
 }
 
 TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(274, 295), DesignPosition, storage::Options::AboutLines, options, sounds)
+    : SideWindow(QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), DesignPosition,
+        storage::Options::AboutLines, options, sounds)
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
-    Image7 = addPicture(this, Window, QStringLiteral("Image7"), 87, 237);
-    Image8 = addPicture(this, Window, QStringLiteral("Image8"), 87, 237, false);
-    Image2 = addPicture(this, Window, QStringLiteral("Image2"), 237, 1);
-    Image3 = addPicture(this, Window, QStringLiteral("Image3"), 237, 1, false);
+    const LayoutControls controls(this, Window, layout::AboutWindow);
+    Image7 = controls.picture("Image7");
+    Image8 = controls.picture("Image8");
+    Image2 = controls.picture("Image2");
+    Image3 = controls.picture("Image3");
 
     nameButton({Image7, Image8}, QStringLiteral("Вернуться в игру"));
     nameButton({Image2, Image3}, QStringLiteral("Закрыть"));

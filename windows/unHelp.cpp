@@ -1,6 +1,8 @@
 #include "windows/unHelp.h"
 
+#include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 namespace zelvo::windows {
 
@@ -11,15 +13,17 @@ const QString Window = QStringLiteral("help");
 }
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(259, 369), DesignPosition, storage::Options::HelpLines, options, sounds)
+    : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
+        options, sounds)
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
-    Image3 = addPicture(this, Window, QStringLiteral("Image3"), 88, 312);
-    Image4 = addPicture(this, Window, QStringLiteral("Image4"), 88, 312, false);
-    Tartila01 = addPicture(this, Window, QStringLiteral("Tartila01"), 152, 32);
-    Image7 = addPicture(this, Window, QStringLiteral("Image7"), 223, 3);
-    Image8 = addPicture(this, Window, QStringLiteral("Image8"), 223, 3, false);
+    const LayoutControls controls(this, Window, layout::HelpWindow);
+    Image3 = controls.picture("Image3");
+    Image4 = controls.picture("Image4");
+    Tartila01 = controls.picture("Tartila01");
+    Image7 = controls.picture("Image7");
+    Image8 = controls.picture("Image8");
 
     nameButton({Image3, Image4}, QStringLiteral("Вернуться в игру"));
     nameButton({Image7, Image8}, QStringLiteral("Закрыть"));

@@ -1,6 +1,8 @@
 #include "windows/unRecords.h"
 
+#include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
 #include "windows/un_Dialog.h"
 
 #include <QScopedValueRollback>
@@ -13,31 +15,34 @@ namespace {
 
 const QString Window = QStringLiteral("records");
 const QColor RowRed(255, 0, 0);
-constexpr int RowPixels = 13;
 
 } // namespace
 
 TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking)
-    : SideWindow(QSize(372, 458), DesignPosition, storage::Options::RecordsLines, options, sounds)
+    : SideWindow(QSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight), DesignPosition,
+        storage::Options::RecordsLines, options, sounds)
     , m_rankingHooks(std::move(ranking))
 {
     setWindowTitle(QStringLiteral("frmRecords"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
     for (int row = 0; row < storage::Options::Places; ++row) {
-        auto* name = new platform::TextLabel(RowPixels, RowRed, this);
-        name->move(32, 136 + 24 * row);
+        const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
+        auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        name->move(layout::RecordNameLeft, top);
         name->setText(QStringLiteral("%1. Неизвестный").arg(row + 1));
-        auto* score = new platform::TextLabel(RowPixels, RowRed, this);
-        score->setGeometry(250, 136 + 24 * row, 90, 16);
+        auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        constexpr layout::Box box = layout::RecordScore;
+        score->setGeometry(box.left, top, box.width, box.height);
         score->setRightAligned(true);
         score->setText(QStringLiteral("0000000000"));
         RecordLabels[row] = name;
         RecordLabels[storage::Options::Places + row] = score;
     }
-    imGoHome01 = addPicture(this, Window, QStringLiteral("imGoHome01"), 136, 400);
-    imGoHome03 = addPicture(this, Window, QStringLiteral("imGoHome03"), 136, 400);
-    imExit01 = addPicture(this, Window, QStringLiteral("imExit01"), 339, 8);
-    imExit02 = addPicture(this, Window, QStringLiteral("imExit02"), 339, 8, false);
+    const LayoutControls controls(this, Window, layout::RecordsWindow);
+    imGoHome01 = controls.picture("imGoHome01");
+    imGoHome03 = controls.picture("imGoHome03");
+    imExit01 = controls.picture("imExit01");
+    imExit02 = controls.picture("imExit02");
 
     nameButton({imGoHome01, imGoHome03}, QStringLiteral("Вернуться в игру"));
     nameButton({imExit01, imExit02}, QStringLiteral("Закрыть"));

@@ -8,9 +8,11 @@
 #include "storage/SavedGame.h"
 #include "windows/KeyTable.h"
 #include "windows/LatinKeys.h"
+#include "windows/LayoutControls.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
+#include "windows/layout/MainWindowLayout.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
 #include "windows/unRecords.h"
@@ -38,8 +40,6 @@ namespace {
 
 const QString Window = QStringLiteral("zelvo");
 const QColor LabelBlue(0, 128, 192);
-constexpr int ClockPixels = 19;
-constexpr int BestResultPixels = 16;
 constexpr int DragLimit = 109;
 
 // Stops the clock while a command waits on the player, and sets it as the command decides
@@ -69,7 +69,7 @@ private:
 } // namespace
 
 TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
-    : FormWindow(QSize(583, 579))
+    : FormWindow(QSize(layout::MainWindowWidth, layout::MainWindowHeight))
     , m_game(*this, std::move(now))
     , m_sounds([this](const QString& why) { tellSoundLost(why); })
 {
@@ -117,39 +117,44 @@ void TfrmZelvo::buildFace()
         BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
 
     // The captions the window was designed with; construction overwrites them at once.
-    Label2 = addLabel(110, 33, ClockPixels, QStringLiteral("1321321"));
-    imHelpMe01 = addPicture(this, Window, QStringLiteral("imHelpMe01"), 30, 264);
-    imRecords01 = addPicture(this, Window, QStringLiteral("imRecords01"), 30, 216);
-    imRules01 = addPicture(this, Window, QStringLiteral("imRules01"), 30, 312);
-    imNewGame01 = addPicture(this, Window, QStringLiteral("imNewGame01"), 30, 168);
-    Label1 = addLabel(166, 92, BestResultPixels, QString());
-    imExit01 = addPicture(this, Window, QStringLiteral("imExit01"), 505, 19);
-    imMinimize01 = addPicture(this, Window, QStringLiteral("imMinimize01"), 466, 19);
-    imNewGame03 = addPicture(this, Window, QStringLiteral("imNewGame03"), 30, 168, false);
-    imRecords03 = addPicture(this, Window, QStringLiteral("imRecords03"), 30, 216, false);
-    imHelpMe03 = addPicture(this, Window, QStringLiteral("imHelpMe03"), 30, 264, false);
-    imRules03 = addPicture(this, Window, QStringLiteral("imRules03"), 30, 312, false);
-    imMinimize03 = addPicture(this, Window, QStringLiteral("imMinimize03"), 466, 19, false);
-    imExit03 = addPicture(this, Window, QStringLiteral("imExit03"), 505, 19, false);
-    imGameOver = addPicture(this, Window, QStringLiteral("imGameOver"), 217, 294, false);
-    lblTime_H = addLabel(110, 60, ClockPixels, QStringLiteral("99"));
-    Label3 = addLabel(138, 60, ClockPixels, QStringLiteral(":"));
-    lblTime_M = addLabel(146, 60, ClockPixels, QStringLiteral("59"));
-    Label5 = addLabel(174, 60, ClockPixels, QStringLiteral(":"));
-    lblTime_S = addLabel(182, 60, ClockPixels, QStringLiteral("59"));
-    imPause = addPicture(this, Window, QStringLiteral("imPause"), 263, 294, false);
-    imMPause3 = addPicture(this, Window, QStringLiteral("imMPause3"), 164, 530);
-    imMPause2 = addPicture(this, Window, QStringLiteral("imMPause2"), 164, 530);
-    imMSound3 = addPicture(this, Window, QStringLiteral("imMSound3"), 262, 526);
-    imMSound2 = addPicture(this, Window, QStringLiteral("imMSound2"), 262, 526);
-    imMLoad3 = addPicture(this, Window, QStringLiteral("imMLoad3"), 374, 526);
-    imMLoad2 = addPicture(this, Window, QStringLiteral("imMLoad2"), 374, 526);
-    imMSave3 = addPicture(this, Window, QStringLiteral("imMSave3"), 470, 526);
-    imMSave2 = addPicture(this, Window, QStringLiteral("imMSave2"), 470, 526);
-    imMPause1 = addPicture(this, Window, QStringLiteral("imMPause1"), 163, 529, false);
-    imMSound1 = addPicture(this, Window, QStringLiteral("imMSound1"), 262, 526, false);
-    imMLoad1 = addPicture(this, Window, QStringLiteral("imMLoad1"), 374, 526, false);
-    imMSave1 = addPicture(this, Window, QStringLiteral("imMSave1"), 470, 526, false);
+    const LayoutControls controls(this, Window, layout::MainWindow, [this](const layout::Control& caption) {
+        return addLabel(caption.left, caption.top, caption.letterPixels, layoutText(caption.text));
+    });
+    const auto picture = [&](std::string_view name) { return controls.picture(name); };
+    const auto label = [&](std::string_view name) { return controls.caption<platform::TextLabel>(name); };
+    Label2 = label("Label2");
+    Label1 = label("Label1");
+    lblTime_H = label("lblTime_H");
+    Label3 = label("Label3");
+    lblTime_M = label("lblTime_M");
+    Label5 = label("Label5");
+    lblTime_S = label("lblTime_S");
+    imNewGame01 = picture("imNewGame01");
+    imRecords01 = picture("imRecords01");
+    imHelpMe01 = picture("imHelpMe01");
+    imRules01 = picture("imRules01");
+    imMinimize01 = picture("imMinimize01");
+    imExit01 = picture("imExit01");
+    imNewGame03 = picture("imNewGame03");
+    imRecords03 = picture("imRecords03");
+    imHelpMe03 = picture("imHelpMe03");
+    imRules03 = picture("imRules03");
+    imMinimize03 = picture("imMinimize03");
+    imExit03 = picture("imExit03");
+    imGameOver = picture("imGameOver");
+    imPause = picture("imPause");
+    imMPause1 = picture("imMPause1");
+    imMPause2 = picture("imMPause2");
+    imMPause3 = picture("imMPause3");
+    imMSound1 = picture("imMSound1");
+    imMSound2 = picture("imMSound2");
+    imMSound3 = picture("imMSound3");
+    imMLoad1 = picture("imMLoad1");
+    imMLoad2 = picture("imMLoad2");
+    imMLoad3 = picture("imMLoad3");
+    imMSave1 = picture("imMSave1");
+    imMSave2 = picture("imMSave2");
+    imMSave3 = picture("imMSave3");
     m_captions = {Label2, lblTime_H, lblTime_M, lblTime_S};
     Label2->setAccessiblePrefix(QStringLiteral("Очки: "));
     lblTime_H->setAccessiblePrefix(QStringLiteral("Часы: "));

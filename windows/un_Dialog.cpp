@@ -1,7 +1,9 @@
 #include "windows/un_Dialog.h"
 
 #include "platform/ErrorBox.h"
+#include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include <QValidator>
 
@@ -33,14 +35,15 @@ public:
 } // namespace
 
 TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
-    : SideWindow(QSize(300, 177), DesignPosition, storage::Options::DialogLines, options, sounds)
+    : SideWindow(QSize(layout::DialogWidth, layout::DialogHeight), DesignPosition, storage::Options::DialogLines,
+        options, sounds)
 {
     setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
-    Image2 = addPicture(this, Window, QStringLiteral("Image2"), 262, 4);
+    Image2 = LayoutControls(this, Window, layout::Dialog).picture("Image2");
 
     Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(156, 82, 121, 21);
+    Edit1->setGeometry(boxRect(layout::NameField));
     Edit1->setMaxLength(NameLength);
     Edit1->setValidator(new OneLineName(Edit1));
     QFont font;
@@ -53,7 +56,7 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     Edit1->setPalette(palette);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(104, 128, 75, 25);
+    Button1->setGeometry(boxRect(layout::OkButton));
     setTabOrder(Edit1, Button1);
 
     nameButton({Image2}, QStringLiteral("Закрыть"));

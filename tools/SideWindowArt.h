@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+namespace zelvo::tools {
+
 class PictureSet;
 
 // The buttons of a side window. Every side window closes by a small cross;
@@ -21,6 +23,12 @@ struct SideButtons {
     QColor closePressedColour;
 };
 
+// The sizes of the GO HOME pill and of the close cross.
+constexpr QSize GoHomeSize(93, 36);
+constexpr QSize CloseSize(14, 15);
+
 // Draws the press look of each button into the bare background and puts the
 // background and every button picture into the set.
 void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& buttons);
+
+} // namespace zelvo::tools

@@ -1,9 +1,11 @@
-#include "wave_file.h"
+#include "WaveFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+
+namespace zelvo::tools {
 
 namespace {
 
@@ -38,3 +40,5 @@ bool writeWave(const std::string& path, const std::vector<float>& samples, int s
     }
     return bool(out);
 }
+
+} // namespace zelvo::tools

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace zelvo::tools {
+
 // Every picture the tool makes, keyed by its path under the data folder
 // ("pictures/zelvo/FON.png"). Later pictures are cut from earlier ones, and
 // the preview composes windows from them, so they stay in memory until the
@@ -34,3 +36,5 @@ public:
 private:
     std::map<QString, QImage> m_images;
 };
+
+} // namespace zelvo::tools

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The main window's buttons, each in the looks the window switches between.
-namespace MainButtons {
+namespace zelvo::tools::buttons {
 
 enum class Look { Rest, Lit, Pressed };
 
@@ -24,11 +24,11 @@ void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look);
 // at different heights still share a baseline.
 enum class WordLook { Rest, Active, Hover };
 QFont wordFont();
-constexpr qreal kWordInset = 3;
+constexpr qreal WordInset = 3;
 void drawWord(QPainter& painter, const QRectF& rect, const QRectF& letters, const QString& word, const QFont& font,
     WordLook look);
 
 // Large pink lettering on a green plaque, laid over the board.
 void drawSign(QPainter& painter, const QRectF& rect, const QString& text);
 
-} // namespace MainButtons
+} // namespace zelvo::tools::buttons

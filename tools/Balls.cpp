@@ -1,6 +1,6 @@
-#include "balls.h"
+#include "Balls.h"
 
-#include "paint_kit.h"
+#include "PaintKit.h"
 
 #include <QPainterPath>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Balls {
+namespace zelvo::tools::balls {
 namespace {
 
 QPolygonF regular(const QPointF& centre, int corners, qreal radius, qreal startDegrees)
@@ -86,7 +86,7 @@ QPainterPath mark(int index, const QPointF& c, qreal r)
 
 QColor colour(int index)
 {
-    static const std::array<QColor, kCount> colours{QColor(0xFF, 0x8C, 0x14), QColor(0xFF, 0x6C, 0xC4),
+    static const std::array<QColor, Count> colours{QColor(0xFF, 0x8C, 0x14), QColor(0xFF, 0x6C, 0xC4),
         QColor(0x24, 0x50, 0xE8), QColor(0xE4, 0x1C, 0x24), QColor(0x5A, 0xCC, 0xFF), QColor(0x94, 0x3E, 0xDC),
         QColor(0xF2, 0xF2, 0xF6), QColor(0x34, 0xB8, 0x34)};
     return colours.at(index);
@@ -96,7 +96,7 @@ void draw(QPainter& painter, const QRectF& rect, int index)
 {
     const qreal radius = rect.width() / 2 - 2;
     const QPointF centre = rect.center() - QPointF(0, 0.5);
-    Kit::drawShadedBall(painter, centre, radius, colour(index));
+    kit::drawShadedBall(painter, centre, radius, colour(index));
 
     // Light marks with a dark edge read on every colour; on the white ball
     // the mark is dark instead.
@@ -109,4 +109,4 @@ void draw(QPainter& painter, const QRectF& rect, int index)
     painter.restore();
 }
 
-} // namespace Balls
+} // namespace zelvo::tools::balls

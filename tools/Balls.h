@@ -6,9 +6,9 @@
 
 // The eight balls of the board, indexed by colour: orange, pink, blue, red,
 // light blue, violet, white, green.
-namespace Balls {
+namespace zelvo::tools::balls {
 
-constexpr int kCount = 8;
+constexpr int Count = 8;
 
 QColor colour(int index);
 
@@ -16,4 +16,4 @@ QColor colour(int index);
 // look alike to a colour-blind player still tell apart.
 void draw(QPainter& painter, const QRectF& rect, int index);
 
-} // namespace Balls
+} // namespace zelvo::tools::balls

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Drawing pieces shared by the windows, so that all five look like one game.
-namespace Kit {
+namespace zelvo::tools::kit {
 
 struct Gradient {
     QColor top;
@@ -19,16 +19,16 @@ struct Gradient {
 };
 
 // The one palette of the game.
-inline const QColor kPanelTop{0xE6, 0xF8, 0xD2};
-inline const QColor kPanelBottom{0xCC, 0xEE, 0xB4};
-inline const QColor kLilac{0xC8, 0x9C, 0xEE};
-inline const QColor kLilacDark{0x8A, 0x5C, 0xC0};
-inline const QColor kPink{0xF0, 0x4C, 0xA0};
-inline const QColor kPinkDark{0xA8, 0x1E, 0x6C};
-inline const QColor kViolet{0x86, 0x3C, 0xC8};
-inline const QColor kInk{0x2A, 0x1E, 0x3C};
-inline const QColor kYellow{0xFF, 0xE8, 0x20};
-inline const QColor kRed{0xE8, 0x10, 0x20};
+inline const QColor PanelTop{0xE6, 0xF8, 0xD2};
+inline const QColor PanelBottom{0xCC, 0xEE, 0xB4};
+inline const QColor Lilac{0xC8, 0x9C, 0xEE};
+inline const QColor LilacDark{0x8A, 0x5C, 0xC0};
+inline const QColor Pink{0xF0, 0x4C, 0xA0};
+inline const QColor PinkDark{0xA8, 0x1E, 0x6C};
+inline const QColor Violet{0x86, 0x3C, 0xC8};
+inline const QColor Ink{0x2A, 0x1E, 0x3C};
+inline const QColor Yellow{0xFF, 0xE8, 0x20};
+inline const QColor Red{0xE8, 0x10, 0x20};
 
 // A painter with antialiasing for every shape and letter.
 void prepare(QPainter& painter);
@@ -106,4 +106,4 @@ QImage sideWindowFace(QSize size, int scale, int bandBottom, const Gradient& ban
 enum class GoHomeLook { Rest, Hover, Pressed };
 void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look);
 
-} // namespace Kit
+} // namespace zelvo::tools::kit

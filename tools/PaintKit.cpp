@@ -1,4 +1,4 @@
-#include "paint_kit.h"
+#include "PaintKit.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Kit {
+namespace zelvo::tools::kit {
 
 void prepare(QPainter& painter)
 {
@@ -110,7 +110,7 @@ void drawBouncyText(QPainter& painter, const QRectF& area, const QString& text, 
         fill.setColorAt(1, base);
         const QRectF local = box.translated(-box.center());
         drawText(painter, local, letter, letters,
-            {Qt::transparent, kInk, pixelSize * 0.09, {pixelSize * 0.035, pixelSize * 0.045}, QColor(0, 0, 0, 90)});
+            {Qt::transparent, Ink, pixelSize * 0.09, {pixelSize * 0.035, pixelSize * 0.045}, QColor(0, 0, 0, 90)});
         drawText(painter, local, letter, letters, {fill, Qt::white, pixelSize * 0.045});
         painter.restore();
         x += advance;
@@ -253,7 +253,7 @@ QImage sideWindowFace(QSize size, int scale, int bandBottom, const Gradient& ban
     // The panel's dark rim is the band's lower edge and lies on its last row:
     // a band that looked deeper than the strip would have rows that drag nothing.
     const QRectF panel = whole.adjusted(5, bandBottom, -5, -5);
-    drawRoundedPanel(painter, panel, 9, {kPanelTop, kPanelBottom}, band.bottom.darker(140), 1.5);
+    drawRoundedPanel(painter, panel, 9, {PanelTop, PanelBottom}, band.bottom.darker(140), 1.5);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, 170), 1));
     painter.setBrush(Qt::NoBrush);
@@ -283,4 +283,4 @@ void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look)
     drawText(painter, box, QStringLiteral("ДОМОЙ"), font(15), style);
 }
 
-} // namespace Kit
+} // namespace zelvo::tools::kit

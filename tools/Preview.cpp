@@ -1,7 +1,10 @@
-#include "preview.h"
+#include "Preview.h"
 #include "engine/BoardGeometry.h"
+#include "windows/layout/MainWindowLayout.h"
+#include "windows/layout/SideWindowLayouts.h"
 
-#include "picture_set.h"
+#include "LayoutPoints.h"
+#include "PictureSet.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -9,6 +12,8 @@
 
 #include <utility>
 #include <vector>
+
+namespace zelvo::tools {
 
 namespace {
 
@@ -72,11 +77,27 @@ private:
     QPainter m_painter;
 };
 
+namespace layout = zelvo::windows::layout;
+const QSize MainSize(layout::MainWindowWidth, layout::MainWindowHeight);
+
+// The picture `name` of a window whose pictures lie in dir, where the window's table
+// places it.
+template <std::size_t Count>
+Placed placedIn(const QString& dir, const std::array<layout::Control, Count>& table, const char* name)
+{
+    return {dir + QLatin1String(name) + QStringLiteral(".png"), placeOf(table, name)};
+}
+
+Placed onMain(const char* name)
+{
+    return placedIn(QStringLiteral("pictures/zelvo/"), layout::MainWindow, name);
+}
+
 bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool over)
 {
     namespace geometry = zelvo::engine::geometry;
     const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579), scale);
+    Window window(pictures, MainSize, scale);
     window.place({{dir + "FON.png", {0, 0}}});
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
@@ -85,53 +106,58 @@ bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool
     // The keyboard cursor, as it stands once an arrow key has been pressed.
     window.place({{dir + "imCursor.png",
         {geometry::BoardLeft + 3 * geometry::Pitch, geometry::BoardTop + 4 * geometry::Pitch}}});
-    window.place({{dir + "imNewGame01.png", {30, 168}}, {dir + "imRecords03.png", {30, 216}},
-        {dir + "imHelpMe01.png", {30, 264}}, {dir + "imRules01.png", {30, 312}}, {dir + "imMinimize01.png", {466, 19}},
-        {dir + "imExit03.png", {505, 19}}, {dir + "imMPause2.png", {164, 530}}, {dir + "imMSound3.png", {262, 526}},
-        {dir + "imMLoad1.png", {374, 526}}, {dir + "imMSave2.png", {470, 526}}});
+    window.place({onMain("imNewGame01"), onMain("imRecords03"), onMain("imHelpMe01"), onMain("imRules01"),
+        onMain("imMinimize01"), onMain("imExit03"), onMain("imMPause2"), onMain("imMSound3"), onMain("imMLoad1"),
+        onMain("imMSave2")});
     if (over)
-        window.place({{dir + "imGameOver.png", {217, 294}}, {dir + "imNewGame03.png", {30, 168}},
-            {dir + "imMPause1.png", {163, 529}}, {dir + "imMSound2.png", {262, 526}}});
+        window.place({onMain("imGameOver"), onMain("imNewGame03"), onMain("imMPause1"), onMain("imMSound2")});
     const QColor blue(0, 128, 192);
-    window.label(QStringLiteral("1234"), {110, 33}, 19, blue);
-    window.label(QStringLiteral("00"), {110, 60}, 19, blue);
-    window.label(QStringLiteral(":"), {138, 60}, 19, blue);
-    window.label(QStringLiteral("01"), {146, 60}, 19, blue);
-    window.label(QStringLiteral(":"), {174, 60}, 19, blue);
-    window.label(QStringLiteral("27"), {182, 60}, 19, blue);
-    window.label(QStringLiteral("Неизвестный  -  405"), {166, 92}, 16, blue);
+    const auto caption = [&](const char* name, const QString& text) {
+        const layout::Control& label = layout::find(layout::MainWindow, name);
+        window.label(text, {label.left, label.top}, label.letterPixels, blue);
+    };
+    caption("Label2", QStringLiteral("1234"));
+    caption("lblTime_H", QStringLiteral("00"));
+    caption("Label3", QStringLiteral(":"));
+    caption("lblTime_M", QStringLiteral("01"));
+    caption("Label5", QStringLiteral(":"));
+    caption("lblTime_S", QStringLiteral("27"));
+    caption("Label1", QStringLiteral("Неизвестный  -  405"));
     return window.save(file);
 }
 
 bool pausedWindow(const PictureSet& pictures, int scale, const QString& file)
 {
-    const QString dir = QStringLiteral("pictures/zelvo/");
-    Window window(pictures, QSize(583, 579), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imPause.png", {263, 294}}, {dir + "imMPause3.png", {164, 530}},
-        {dir + "imMSound2.png", {262, 526}}, {dir + "imMLoad3.png", {374, 526}}, {dir + "imMSave1.png", {470, 526}}});
+    Window window(pictures, MainSize, scale);
+    window.place({{QStringLiteral("pictures/zelvo/FON.png"), {0, 0}}, onMain("imPause"), onMain("imMPause3"),
+        onMain("imMSound2"), onMain("imMLoad3"), onMain("imMSave1")});
     return window.save(file);
 }
 
 bool helpWindow(const PictureSet& pictures, int scale, const QString& file, bool dipped)
 {
     const QString dir = QStringLiteral("pictures/help/");
-    Window window(pictures, QSize(259, 369), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "Image3.png", {88, 312}}, {dir + "Image7.png", {223, 3}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::HelpWindow, name); };
+    Window window(pictures, QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), scale);
+    window.place({{dir + "FON.png", {0, 0}}, on("Image3"), on("Image7")});
     if (!dipped)
-        window.place(
-            {{dir + "Tartila01.png", {152, 32}}, {dir + "Image4.png", {88, 312}}, {dir + "Image8.png", {223, 3}}});
+        window.place({on("Tartila01"), on("Image4"), on("Image8")});
     return window.save(file);
 }
 
 bool recordsWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/records/");
-    Window window(pictures, QSize(372, 458), scale);
-    window.place({{dir + "FON.png", {0, 0}}, {dir + "imGoHome01.png", {136, 400}}, {dir + "imGoHome03.png", {136, 400}},
-        {dir + "imExit01.png", {339, 8}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::RecordsWindow, name); };
+    Window window(pictures, QSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight), scale);
+    window.place({{dir + "FON.png", {0, 0}}, on("imGoHome01"), on("imGoHome03"), on("imExit01")});
+    const QRect score = rectOf(layout::RecordScore);
     for (int i = 0; i < 9; ++i) {
-        window.label(QStringLiteral("%1. Неизвестный").arg(i + 1), {32, 136 + 24 * i}, 13, Qt::red);
-        window.label(QString::number(405 - 45 * i), {340, 136 + 24 * i}, 13, Qt::red, true);
+        const int top = layout::RecordRowTop + layout::RecordRowPitch * i;
+        window.label(QStringLiteral("%1. Неизвестный").arg(i + 1), {layout::RecordNameLeft, top},
+            layout::RecordRowPixels, Qt::red);
+        window.label(
+            QString::number(405 - 45 * i), {score.left() + score.width(), top}, layout::RecordRowPixels, Qt::red, true);
     }
     return window.save(file);
 }
@@ -139,19 +165,19 @@ bool recordsWindow(const PictureSet& pictures, int scale, const QString& file)
 bool aboutWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/about/");
-    Window window(pictures, QSize(274, 295), scale);
-    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image7.png", {87, 237}}, {dir + "Image8.png", {87, 237}},
-        {dir + "Image2.png", {237, 1}}, {dir + "Image3.png", {237, 1}}});
+    const auto on = [&](const char* name) { return placedIn(dir, layout::AboutWindow, name); };
+    Window window(pictures, QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), scale);
+    window.place({{dir + "Image1.png", {0, 0}}, on("Image7"), on("Image8"), on("Image2"), on("Image3")});
     return window.save(file);
 }
 
 bool dialogWindow(const PictureSet& pictures, int scale, const QString& file)
 {
     const QString dir = QStringLiteral("pictures/dialog/");
-    Window window(pictures, QSize(300, 177), scale);
-    window.place({{dir + "Image1.png", {0, 0}}, {dir + "Image2.png", {262, 4}}});
-    window.fill(QRect(156, 82, 121, 21), QColor(255, 255, 128));
-    window.fill(QRect(104, 128, 75, 25), QColor(0xE0, 0xE0, 0xE0), QStringLiteral("OK"));
+    Window window(pictures, QSize(layout::DialogWidth, layout::DialogHeight), scale);
+    window.place({{dir + "Image1.png", {0, 0}}, placedIn(dir, layout::Dialog, "Image2")});
+    window.fill(rectOf(layout::NameField), QColor(255, 255, 128));
+    window.fill(rectOf(layout::OkButton), QColor(0xE0, 0xE0, 0xE0), QStringLiteral("OK"));
     return window.save(file);
 }
 
@@ -180,3 +206,5 @@ bool writePreviews(const PictureSet& pictures, const QString& dir)
     }
     return true;
 }
+
+} // namespace zelvo::tools

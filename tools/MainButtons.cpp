@@ -1,6 +1,6 @@
-#include "main_buttons.h"
+#include "MainButtons.h"
 
-#include "paint_kit.h"
+#include "PaintKit.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace MainButtons {
+namespace zelvo::tools::buttons {
 
 qreal menuInset(qreal height)
 {
@@ -17,12 +17,12 @@ qreal menuInset(qreal height)
 
 QFont menuFont()
 {
-    return Kit::font(13, true, true);
+    return kit::font(13, true, true);
 }
 
 void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, Look look)
 {
-    Kit::Gradient fill{QColor(0xB4, 0x84, 0xEE), QColor(0x74, 0x3A, 0xC4)};
+    kit::Gradient fill{QColor(0xB4, 0x84, 0xEE), QColor(0x74, 0x3A, 0xC4)};
     QColor letters(0xFF, 0xFA, 0xD8);
     if (look == Look::Lit) {
         fill = {QColor(0x6C, 0xD0, 0xFF), QColor(0x10, 0x74, 0xF0)};
@@ -31,15 +31,15 @@ void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const 
         fill = {QColor(0x14, 0x4C, 0xB0), QColor(0x2A, 0x78, 0xE0)};
         letters = QColor(0xFF, 0xEC, 0x70);
     }
-    Kit::drawCapsule(painter, rect, fill, QColor(0xC4, 0xE8, 0x2C), 2.5, QColor(0x4E, 0x74, 0x08));
+    kit::drawCapsule(painter, rect, fill, QColor(0xC4, 0xE8, 0x2C), 2.5, QColor(0x4E, 0x74, 0x08));
 
-    Kit::TextStyle style{letters, QColor(0x2C, 0x10, 0x60, 200), 1.0};
+    kit::TextStyle style{letters, QColor(0x2C, 0x10, 0x60, 200), 1.0};
     if (look != Look::Pressed) {
         style.shadowOffset = {1.2, 1.2};
         style.shadow = QColor(0x20, 0x08, 0x50, 150);
     }
     // Pressed, the lettering sinks a pixel, as a real key would.
-    Kit::drawText(painter, rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()), text, font, style);
+    kit::drawText(painter, rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()), text, font, style);
 }
 
 void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look)
@@ -47,7 +47,7 @@ void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look)
     painter.save();
     const QRectF ball = rect.adjusted(1.5, 1, -1.5, -1);
     const QPointF centre = ball.center();
-    Kit::Gradient fill{QColor(0x9C, 0xE8, 0x7C), QColor(0x2C, 0x8E, 0x2A)};
+    kit::Gradient fill{QColor(0x9C, 0xE8, 0x7C), QColor(0x2C, 0x8E, 0x2A)};
     if (look == Look::Lit)
         fill = {QColor(0xE4, 0xFF, 0x9C), QColor(0x5C, 0xC8, 0x2C)};
     else if (look == Look::Pressed)
@@ -94,7 +94,7 @@ void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look)
 
 QFont wordFont()
 {
-    return Kit::font(14, true, true);
+    return kit::font(14, true, true);
 }
 
 void drawWord(
@@ -115,13 +115,13 @@ void drawWord(
         painter.restore();
         ink = QColor(0x14, 0x70, 0xD0);
     }
-    Kit::drawText(painter, letters, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
+    kit::drawText(painter, letters, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
 }
 
 void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
 {
-    Kit::drawRoundedPanel(
-        painter, rect.adjusted(1, 1, -1, -1), 14, {Kit::kPanelTop, Kit::kPanelBottom}, Kit::kLilacDark, 2.5);
+    kit::drawRoundedPanel(
+        painter, rect.adjusted(1, 1, -1, -1), 14, {kit::PanelTop, kit::PanelBottom}, kit::LilacDark, 2.5);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
     painter.setBrush(Qt::NoBrush);
@@ -130,10 +130,10 @@ void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
 
     QLinearGradient pink(rect.topLeft(), rect.bottomLeft());
     pink.setColorAt(0.2, QColor(0xFF, 0xA8, 0xD8));
-    pink.setColorAt(0.8, Kit::kPink);
-    const QFont font = Kit::fitFont(Kit::font(rect.height() * 0.72), text, rect.width() - 24);
-    Kit::drawText(painter, rect.translated(0, -1), text, font,
-        {pink, Kit::kPinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
+    pink.setColorAt(0.8, kit::Pink);
+    const QFont font = kit::fitFont(kit::font(rect.height() * 0.72), text, rect.width() - 24);
+    kit::drawText(painter, rect.translated(0, -1), text, font,
+        {pink, kit::PinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
 }
 
-} // namespace MainButtons
+} // namespace zelvo::tools::buttons

@@ -1,6 +1,6 @@
-#include "sounds.h"
+#include "Sounds.h"
 
-#include "wave_file.h"
+#include "WaveFile.h"
 
 #include <QDir>
 
@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+namespace zelvo::tools {
+
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int Rate = 44100;
 // Loud enough to hear over the music of the desktop, far from clipping.
-constexpr float kPeak = 0.72f;
+constexpr float Peak = 0.72f;
 
 struct Partial {
     double ratio;
@@ -38,16 +40,16 @@ struct Tone {
 
 void add(std::vector<float>& samples, const Tone& tone)
 {
-    const int first = int(tone.start * kRate);
-    const int count = int(tone.length * kRate);
+    const int first = int(tone.start * Rate);
+    const int count = int(tone.length * Rate);
     const double release = 0.012;
     samples.resize(std::max<size_t>(samples.size(), size_t(first + count)), 0.0f);
     double phase = 0.0;
     for (int i = 0; i < count; ++i) {
-        const double t = double(i) / kRate;
+        const double t = double(i) / Rate;
         const double glide = tone.from * std::pow(tone.to / tone.from, t / tone.length);
         const double vibrato = 1.0 + tone.vibratoDepth * std::sin(2 * std::numbers::pi * tone.vibratoRate * t);
-        phase += 2 * std::numbers::pi * glide * vibrato / kRate;
+        phase += 2 * std::numbers::pi * glide * vibrato / Rate;
         double value = 0.0;
         for (const Partial& p : tone.partials)
             value += p.amplitude * std::sin(phase * p.ratio);
@@ -63,9 +65,9 @@ std::vector<float> finish(std::vector<float> samples)
     float peak = 0.0f;
     for (const float s : samples)
         peak = std::max(peak, std::abs(s));
-    const size_t fadeIn = kRate / 500, fadeOut = kRate / 100;
+    const size_t fadeIn = Rate / 500, fadeOut = Rate / 100;
     for (size_t i = 0; i < samples.size(); ++i) {
-        float gain = kPeak / peak;
+        float gain = Peak / peak;
         gain *= std::min(1.0f, float(i) / fadeIn);
         gain *= std::min(1.0f, float(samples.size() - 1 - i) / fadeOut);
         samples[i] *= gain;
@@ -81,22 +83,22 @@ std::vector<float> build(const std::vector<Tone>& tones)
     return finish(std::move(samples));
 }
 
-const std::vector<Partial> kPure{{1, 1}, {2, 0.2}};
-const std::vector<Partial> kBell{{1, 1}, {2.76, 0.28}, {5.4, 0.09}};
-const std::vector<Partial> kReed{{1, 1}, {2, 0.45}, {3, 0.28}, {4, 0.12}, {5, 0.06}};
-const std::vector<Partial> kBrass{{1, 1}, {2, 0.55}, {3, 0.4}, {4, 0.22}, {5, 0.12}, {6, 0.06}};
+const std::vector<Partial> Pure{{1, 1}, {2, 0.2}};
+const std::vector<Partial> Bell{{1, 1}, {2.76, 0.28}, {5.4, 0.09}};
+const std::vector<Partial> Reed{{1, 1}, {2, 0.45}, {3, 0.28}, {4, 0.12}, {5, 0.06}};
+const std::vector<Partial> Brass{{1, 1}, {2, 0.55}, {3, 0.4}, {4, 0.22}, {5, 0.12}, {6, 0.06}};
 
 // A soft rising blip.
 std::vector<float> selection()
 {
-    return build({{0, 0.08, 520, 1040, 0.003, 35, kPure}});
+    return build({{0, 0.08, 520, 1040, 0.003, 35, Pure}});
 }
 
 // A dry tick with a little body under it.
 std::vector<float> click()
 {
     return build(
-        {{0, 0.05, 2400, 1900, 0.0008, 110, {{1, 1}, {2.7, 0.3}}}, {0, 0.035, 420, 220, 0.0008, 90, kPure, 0.7}});
+        {{0, 0.05, 2400, 1900, 0.0008, 110, {{1, 1}, {2.7, 0.3}}}, {0, 0.035, 420, 220, 0.0008, 90, Pure, 0.7}});
 }
 
 // Four bell notes running up a major chord, ringing into each other.
@@ -105,15 +107,15 @@ std::vector<float> removal()
     std::vector<Tone> tones;
     const double notes[] = {1318.5, 1568.0, 2093.0, 2637.0};
     for (int i = 0; i < 4; ++i)
-        tones.push_back({0.05 * i, 0.3 - 0.05 * i, notes[i], notes[i], 0.002, 14, kBell, 0.8});
+        tones.push_back({0.05 * i, 0.3 - 0.05 * i, notes[i], notes[i], 0.002, 14, Bell, 0.8});
     return build(tones);
 }
 
 // Three falling minor notes; the last one sags and wobbles.
 std::vector<float> gameOver()
 {
-    return build({{0.0, 0.3, 392.0, 388.0, 0.02, 2.5, kReed}, {0.3, 0.3, 311.1, 307.0, 0.02, 2.5, kReed},
-        {0.6, 0.42, 261.6, 238.0, 0.02, 2.2, kReed, 1.0, 5.5, 0.012}});
+    return build({{0.0, 0.3, 392.0, 388.0, 0.02, 2.5, Reed}, {0.3, 0.3, 311.1, 307.0, 0.02, 2.5, Reed},
+        {0.6, 0.42, 261.6, 238.0, 0.02, 2.2, Reed, 1.0, 5.5, 0.012}});
 }
 
 // A quick major arpeggio up to a held chord.
@@ -122,17 +124,16 @@ std::vector<float> newRecord()
     std::vector<Tone> tones;
     const double run[] = {523.3, 659.3, 784.0};
     for (int i = 0; i < 3; ++i)
-        tones.push_back({0.1 * i, 0.14, run[i], run[i], 0.008, 4, kBrass, 0.8});
+        tones.push_back({0.1 * i, 0.14, run[i], run[i], 0.008, 4, Brass, 0.8});
     for (const double note : {1046.5, 784.0, 659.3})
-        tones.push_back({0.3, 0.5, note, note, 0.01, 3.2, kBrass, note > 1000 ? 0.8 : 0.35, 6, 0.006});
+        tones.push_back({0.3, 0.5, note, note, 0.01, 3.2, Brass, note > 1000 ? 0.8 : 0.35, 6, 0.006});
     return build(tones);
 }
 
 // A spring's boing that wobbles up, and a little squeak at its end.
 std::vector<float> turtle()
 {
-    return build(
-        {{0, 0.34, 130, 420, 0.004, 5, kPure, 1.0, 16, 0.09}, {0.28, 0.12, 1300, 1900, 0.01, 12, kPure, 0.45}});
+    return build({{0, 0.34, 130, 420, 0.004, 5, Pure, 1.0, 16, 0.09}, {0.28, 0.12, 1300, 1900, 0.01, 12, Pure, 0.45}});
 }
 
 } // namespace
@@ -149,7 +150,9 @@ bool writeSounds(const QString& dataDir)
     };
     const QDir dir(dataDir);
     for (const auto& [name, samples] : sounds)
-        if (!writeWave(dir.filePath(QLatin1String(name)).toStdString(), samples, kRate))
+        if (!writeWave(dir.filePath(QLatin1String(name)).toStdString(), samples, Rate))
             return false;
     return true;
 }
+
+} // namespace zelvo::tools

@@ -1,4 +1,4 @@
-#include "picture_set.h"
+#include "PictureSet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace zelvo::tools {
+
 namespace {
 
-constexpr int kSharp = 2;
+constexpr int Sharp = 2;
 
 // "pictures/zelvo/FON.png" at scale 2 is "pictures/zelvo/FON@2x.png".
 QString scaledPath(const QString& path, int scale)
@@ -53,13 +55,13 @@ QStringList PictureSet::scaleProblems() const
         if (scale == 1) {
             if (!path.startsWith(QLatin1String("pictures/")))
                 continue;
-            const auto twin = m_images.find(scaledPath(path, kSharp));
+            const auto twin = m_images.find(scaledPath(path, Sharp));
             if (twin == m_images.end()) {
-                problems << QStringLiteral("%1 has no twin at %2x").arg(path).arg(kSharp);
+                problems << QStringLiteral("%1 has no twin at %2x").arg(path).arg(Sharp);
                 continue;
             }
             const QImage& sharp = twin->second;
-            if (sharp.size() != image.size() * kSharp)
+            if (sharp.size() != image.size() * Sharp)
                 problems << QStringLiteral("%1 is %2 x %3, not twice the %4 x %5 of %6")
                                 .arg(twin->first)
                                 .arg(sharp.width())
@@ -67,7 +69,7 @@ QStringList PictureSet::scaleProblems() const
                                 .arg(image.width())
                                 .arg(image.height())
                                 .arg(path);
-        } else if (scale != kSharp || !path.startsWith(QLatin1String("pictures/"))) {
+        } else if (scale != Sharp || !path.startsWith(QLatin1String("pictures/"))) {
             problems << QStringLiteral("%1 is drawn at %2x, which no screen here asks for").arg(path).arg(scale);
         }
     }
@@ -96,3 +98,5 @@ bool PictureSet::writeAll(const QString& dataDir) const
 
     return true;
 }
+
+} // namespace zelvo::tools

@@ -1,4 +1,4 @@
-#include "critters.h"
+#include "Critters.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Critters {
+namespace zelvo::tools::critters {
 namespace {
 
 // Each figure is designed in a box of its own units and scaled to its place.
@@ -269,4 +269,4 @@ void drawTurtle(QPainter& painter, const QRectF& rect, bool headUp)
         head();
 }
 
-} // namespace Critters
+} // namespace zelvo::tools::critters

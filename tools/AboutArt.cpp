@@ -1,0 +1,55 @@
+#include "Balls.h"
+#include "Critters.h"
+#include "LayoutPoints.h"
+#include "PaintKit.h"
+#include "PictureSet.h"
+#include "SideWindowArt.h"
+#include "WindowArt.h"
+#include "windows/layout/SideWindowLayouts.h"
+
+#include <array>
+
+namespace zelvo::tools {
+
+namespace {
+
+// One column and row more than the window: they are never seen.
+constexpr QSize WindowSize(275, 296);
+constexpr int BandBottom = 18;
+
+const std::array<QString, 4> Credits{
+    QStringLiteral("Весёлая игра с шариками"),
+    QStringLiteral("Игра и код: команда Zelvo"),
+    QStringLiteral("Рисунки и звуки: сделаны программой"),
+    QStringLiteral("2026"),
+};
+
+QImage drawBare(int scale)
+{
+    const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
+    return kit::sideWindowFace(
+        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"), [&](QPainter& painter) {
+            kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
+                {balls::colour(0), balls::colour(1), balls::colour(2), balls::colour(7), balls::colour(5)}, 5);
+            critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
+
+            const QFont credits = kit::font(12, false, true, true);
+            for (int i = 0; i < int(Credits.size()); ++i)
+                kit::drawText(
+                    painter, QRectF(10, 100 + 26 * i, WindowSize.width() - 20, 20), Credits[i], credits, {kit::Ink});
+            kit::drawBallRow(painter, QPointF(33, 218), 14, 16, 5.5, balls::colour(3), balls::colour(2));
+        });
+}
+
+} // namespace
+
+void drawAboutWindow(PictureSet& pictures, int scale)
+{
+    putSideWindow(pictures, drawBare(scale),
+        {QStringLiteral("pictures/about/"), QStringLiteral("Image1"),
+            QRect(placeOf(windows::layout::AboutWindow, "Image7"), GoHomeSize), QStringLiteral("Image7"),
+            QStringLiteral("Image8"), QRect(placeOf(windows::layout::AboutWindow, "Image2"), CloseSize),
+            QStringLiteral("Image2"), QStringLiteral("Image3"), kit::Red, QColor(0xFF, 0xF4, 0xA0)});
+}
+
+} // namespace zelvo::tools

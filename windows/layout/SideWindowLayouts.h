@@ -1,0 +1,58 @@
+#pragma once
+
+#include "windows/layout/Control.h"
+
+// The side windows' controls, bottom first, as their designer placed them. Each window's
+// background lies under all of them at (0, 0).
+namespace zelvo::windows::layout {
+
+constexpr int HelpWindowWidth = 259;
+constexpr int HelpWindowHeight = 369;
+inline constexpr std::array HelpWindow{
+    picture("Image3", 88, 312),
+    picture("Image4", 88, 312, false),
+    picture("Tartila01", 152, 32),
+    picture("Image7", 223, 3),
+    picture("Image8", 223, 3, false),
+};
+static_assert(namesAreUnique(HelpWindow));
+
+constexpr int AboutWindowWidth = 274;
+constexpr int AboutWindowHeight = 295;
+inline constexpr std::array AboutWindow{
+    picture("Image7", 87, 237),
+    picture("Image8", 87, 237, false),
+    picture("Image2", 237, 1),
+    picture("Image3", 237, 1, false),
+};
+static_assert(namesAreUnique(AboutWindow));
+
+// The results window: its rows of results lie under its buttons, one row every
+// RecordRowPitch pixels; a name's left edge and the box the first score is right-aligned in.
+constexpr int RecordsWindowWidth = 372;
+constexpr int RecordsWindowHeight = 458;
+constexpr int RecordRowTop = 136;
+constexpr int RecordRowPitch = 24;
+constexpr int RecordRowPixels = 13;
+constexpr int RecordNameLeft = 32;
+constexpr Box RecordScore{250, RecordRowTop, 90, 16};
+inline constexpr std::array RecordsWindow{
+    picture("imGoHome01", 136, 400),
+    picture("imGoHome03", 136, 400),
+    picture("imExit01", 339, 8),
+    picture("imExit02", 339, 8, false),
+};
+static_assert(namesAreUnique(RecordsWindow));
+
+// The new-result dialog: its close cross, and above its background the name field and
+// the OK button.
+constexpr int DialogWidth = 300;
+constexpr int DialogHeight = 177;
+inline constexpr std::array Dialog{
+    picture("Image2", 262, 4),
+};
+static_assert(namesAreUnique(Dialog));
+constexpr Box NameField{156, 82, 121, 21};
+constexpr Box OkButton{104, 128, 75, 25};
+
+} // namespace zelvo::windows::layout
