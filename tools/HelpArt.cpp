@@ -1,10 +1,12 @@
-#include "balls.h"
-#include "critters.h"
-#include "paint_kit.h"
-#include "picture_set.h"
-#include "side_window.h"
-#include "windows.h"
+#include "Balls.h"
+#include "Critters.h"
+#include "LayoutPoints.h"
+#include "PaintKit.h"
+#include "PictureSet.h"
+#include "SideWindowArt.h"
+#include "WindowArt.h"
 #include "windows/KeyTable.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -14,16 +16,18 @@
 #include <algorithm>
 #include <vector>
 
+namespace zelvo::tools {
+
 namespace {
 
-const QString kDir = QStringLiteral("pictures/help/");
-constexpr QSize kSize(260, 369);
-constexpr int kBandBottom = 18;
-const QRect kTurtle(152, 32, 90, 45);
-const QColor kBandTop(0xB8, 0x80, 0xF0), kBandBottomColour(0x74, 0x38, 0xBC);
+// One column more than the window: it is never seen.
+constexpr QSize WindowSize(260, 369);
+constexpr int BandBottom = 18;
+const QString Dir = QStringLiteral("pictures/help/");
+const QRect Turtle(placeOf(windows::layout::HelpWindow, "Tartila01"), QSize(90, 45));
 
 // Kept short: the keys need the room below.
-const QString kRules[] = {
+const QString Rules[] = {
     QStringLiteral("Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: "
                    "они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного "
                    "цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете "
@@ -40,7 +44,7 @@ struct Key {
 std::vector<std::vector<Key>> keyRows()
 {
     std::vector<std::vector<Key>> rows;
-    for (const zelvo::windows::KeyEntry& entry : zelvo::windows::KeyTable) {
+    for (const windows::KeyEntry& entry : windows::KeyTable) {
         const auto [row, column] = entry.helpSpot;
         if (int(rows.size()) <= row)
             rows.resize(row + 1);
@@ -52,27 +56,27 @@ std::vector<std::vector<Key>> keyRows()
     return rows;
 }
 
-constexpr qreal kRulesFont = 10;
-constexpr qreal kKeysFont = 10;
+constexpr qreal RulesFont = 10;
+constexpr qreal KeysFont = 10;
 
 // Returns the height the rules took.
 qreal drawRules(QPainter& painter, const QRectF& box)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setDefaultFont(Kit::font(kRulesFont, false, true));
+    document.setDefaultFont(kit::font(RulesFont, false, true));
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
     document.setTextWidth(box.width());
 
     QString html;
-    for (const QString& paragraph : kRules)
+    for (const QString& paragraph : Rules)
         html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(paragraph.toHtmlEscaped());
     document.setHtml(html);
 
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Kit::kInk);
+    context.palette.setColor(QPalette::Text, kit::Ink);
     painter.save();
     painter.translate(box.topLeft());
     document.documentLayout()->draw(&painter, context);
@@ -85,8 +89,8 @@ qreal drawRules(QPainter& painter, const QRectF& box)
 // height the table took.
 qreal drawKeys(QPainter& painter, const QRectF& box)
 {
-    const QFont bold = Kit::font(kKeysFont, true, true);
-    const QFont plain = Kit::font(kKeysFont, false, true);
+    const QFont bold = kit::font(KeysFont, true, true);
+    const QFont plain = kit::font(KeysFont, false, true);
     const QFontMetricsF boldMetrics(bold), plainMetrics(plain);
     const qreal gap = 5;
     const std::vector<std::vector<Key>> rows = keyRows();
@@ -115,10 +119,10 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
             const qreal keyEnd = left + boldMetrics.horizontalAdvance(key.keys);
             const qreal actionLeft = std::max(left + keyWidth[column], keyEnd) + gap;
             painter.setFont(bold);
-            painter.setPen(Kit::kViolet.darker(130));
+            painter.setPen(kit::Violet.darker(130));
             painter.drawText(QPointF(left, baseline), key.keys);
             painter.setFont(plain);
-            painter.setPen(Kit::kInk);
+            painter.setPen(kit::Ink);
             painter.drawText(QPointF(actionLeft, baseline), key.action);
         }
         baseline += lineHeight;
@@ -129,20 +133,21 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
 
 QImage drawBare(int scale)
 {
-    return Kit::sideWindowFace(
-        kSize, scale, kBandBottom, {kBandTop, kBandBottomColour}, QStringLiteral("Правила"), [&](QPainter& painter) {
-            Kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {Kit::kViolet}, 6);
-            Kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {Kit::kViolet}, 6);
+    const QColor bandTop(0xB8, 0x80, 0xF0), bandBottom(0x74, 0x38, 0xBC);
+    return kit::sideWindowFace(
+        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Правила"), [&](QPainter& painter) {
+            kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {kit::Violet}, 6);
+            kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {kit::Violet}, 6);
             const QRectF box(16, 86, 228, 200);
             const qreal rules = drawRules(painter, box);
             // Dots part the rules from the keys, as they part the main window's rows.
             const qreal dots = box.top() + rules + 2;
-            Kit::drawDots(painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2,
+            kit::drawDots(painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2,
                 QColor(0xB0, 0x88, 0xE0));
             const qreal keys = drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5));
             if (dots + 5 + keys > box.bottom())
                 qWarning("help: the keys run %g pixels below the rules box", dots + 5 + keys - box.bottom());
-            Kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, Balls::colour(3), Balls::colour(2));
+            kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, balls::colour(3), balls::colour(2));
         });
 }
 
@@ -156,12 +161,16 @@ void drawHelpWindow(PictureSet& pictures, int scale)
     QImage withTurtle = bare;
     {
         QPainter painter(&withTurtle);
-        Kit::prepare(painter);
-        Critters::drawTurtle(painter, kTurtle, false);
+        kit::prepare(painter);
+        critters::drawTurtle(painter, Turtle, false);
     }
     putSideWindow(pictures, withTurtle,
-        {kDir, QStringLiteral("FON"), QRect(88, 312, 93, 36), QStringLiteral("Image3"), QStringLiteral("Image4"),
-            QRect(223, 3, 14, 15), QStringLiteral("Image7"), QStringLiteral("Image8"), Kit::kYellow, Kit::kRed});
-    pictures.put(kDir + QStringLiteral("Tartila01.png"),
-        Kit::paintOver(bare, kTurtle, [](QPainter& p, const QRectF& r) { Critters::drawTurtle(p, r, true); }));
+        {Dir, QStringLiteral("FON"), QRect(placeOf(windows::layout::HelpWindow, "Image3"), GoHomeSize),
+            QStringLiteral("Image3"), QStringLiteral("Image4"),
+            QRect(placeOf(windows::layout::HelpWindow, "Image7"), CloseSize), QStringLiteral("Image7"),
+            QStringLiteral("Image8"), kit::Yellow, kit::Red});
+    pictures.put(Dir + QStringLiteral("Tartila01.png"),
+        kit::paintOver(bare, Turtle, [](QPainter& p, const QRectF& r) { critters::drawTurtle(p, r, true); }));
 }
+
+} // namespace zelvo::tools
