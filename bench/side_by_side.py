@@ -8,21 +8,25 @@ from round to round, so that a busy spell of the shared machine falls on all of 
 alike. Measured: the time from the fork to the first map of the program's top-level
 window, the resident and proportional memory 3 s after the start (/proc/PID/smaps_rollup),
 and for the games the CPU they use while they sit idle (the game's clock running). Then
-the real main window's timers (bench/TickTiming.cpp). Prints medians, ranges and ratios;
-exits 0 unless it cannot run at all, and is never part of a test's pass or fail.
+the time from a click on the game's sound switch to the first samples of its click at
+the sound server's monitor, and the real main window's timers (bench/TickTiming.cpp).
+Prints medians, ranges and ratios; exits 0 unless it cannot run at all, and is never
+part of a test's pass or fail.
 
 The reference programs are ours: a bare Xlib window, an empty Qt Widgets window, and the
-same that also opens a Qt Multimedia audio sink as each of the game's wave players does,
-the floor of the game's stack. The peers are other match-3 games from Debian, Gweled
-(its sound switched off) and KDiamond, measured when they are installed;
---install-peers installs them first.
+same that also opens one stream on the sound server as each of the game's resident wave
+players does, the floor of the game's stack. The peers are other match-3 games from
+Debian, Gweled (its sound switched off) and KDiamond, measured when they are installed;
+--install-peers installs them first. --no-session-bus measures as under a plain window
+manager, where there is none (KDiamond then does not start).
 
-Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] BUILD DATA
+Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] BUILD DATA
   BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
   DATA   the folder with the six sound files
 """
 import argparse
 import os
+import select
 import shutil
 import signal
 import statistics
@@ -37,9 +41,15 @@ SOUNDS = ["z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"]
 MEMORY_AFTER_S = 3.0
 MAP_TIMEOUT_S = 30
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-TARGETS = ["map_watch", "bare_xlib_window", "empty_qt_window", "empty_qt_audio_window", "zelvo", "tick_timing"]
+FLOOR_TARGET = "empty_qt_sound_window"
+TARGETS = ["map_watch", "bare_xlib_window", "empty_qt_window", FLOOR_TARGET, "zelvo", "tick_timing"]
 PEER_PACKAGES = {"Gweled": ("gweled", "/usr/games/gweled"), "KDiamond": ("kdiamond", "/usr/games/kdiamond")}
-FLOOR = "Qt + audio sink"
+NEEDS_SESSION_BUS = {"KDiamond"}
+FLOOR = "Qt + sound stream"
+CLICKS = 20
+# The sound switch of a main window at its design place, on a screen without a window manager.
+SOUND_SWITCH = (228 + 262 + 33, 68 + 526 + 10)
+MONITOR_RATE = 44100
 
 
 class CannotRun(Exception):
@@ -223,6 +233,74 @@ def measure_ticks(tools, folder, env):
         print("  " + line)
 
 
+# --- click to sound ------------------------------------------------------------------------
+
+def sound_on(folder):
+    # The design places, the sound switched on.
+    lines = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
+    lines += [""] * (270 - len(lines)) + ["Неизвестный"] * 9 + ["0"] * 9
+    Path(folder, "options.dat").write_bytes("".join(line + "\r\n" for line in lines).encode("cp1251"))
+
+
+def measure_click_to_sound(build_dir, data_dir, env):
+    """Clicks the sound switch (its click sounds both ways) and times the first loud
+    samples at the monitor, as they arrive from a recorder that reads every 5 ms."""
+    latencies = []
+    with tempfile.TemporaryDirectory() as folder:
+        for sound in SOUNDS:
+            shutil.copy(Path(data_dir, sound), folder)
+        sound_on(folder)
+        game = subprocess.Popen([str(build_dir / "app" / "Zelvo")], cwd=folder, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        recorder = subprocess.Popen(["parec", "-d", "@DEFAULT_MONITOR@", "--format=s16le", f"--rate={MONITOR_RATE}",
+                                     "--channels=1", "--latency-msec=5", "--raw"], env=env, stdout=subprocess.PIPE)
+        try:
+            deadline = time.monotonic() + MAP_TIMEOUT_S
+            while not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zelvo$"], env=env,
+                                     capture_output=True).stdout.strip():
+                if time.monotonic() > deadline:
+                    raise CannotRun("the game did not show its window")
+                time.sleep(0.1)
+            time.sleep(1.5)
+            xdotool = ["xdotool", "mousemove", *map(str, SOUND_SWITCH)]
+            for _ in range(CLICKS):
+                subprocess.run(xdotool, env=env, check=True)
+                drain(recorder, 0.5)
+                clicked = time.monotonic()
+                subprocess.run(["xdotool", "click", "1"], env=env, check=True)
+                heard = first_loud(recorder, clicked, 1.0)
+                if heard is not None:
+                    latencies.append(1000 * (heard - clicked))
+        finally:
+            stop(recorder)
+            stop(game)
+    print(f"\nClick on the sound switch to the first samples of its sound at the monitor, {CLICKS} clicks: "
+          f"{spread(latencies)} ms (median [min–max]); heard {len(latencies)} of {CLICKS}")
+
+
+def drain(recorder, seconds):
+    """Reads and drops what the recorder hears for `seconds`."""
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        if select.select([recorder.stdout], [], [], 0.01)[0]:
+            os.read(recorder.stdout.fileno(), 65536)
+
+
+def first_loud(recorder, since, seconds):
+    """The time the first loud sample was heard: its arrival, less what came after it."""
+    until = since + seconds
+    while time.monotonic() < until:
+        if not select.select([recorder.stdout], [], [], 0.01)[0]:
+            continue
+        chunk = os.read(recorder.stdout.fileno(), 65536)
+        arrived = time.monotonic()
+        samples = [int.from_bytes(chunk[i:i + 2], "little", signed=True) for i in range(0, len(chunk) - 1, 2)]
+        for index, sample in enumerate(samples):
+            if abs(sample) > 1000:
+                return arrived - (len(samples) - index) / MONITOR_RATE
+    return None
+
+
 # --- set-up --------------------------------------------------------------------------------
 
 def build(build_dir):
@@ -248,7 +326,7 @@ def gweled_without_sound(home):
     Path(config, "gweled.conf").write_text("[General]\ntile_size=48\nmusic_on=false\nsounds_on=false\n")
 
 
-def programs_to_measure(build_dir, data_dir, home):
+def programs_to_measure(build_dir, data_dir, home, session_bus):
     tools = build_dir / "bench"
 
     def sounds(folder):
@@ -258,11 +336,11 @@ def programs_to_measure(build_dir, data_dir, home):
     programs = [
         Program("bare Xlib window", [str(tools / "bare_xlib_window")]),
         Program("empty Qt window", [str(tools / "empty_qt_window")]),
-        Program(FLOOR, [str(tools / "empty_qt_audio_window")]),
+        Program(FLOOR, [str(tools / FLOOR_TARGET)], prepare=sounds),
         Program("Zelvo", [str(build_dir / "app" / "Zelvo")], game=True, prepare=sounds),
     ]
     for name, (_, path) in PEER_PACKAGES.items():
-        if os.access(path, os.X_OK):
+        if os.access(path, os.X_OK) and (session_bus or name not in NEEDS_SESSION_BUS):
             programs.append(Program(name, [path], game=True))
     gweled_without_sound(home)
     return programs
@@ -275,6 +353,7 @@ def main():
     parser.add_argument("--quick", action="store_true", help="5 rounds, idle CPU over 5 s in one of them")
     parser.add_argument("--rounds", type=int)
     parser.add_argument("--install-peers", action="store_true", help="install gweled and kdiamond from Debian")
+    parser.add_argument("--no-session-bus", action="store_true", help="start every program without a session bus")
     options = parser.parse_args()
     rounds = options.rounds or (5 if options.quick else 10)
     cpu_rounds = min(rounds, 1 if options.quick else 3)
@@ -289,13 +368,14 @@ def main():
         runtime = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
         os.chmod(runtime, 0o700)
         home = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
-        programs = programs_to_measure(build_dir, options.data.resolve(), home)
+        programs = programs_to_measure(build_dir, options.data.resolve(), home, not options.no_session_bus)
         start_sound_server(stack, runtime)
         xvfb_pid, display = start_x_server(stack)
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND_", "GTK_"))}
-        env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=home,
-                   DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack))
+        env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=home)
+        if not options.no_session_bus:
+            env.update(DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack))
 
         load_before = Path("/proc/loadavg").read_text().split()[0]
         busy_before = machine_busy()
@@ -313,6 +393,8 @@ def main():
         load = (load_before, Path("/proc/loadavg").read_text().split()[0],
                 100 * (busy_after[0] - busy_before[0]) / max(1, busy_after[1] - busy_before[1]))
         report(programs, rounds, cpu_rounds, idle_s, load, time.monotonic() - run_from)
+        print("session bus: " + ("none" if options.no_session_bus else "one of the script's own"))
+        measure_click_to_sound(build_dir, options.data.resolve(), env)
 
         folder = stack.enter_context(tempfile.TemporaryDirectory())
         for sound in SOUNDS:

@@ -20,7 +20,7 @@ struct Reader {
     quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 };
 
-std::optional<QAudioFormat> pcmFormat(const Reader& in, qsizetype at, quint32 size)
+std::optional<WaveFormat> pcmFormat(const Reader& in, qsizetype at, quint32 size)
 {
     if (size < 16)
         return std::nullopt;
@@ -29,16 +29,12 @@ std::optional<QAudioFormat> pcmFormat(const Reader& in, qsizetype at, quint32 si
     const quint32 rate = in.u32(at + 4);
     const quint16 bits = in.u16(at + 14);
     constexpr quint16 plainPcm = 1;
-    // Qt's audio output divides by the rate in places: a rate of some tens of hertz
-    // brings the whole program down at the first sound.
+    // A rate of some tens of hertz is no sound anyone made on purpose, and sound
+    // outputs are not made for it.
     if (encoding != plainPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
         || rate < WaveFile::LowestRate || rate > WaveFile::HighestRate)
         return std::nullopt;
-    QAudioFormat format;
-    format.setSampleRate(int(rate));
-    format.setChannelCount(channels);
-    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    return WaveFormat{rate, channels, bits};
 }
 
 } // namespace
@@ -55,7 +51,7 @@ WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)
 {
     const Reader in{bytes};
 
-    std::optional<QAudioFormat> format;
+    std::optional<WaveFormat> format;
     std::optional<QByteArray> samples;
     if (in.has(0, 12) && in.tag(0) == "RIFF" && in.tag(8) == "WAVE") {
         for (qsizetype at = 12; in.has(at, 8) && !(format && samples);) {
@@ -86,7 +82,9 @@ WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)
 
 qint64 WaveFile::durationMs() const
 {
-    return m_format.durationForBytes(m_samples.size()) / 1000;
+    if (m_format.rate == 0) // nothing loaded
+        return 0;
+    return qint64(m_samples.size() / m_format.bytesPerFrame()) * 1000 / m_format.rate;
 }
 
 } // namespace zelvo::platform

@@ -1,62 +1,211 @@
 #include "platform/WavePlayer.h"
 
-#include "platform/WaveFile.h"
+#include "platform/SoundServer.h"
 
-#include "error/AppError.h"
+#include <QFileInfo>
 
-#include <QMediaDevices>
+#include <pulse/stream.h>
+
+#include <algorithm>
 
 namespace zelvo::platform {
+namespace {
 
-// The samples are decoded here and handed to a QAudioSink rather than to a
-// QSoundEffect: the effect loads its file on a thread of its own and reports a bad file
-// only later, while the game needs open() to fail on the spot and play() to start
-// without touching the disk.
+// What the server is asked to keep between a play and the ear: short, so that the click
+// of a button is heard with the press.
+constexpr pa_usec_t Latency = 40'000;
+constexpr pa_usec_t HeadStart = 1'000'000;
+
+pa_sample_spec sampleSpec(const WaveFormat& format)
+{
+    pa_sample_spec spec{};
+    spec.format = format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = format.rate;
+    spec.channels = static_cast<quint8>(format.channels);
+    return spec;
+}
+
+// The operations started here are followed only through their callbacks.
+void forget(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+// The samples are decoded here, so that open() fails on the spot for a bad file and
+// play() starts without touching the disk.
 WavePlayer::WavePlayer(QObject* parent)
     : QObject(parent)
 {
 }
 
+WavePlayer::~WavePlayer()
+{
+    close();
+}
+
 void WavePlayer::open()
 {
     close();
-    const WaveFile wave = WaveFile::load(m_fileName);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(wave.format()))
-        throw AppError(QStringLiteral("Не удаётся воспроизвести %1: нет устройства для вывода звука")
-                           .arg(m_fileName)
-                           .toStdString());
-    m_samples.setData(wave.samples());
-    m_samples.open(QIODevice::ReadOnly);
-    m_durationMs = wave.durationMs();
-    m_sink = std::make_unique<QAudioSink>(device, wave.format());
+    WaveFile wave = WaveFile::load(m_fileName);
+    // Kept even when the server is missing, so that a later open asks it no more.
+    if (!m_server) {
+        m_server = SoundServer::shared();
+        connect(m_server.get(), &SoundServer::lost, this,
+            [this] { emit failed(QStringLiteral("Пропала связь со звуковым сервером")); });
+    }
+    const auto noOutput = [this](const QString& reason) {
+        return NoSoundOutput(QStringLiteral("Не удаётся воспроизвести %1: %2").arg(m_fileName, reason).toStdString());
+    };
+    if (const QString failure = m_server->failure(); !failure.isEmpty())
+        throw noOutput(failure);
+
+    const pa_sample_spec spec = sampleSpec(wave.format());
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<quint32>(-1);
+    buffer.tlength = static_cast<quint32>(pa_usec_to_bytes(Latency, &spec));
+    // Played as soon as the first samples arrive; the stream is corked between sounds.
+    buffer.prebuf = 0;
+    buffer.minreq = static_cast<quint32>(-1);
+    buffer.fragsize = static_cast<quint32>(-1);
+
+    const SoundServer::Lock lock(*m_server);
+    pa_stream* stream
+        = pa_stream_new(m_server->context(), QFileInfo(m_fileName).fileName().toUtf8().constData(), &spec, nullptr);
+    if (!stream)
+        throw noOutput(QStringLiteral("звуковой сервер не принял звук"));
+    pa_stream_set_state_callback(stream, &WavePlayer::onStateChanged, this);
+    pa_stream_set_write_callback(stream, &WavePlayer::onWritable, this);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_unref(stream);
+        throw noOutput(QStringLiteral("звуковой сервер не принял звук"));
+    }
+    m_wave = std::move(wave);
+    m_written = m_wave.samples().size();
+    m_stream = stream;
+    m_durationMs = m_wave.durationMs();
 }
 
 void WavePlayer::close()
 {
-    m_sink.reset();
-    m_samples.close();
     m_sinceStart.invalidate();
+    if (!m_stream)
+        return;
+    const SoundServer::Lock lock(*m_server);
+    if (m_draining) {
+        pa_operation_cancel(m_draining);
+        pa_operation_unref(m_draining);
+        m_draining = nullptr;
+    }
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
+    m_startWhenReady = false;
 }
 
 void WavePlayer::play()
 {
-    if (!m_sink)
+    if (!m_stream)
         throw AppError("No MCI device open");
-    if (isPlaying())
-        return;
-    m_sink->stop();
-    m_samples.seek(0);
-    m_sink->start(&m_samples);
     m_sinceStart.start();
+    const SoundServer::Lock lock(*m_server);
+    // A player opened a moment ago starts its sound as soon as the server has made its stream.
+    if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
+        startSound();
+    else
+        m_startWhenReady = true;
 }
 
-// The sink's state tells only when the output has taken the samples, which may be
-// long before or after they are heard; the sound's own length says when it has played
-// to its end.
+// The server's state tells only when it has taken the samples, which may be long
+// before they are heard; the sound's own length says when it has played to its end.
 bool WavePlayer::isPlaying() const
 {
-    return m_sink && m_sinceStart.isValid() && m_sinceStart.elapsed() < m_durationMs;
+    return m_stream && m_sinceStart.isValid() && m_sinceStart.elapsed() < m_durationMs;
+}
+
+bool WavePlayer::hasOutput()
+{
+    return SoundServer::shared()->failure().isEmpty();
+}
+
+void WavePlayer::startSound()
+{
+    if (m_draining) {
+        pa_operation_cancel(m_draining);
+        pa_operation_unref(m_draining);
+        m_draining = nullptr;
+    }
+    // What is left of the last sound goes, and the new one follows at once.
+    forget(pa_stream_flush(m_stream, nullptr, nullptr));
+    m_written = 0;
+    // A good head start, so that a server slow to ask for more never runs dry: the part
+    // of a sound written after it was due would be skipped.
+    feed(std::max(pa_stream_writable_size(m_stream), pa_usec_to_bytes(HeadStart, pa_stream_get_sample_spec(m_stream))));
+    forget(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+}
+
+void WavePlayer::feed(size_t wanted)
+{
+    const QByteArray& samples = m_wave.samples();
+    const auto count = std::min<size_t>(wanted, static_cast<size_t>(samples.size() - m_written));
+    if (count == 0)
+        return;
+    pa_stream_write(m_stream, samples.constData() + m_written, count, nullptr, 0, PA_SEEK_RELATIVE);
+    m_written += static_cast<qsizetype>(count);
+    // Once all is written, the server plays it out, and the stream is corked until the
+    // next sound: an idle player keeps no output awake.
+    if (m_written == samples.size())
+        m_draining = pa_stream_drain(m_stream, &WavePlayer::onDrained, this);
+}
+
+void WavePlayer::reportFailure(const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, why = QStringLiteral("Не удаётся воспроизвести %1: %2").arg(m_fileName, reason)] { emit failed(why); },
+        Qt::QueuedConnection);
+}
+
+// The callbacks run on libpulse's thread, under the server's lock.
+void WavePlayer::onStateChanged(pa_stream* stream, void* self)
+{
+    auto* player = static_cast<WavePlayer*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        if (player->m_startWhenReady) {
+            player->m_startWhenReady = false;
+            player->startSound();
+        }
+        break;
+    case PA_STREAM_FAILED:
+        // When the whole connection broke, the server reports that once for every player.
+        if (pa_context_get_state(pa_stream_get_context(stream)) == PA_CONTEXT_READY)
+            player->reportFailure(QStringLiteral("звуковой сервер не принял звук"));
+        break;
+    default:
+        break;
+    }
+}
+
+void WavePlayer::onWritable(pa_stream*, size_t wanted, void* self)
+{
+    static_cast<WavePlayer*>(self)->feed(wanted);
+}
+
+void WavePlayer::onDrained(pa_stream* stream, int success, void* self)
+{
+    auto* player = static_cast<WavePlayer*>(self);
+    pa_operation_unref(player->m_draining);
+    player->m_draining = nullptr;
+    if (success)
+        forget(pa_stream_cork(stream, 1, nullptr, nullptr));
 }
 
 } // namespace zelvo::platform

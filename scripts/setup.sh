@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev
+  # The wave players talk to the sound server (PulseAudio, or PipeWire's pulse server).
+  libpulse-dev
   # Started early, beside the connection to the display (app/main.cpp).
   libfontconfig-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace zelvo::windows {
 
 const std::array<GameSounds::Rule, 7>& GameSounds::rules()
@@ -28,9 +30,30 @@ const std::array<const char*, 6>& GameSounds::fileNames()
     return names;
 }
 
-GameSounds::Start GameSounds::start(const QString& startupDir, QString* why)
+GameSounds::GameSounds(Telling tell)
+    : m_tell(std::move(tell))
 {
-    m_startupDir = startupDir;
+    // A server that goes away during the run is told as a server missing at start-up.
+    for (int number = 1; number <= 4; ++number)
+        QObject::connect(&player(number), &platform::WavePlayer::failed, &player(number),
+            [this](const QString& why) { lose(why, false); });
+}
+
+template <typename Step> bool GameSounds::tryPlaying(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::NoSoundOutput& error) {
+        lose(QString::fromUtf8(error.what()), false);
+    } catch (const AppError& error) {
+        lose(QString::fromUtf8(error.what()), true);
+    }
+    return false;
+}
+
+GameSounds::Start GameSounds::start()
+{
     for (const char* name : fileNames()) {
         if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
             m_on = false;
@@ -38,38 +61,58 @@ GameSounds::Start GameSounds::start(const QString& startupDir, QString* why)
             return Start::FilesMissing;
         }
     }
-    try {
+    const bool opened = tryPlaying([this] {
         for (int number = 1; number <= 3; ++number) {
             player(number).setFileName(QString::fromLatin1(fileNames()[number - 1]));
             player(number).open();
         }
-    } catch (const AppError& error) {
-        // Without a player every sound would raise a box at every click.
-        m_unavailable = true;
-        m_offChosen = !m_on;
-        m_on = false;
-        *why = QString::fromUtf8(error.what());
-        return Start::Unavailable;
-    }
+    });
+    if (!opened)
+        return Start::Lost;
     SoundFilesPresent = 1;
     return Start::Ready;
+}
+
+bool GameSounds::switchOn()
+{
+    if (m_lost) {
+        if (!m_untold.isEmpty())
+            m_tell(std::exchange(m_untold, QString()));
+        return false;
+    }
+    m_on = true;
+    return true;
 }
 
 void GameSounds::play(Effect effect)
 {
     const Rule& rule = rules()[static_cast<int>(effect)];
-    if (!m_on && rule.whenOff == WhenOff::Silent)
+    if (m_lost || (!m_on && rule.whenOff == WhenOff::Silent))
         return;
     platform::WavePlayer& target = player(rule.player);
-    if (rule.player == 4) {
-        // The player was told at start-up; the sound is skipped, what it goes with happens.
-        if (m_unavailable)
-            return;
-        target.setFileName(m_startupDir + QDir::separator() + QString::fromLatin1(rule.file));
-        target.open();
+    tryPlaying([&] {
+        if (rule.player == 4) {
+            target.setFileName(m_startupDir + QDir::separator() + QString::fromLatin1(rule.file));
+            target.open();
+        }
+        if (m_on || rule.whenOff == WhenOff::PlaysAnyway)
+            target.play();
+    });
+}
+
+void GameSounds::lose(const QString& why, bool fileFault)
+{
+    if (m_lost)
+        return;
+    m_lost = true;
+    m_offChosen = !m_on;
+    SoundFilesPresent = 0;
+    if (m_on || fileFault) {
+        m_on = false;
+        m_tell(why);
+    } else {
+        m_untold = why;
     }
-    if (m_on || rule.whenOff == WhenOff::PlaysAnyway)
-        target.play();
 }
 
 platform::WavePlayer& GameSounds::player(int number)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace zelvo::windows {
 
@@ -13,6 +14,8 @@ enum class Effect { Selection, Click, SwitchClick, Removal, GameOver, NewResult,
 
 // The game's four wave players and the sound switch, with the rules of each sound as
 // data. Every place that makes a sound asks this, and nothing else asks the switch.
+// No sound stops what it goes with: one that cannot play turns the sound off for the
+// rest of the run, and the player is told why once.
 class GameSounds {
 public:
     // What an effect does with the switch off.
@@ -33,36 +36,57 @@ public:
     // The six files, in the order the start-up check looks for them.
     static const std::array<const char*, 6>& fileNames();
 
+    // Tells the player that the sound is off for the rest of the run, and why.
+    using Telling = std::function<void(const QString& why)>;
+    explicit GameSounds(Telling tell);
+    GameSounds(const GameSounds&) = delete;
+    GameSounds& operator=(const GameSounds&) = delete;
+
+    // The folder the rare sounds are opened from.
+    void setFolder(const QString& startupDir) { m_startupDir = startupDir; }
+
     enum class Start {
         Ready,
         FilesMissing, // the sound stays off and cannot be switched on
-        Unavailable, // a player would not open: off for this run, no sound is tried
+        Lost, // a player would not open: the sound is lost for this run
     };
-    // Looks for the six files in the current folder and opens the three resident
-    // players. The sound-service's reason for an unavailable sound goes to `why`.
-    Start start(const QString& startupDir, QString* why);
+    // Looks for the six files in the current folder and opens the three resident players.
+    Start start();
 
     bool isOn() const { return m_on; }
     void setOn(bool on) { m_on = on; }
-    bool canBeSwitchedOn() const { return SoundFilesPresent == 1; }
+    // Whether the switch lights up under the pointer: the sound can be switched on, or
+    // the player has yet to learn why it cannot.
+    bool canBeSwitchedOn() const { return SoundFilesPresent == 1 || !m_untold.isEmpty(); }
+    // Turns the sound on. A sound lost for this run stays off, and the player is told why
+    // if that has not been said yet. Returns whether the sound is on.
+    bool switchOn();
     // What the options file keeps: the player's own choice, also while the sound is
-    // unavailable for this run, so that it comes back by itself with the sound server.
-    bool keptOff() const { return m_unavailable ? m_offChosen : !m_on; }
+    // lost for this run, so that it comes back by itself with the sound server.
+    bool keptOff() const { return m_lost ? m_offChosen : !m_on; }
 
-    // Starts the effect on its player as its rule says; raises the player's error when
-    // its file cannot be opened or its player is not open.
+    // Starts the effect on its player as its rule says. A sound whose file or server
+    // fails is skipped, and the sound is lost for this run.
     void play(Effect effect);
 
     platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
 
 private:
     platform::WavePlayer& player(int number);
+    // The one road of a sound that cannot play: off for the rest of the run, no sound
+    // tried again. A faulty file is told at once, as is any fault while the sound is on;
+    // a missing sound server, when the player switches the sound on.
+    void lose(const QString& why, bool fileFault);
+    // Runs a step that opens or plays, and loses the sound when it fails.
+    template <typename Step> bool tryPlaying(Step step);
 
+    Telling m_tell;
     QString m_startupDir;
     bool m_on = false;
     int SoundFilesPresent = 0;
-    bool m_unavailable = false;
+    bool m_lost = false;
     bool m_offChosen = true;
+    QString m_untold;
 };
 
 } // namespace zelvo::windows

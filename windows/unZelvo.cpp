@@ -68,6 +68,7 @@ private:
 TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
     : FormWindow(QSize(583, 579))
     , m_game(*this, std::move(now))
+    , m_sounds([this](const QString& why) { tellSoundLost(why); })
 {
     setWindowTitle(QStringLiteral("Zelvo"));
     QPalette palette = this->palette();
@@ -216,6 +217,8 @@ void TfrmZelvo::connectTimers()
 void TfrmZelvo::FormCreate()
 {
     StartupDir = QDir::currentPath();
+    // Before any step that may fail: every later sound is opened from here.
+    m_sounds.setFolder(StartupDir);
     showBestResult();
     readOptions();
     checkSoundFiles();
@@ -263,20 +266,21 @@ void TfrmZelvo::showBestResult()
 
 void TfrmZelvo::checkSoundFiles()
 {
-    QString why;
-    switch (m_sounds.start(StartupDir, &why)) {
-    case GameSounds::Start::Ready:
-        break;
-    case GameSounds::Start::FilesMissing:
+    // The first game's time is the player's: it does not run while a message of the
+    // check waits to be read.
+    const ClockHold hold(Timer, *imGameOver);
+    if (m_sounds.start() == GameSounds::Start::FilesMissing) {
         setSoundOn(false);
         platform::showError(QStringLiteral("Ошибка"), QStringLiteral("Звуковые файлы не найдены."));
-        break;
-    case GameSounds::Start::Unavailable:
-        setSoundOn(false);
-        platform::showError(
-            QStringLiteral("Ошибка"), QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(why));
-        break;
     }
+}
+
+void TfrmZelvo::tellSoundLost(const QString& why)
+{
+    setSoundOn(false);
+    imMSound1->hide();
+    platform::showError(
+        QStringLiteral("Ошибка"), QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(why));
 }
 
 void TfrmZelvo::setSoundOn(bool on)
@@ -454,7 +458,9 @@ void TfrmZelvo::imMSound2MouseMove()
 void TfrmZelvo::imMSound1Click()
 {
     imMSound1->hide();
-    setSoundOn(true);
+    if (!m_sounds.switchOn())
+        return;
+    imMSound2->hide();
     m_sounds.play(Effect::SwitchClick);
 }
 

@@ -110,6 +110,8 @@ private:
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
     void readOptions();
     void checkSoundFiles();
+    // The sound is off for the rest of the run: the switch shows it, and a box says why.
+    void tellSoundLost(const QString& why);
     // The switch's state and its picture change together.
     void setSoundOn(bool on);
     void setCellsVisible(bool visible);

@@ -1,15 +1,13 @@
 // The floor of a Qt Widgets program: an empty window of the main window's size. Built
-// twice: as it is, and with ZELVO_OPEN_AUDIO_SINK, when it first opens an audio sink on
-// the default output the way each of the game's resident wave players does (the output
-// asked for, the format checked, the sink made), which is the floor of our stack.
+// twice: as it is, and with ZELVO_OPEN_SOUND_STREAM, when it first opens a wave player on
+// the first sound of the folder it starts in, exactly as each of the game's resident
+// players opens (the connection to the sound server made, the file read, the stream
+// made), which is the floor of our stack.
 #include <QApplication>
 #include <QWidget>
 
-#ifdef ZELVO_OPEN_AUDIO_SINK
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <memory>
+#ifdef ZELVO_OPEN_SOUND_STREAM
+#include "platform/WavePlayer.h"
 #endif
 
 int main(int argc, char* argv[])
@@ -20,15 +18,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.resize(583, 579);
-#ifdef ZELVO_OPEN_AUDIO_SINK
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    std::unique_ptr<QAudioSink> sink;
-    if (!device.isNull() && device.isFormatSupported(format))
-        sink = std::make_unique<QAudioSink>(device, format);
+#ifdef ZELVO_OPEN_SOUND_STREAM
+    zelvo::platform::WavePlayer player;
+    player.setFileName(QStringLiteral("z1.wav"));
+    player.open();
 #endif
     window.show();
     return QApplication::exec();

@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zelvo::AppError&) {
         return 0;
     }
-    const QAudioFormat& format = wave.format();
-    const auto rate = static_cast<quint32>(format.sampleRate());
+    const zelvo::platform::WaveFormat& format = wave.format();
+    const quint32 rate = format.rate;
     if (rate < WaveFile::LowestRate || rate > WaveFile::HighestRate)
         std::abort();
-    if (format.channelCount() != 1 && format.channelCount() != 2)
+    if (format.channels != 1 && format.channels != 2)
         std::abort();
-    if (format.sampleFormat() != QAudioFormat::UInt8 && format.sampleFormat() != QAudioFormat::Int16)
+    if (format.bits != 8 && format.bits != 16)
         std::abort();
     if (wave.samples().size() % format.bytesPerFrame() != 0 || wave.durationMs() < 0)
         std::abort();

@@ -298,7 +298,7 @@ def scenario_package(args, root):
     depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
     # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
     wanted = {"qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-core", "libc6", "libqt6widgets6",
-              "libqt6multimedia6"}
+              "libpulse0"}
     check(wanted <= depends, f"Depends lacks {wanted - depends}")
 
     listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()

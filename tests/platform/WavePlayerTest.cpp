@@ -4,12 +4,18 @@
 #include <ErrorMessage.h>
 
 #include <QFile>
-#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace zelvo::platform {
 namespace {
@@ -20,6 +26,7 @@ struct WaveShape {
     quint32 rate = 8000;
     quint16 bits = 16;
     int sampleBytes = 1600;
+    quint8 fill = 0x10;
 };
 
 QByteArray le16(quint16 value)
@@ -41,7 +48,7 @@ QByteArray waveBytes(const WaveShape& shape)
     const QByteArray format = le16(shape.encoding) + le16(shape.channels) + le32(shape.rate)
         + le32(shape.rate * blockAlign) + le16(blockAlign) + le16(shape.bits);
     const QByteArray chunks = "fmt " + le32(16) + format + "LIST" + le32(3) + "abc" + '\0' + "data"
-        + le32(quint32(shape.sampleBytes)) + QByteArray(shape.sampleBytes, '\x10');
+        + le32(quint32(shape.sampleBytes)) + QByteArray(shape.sampleBytes, char(shape.fill));
     return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
@@ -65,21 +72,20 @@ TEST_F(WaveFiles, TakesPlainPcmOf8Or16BitsMonoOrStereo)
 {
     const struct {
         WaveShape shape;
-        QAudioFormat::SampleFormat sampleFormat;
+        qint64 durationMs;
     } cases[] = {
-        {{1, 1, 22050, 8, 100}, QAudioFormat::UInt8},
-        {{1, 2, 44100, 16, 400}, QAudioFormat::Int16},
-        {{1, 2, 11025, 16, 7}, QAudioFormat::Int16}, // a torn last frame is dropped
-        {{1, 1, 8000, 16, 100}, QAudioFormat::Int16},
-        {{1, 2, 192000, 8, 100}, QAudioFormat::UInt8},
+        {{1, 1, 22050, 8, 100}, 4},
+        {{1, 2, 44100, 16, 400}, 2},
+        {{1, 2, 11025, 16, 7}, 0}, // a torn last frame is dropped
+        {{1, 1, 8000, 16, 16000}, 1000},
+        {{1, 2, 192000, 8, 100}, 0},
     };
     for (const auto& c : cases) {
         const WaveFile wave = WaveFile::load(write("ok.wav", waveBytes(c.shape)));
-        EXPECT_EQ(wave.format().sampleRate(), int(c.shape.rate));
-        EXPECT_EQ(wave.format().channelCount(), c.shape.channels);
-        EXPECT_EQ(wave.format().sampleFormat(), c.sampleFormat);
-        EXPECT_EQ(
-            wave.samples().size(), c.shape.sampleBytes / wave.format().bytesPerFrame() * wave.format().bytesPerFrame());
+        EXPECT_EQ(wave.format(), (WaveFormat{c.shape.rate, c.shape.channels, c.shape.bits}));
+        const int frame = c.shape.channels * c.shape.bits / 8;
+        EXPECT_EQ(wave.samples().size(), c.shape.sampleBytes / frame * frame);
+        EXPECT_EQ(wave.durationMs(), c.durationMs);
     }
 }
 
@@ -94,7 +100,7 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         waveBytes({.channels = 3}),
         waveBytes({.bits = 24}),
         waveBytes({.rate = 0}),
-        waveBytes({.rate = 40}), // would divide by zero inside the audio output
+        waveBytes({.rate = 40}),
         waveBytes({.rate = 7999}),
         waveBytes({.rate = 192001}),
         noData,
@@ -126,48 +132,137 @@ TEST_F(WaveFiles, PlayerThatIsNotOpenHasNoDevice)
     EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 
-// These need a sound server, such as PulseAudio with a null sink.
+// The players heard at the sound server's monitor: the test command runs a PulseAudio
+// null sink, and `parec` records what reaches it.
 class SoundOutput : public WaveFiles {
 protected:
     void SetUp() override
     {
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            GTEST_SKIP() << "no audio output device";
+        if (!WavePlayer::hasOutput())
+            GTEST_SKIP() << "no sound server";
+        if (QStandardPaths::findExecutable("parec").isEmpty())
+            GTEST_SKIP() << "no parec to hear the sound server with";
     }
 
-    // 8000 frames a second of 16-bit mono: 600 ms.
-    QString sixTenths(const QString& name) const { return write(name, waveBytes({.sampleBytes = 9600})); }
+    // A square wave of 1 kHz at `level`, 8000 frames a second of 16-bit mono.
+    QString square(const QString& name, int level, int ms) const
+    {
+        QByteArray samples;
+        for (int frame = 0; frame < 8 * ms; ++frame)
+            samples += le16(quint16(qint16(frame / 4 % 2 ? level : -level)));
+        QByteArray bytes = waveBytes({.sampleBytes = 0});
+        bytes.chop(4);
+        bytes += le32(quint32(samples.size())) + samples;
+        qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
+        return write(name, bytes);
+    }
+
+    // What the monitor heard while `actions` ran: milliseconds at each loudness, the
+    // loudness of a 10 ms window rounded to the nearest multiple of Quiet.
+    std::map<int, int> heard(const std::function<void()>& actions) const
+    {
+        QProcess recorder;
+        recorder.start("parec", {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=8000", "--channels=1",
+                                    "--latency-msec=10", "--raw"});
+        EXPECT_TRUE(recorder.waitForStarted(5000));
+        EXPECT_TRUE(recorder.waitForReadyRead(5000)) << "the monitor says nothing";
+        actions();
+        QTest::qWait(400);
+        recorder.terminate();
+        recorder.waitForFinished(5000);
+        const QByteArray bytes = recorder.readAllStandardOutput();
+        std::map<int, int> loudness;
+        constexpr int window = 80; // frames
+        for (qsizetype at = 0; at + 2 * window <= bytes.size(); at += 2 * window) {
+            double sum = 0;
+            for (int frame = 0; frame < window; ++frame) {
+                const double sample = qFromLittleEndian<qint16>(bytes.constData() + at + 2 * frame);
+                sum += sample * sample;
+            }
+            const int level = int(std::lround(std::sqrt(sum / window) / Quiet));
+            if (level > 0)
+                loudness[level * Quiet] += 10;
+        }
+        return loudness;
+    }
+
+    static constexpr int Quiet = 3000; // the level of sound A
+    static constexpr int Loud = 3 * Quiet; // of sound B
 };
 
-TEST_F(SoundOutput, PlayedSoundIsNeitherRestartedNorDoubled)
+TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
 {
-    WavePlayer player;
-    player.setFileName(sixTenths("z1.wav"));
-    player.open();
-    EXPECT_FALSE(player.isPlaying());
-    player.play();
-    EXPECT_TRUE(player.isPlaying());
-    QTest::qWait(350);
-    player.play();
-    QTest::qWait(400);
-    EXPECT_FALSE(player.isPlaying()) << "the second play restarted the sound";
-
-    player.play();
-    EXPECT_TRUE(player.isPlaying()) << "a sound played to its end starts again";
+    const QString a = square("a.wav", Quiet, 600);
+    const QString b = square("b.wav", Loud, 300);
+    struct Step {
+        enum { Play, Wait, OpenB, Close } kind;
+        int ms = 0;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps; // after opening A
+        int quietMs; // heard of A
+        int loudMs; // heard of B
+    } cases[] = {
+        {"a play is heard whole, once", {{Step::Play}, {Step::Wait, 900}}, 600, 0},
+        {"a new play cuts the sound and starts it again, never doubling it",
+            {{Step::Play}, {Step::Wait, 200}, {Step::Play}, {Step::Wait, 900}}, 800, 0},
+        {"a new file opened and played cuts the sound",
+            {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Play}, {Step::Wait, 600}}, 200, 300},
+        {"opening stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Wait, 600}}, 200, 0},
+        {"closing stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::Close}, {Step::Wait, 600}}, 200, 0},
+        {"a sound played to its end plays again", {{Step::Play}, {Step::Wait, 800}, {Step::Play}, {Step::Wait, 800}},
+            1200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WavePlayer player;
+        player.setFileName(a);
+        player.open();
+        std::map<int, int> loudness = heard([&] {
+            for (const Step& step : c.steps) {
+                switch (step.kind) {
+                case Step::Play:
+                    player.play();
+                    break;
+                case Step::Wait:
+                    QTest::qWait(step.ms);
+                    break;
+                case Step::OpenB:
+                    player.setFileName(b);
+                    player.open();
+                    break;
+                case Step::Close:
+                    player.close();
+                    break;
+                }
+            }
+        });
+        // The edges of a sound fall inside a window or two, and a busy machine may
+        // let a wait run long.
+        EXPECT_NEAR(loudness[Quiet], c.quietMs, 120);
+        EXPECT_NEAR(loudness[Loud], c.loudMs, 120);
+        loudness.erase(Quiet);
+        loudness.erase(Loud);
+        int other = 0;
+        for (const auto& [level, ms] : loudness)
+            other += ms;
+        EXPECT_LE(other, 40) << "heard at other levels: two sounds at once";
+    }
 }
 
-TEST_F(SoundOutput, OpeningStopsTheSoundOnThePlayer)
+TEST_F(SoundOutput, OpenedPlayerIsReadyAndClosedOneHasNoDevice)
 {
     WavePlayer player;
-    player.setFileName(sixTenths("z4.wav"));
-    player.open();
-    player.play();
-    player.setFileName(sixTenths("Z6.wav"));
+    player.setFileName(square("z4.wav", Quiet, 600));
     player.open();
     EXPECT_TRUE(player.isOpen());
     EXPECT_FALSE(player.isPlaying());
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
     player.close();
     EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
 }
 

@@ -1,4 +1,9 @@
+#include "ProgramFixture.h"
+#include "platform/MessageBoxes.h"
+#include "storage/Options.h"
 #include "windows/GameSounds.h"
+#include "windows/unHelp.h"
+#include "windows/un_Dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,170 @@ TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
     // The three frequent sounds are the three resident players' files, looked for first.
     for (int player = 1; player <= 3; ++player)
         EXPECT_EQ(std::string(GameSounds::fileNames()[player - 1]), "z" + std::to_string(player) + ".wav");
+}
+
+// The sounds in the running program.
+class SoundsInPlay : public ProgramTest {
+protected:
+    void writeOptions(bool soundOn)
+    {
+        storage::Options options;
+        for (int line = 0; line < 10; ++line)
+            options.setLine(line, QString::number(100 + line));
+        options.setSoundOff(!soundOn);
+        options.write();
+    }
+
+    QString storedSoundLine()
+    {
+        storage::LineList written;
+        written.loadFromFile(folder.filePath(storage::Options::FileName));
+        return written.line(storage::Options::SoundOffLine);
+    }
+
+    static void clickTheTurtle()
+    {
+        whenShown(frmHelp, [] {
+            click(frmHelp->Tartila01);
+            moveOver(frmHelp->Image7);
+            click(frmHelp->Image8);
+        });
+        frmHelp->showModal();
+    }
+
+    static bool serverMissing() { return !platform::WavePlayer::hasOutput(); }
+};
+
+// Points the sound server's clients at a socket where no server listens, for one test.
+class NoSoundServer {
+public:
+    explicit NoSoundServer(const QString& socket)
+        : m_server(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    }
+    ~NoSoundServer()
+    {
+        if (m_server.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_server);
+    }
+    NoSoundServer(const NoSoundServer&) = delete;
+    NoSoundServer& operator=(const NoSoundServer&) = delete;
+
+private:
+    QByteArray m_server;
+};
+
+TEST_F(SoundsInPlay, RareSoundsAreFoundInTheStartupFolderWhenAnOptionsStepFails)
+{
+    putSounds(SoundFiles);
+    QFile damaged(folder.filePath(storage::Options::FileName));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("\r\n").repeated(288));
+    damaged.close();
+    start();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "'' is not a valid integer value.");
+    clickTheTurtle();
+    EXPECT_EQ(window->sounds().MediaPlayer4.fileName(), folder.filePath("Z6.wav"));
+    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+}
+
+TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
+{
+    if (serverMissing())
+        GTEST_SKIP() << "no sound server";
+    putSounds({"z1.wav", "z2.wav", "z3.wav", "z4.wav", "Z6.wav"});
+    QFile notWave(folder.filePath("z5.wav"));
+    ASSERT_TRUE(notWave.open(QIODevice::WriteOnly));
+    notWave.write("not a wave at all");
+    notWave.close();
+    writeOptions(true);
+    start();
+    ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
+    for (int time = 0; time < 2; ++time) {
+        whenShown(frmDialog, [] {
+            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+            // Rather than hang the test, a dialog still open after a while is closed.
+            QTimer::singleShot(2000, frmDialog, [] { frmDialog->setModalResult(2); });
+        });
+        EXPECT_EQ(frmDialog->showModal(), 1) << "the dialog closed by itself";
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u) << "told once";
+    EXPECT_EQ(boxes.boxes[0].text,
+        "Звук отключён до следующего запуска игры. Не удаётся воспроизвести " + folder.filePath("z5.wav")
+            + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от 8000 до 192000 Гц).");
+    EXPECT_FALSE(window->isSoundOn());
+    EXPECT_TRUE(window->imMSound2->isVisible());
+    moveOver(window->imMSound2);
+    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
+    stop();
+    EXPECT_EQ(storedSoundLine(), "0") << "the player's choice is kept for the next run";
+}
+
+TEST_F(SoundsInPlay, ServerLostDuringTheRunTurnsTheSoundOffWithOneMessage)
+{
+    if (serverMissing())
+        GTEST_SKIP() << "no sound server";
+    putSounds(SoundFiles);
+    writeOptions(true);
+    start();
+    ASSERT_TRUE(window->isSoundOn());
+    // Every player hears of it.
+    for (platform::WavePlayer* player : {&window->sounds().MediaPlayer1, &window->sounds().MediaPlayer3})
+        emit player->failed("Пропала связь со звуковым сервером");
+    QTest::qWait(50);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Звук отключён до следующего запуска игры. Пропала связь со звуковым сервером.");
+    EXPECT_FALSE(window->isSoundOn());
+    EXPECT_TRUE(window->imMSound2->isVisible());
+    click(window->CellImages[engine::cellIndex(3, 4)]);
+    EXPECT_TRUE(window->game().isBallSelected()) << "the game plays on";
+    clickTheTurtle();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    stop();
+    EXPECT_EQ(storedSoundLine(), "0");
+}
+
+TEST_F(SoundsInPlay, WithoutASoundServerTheSwitchTellsWhenThePlayerWantsSound)
+{
+    const NoSoundServer noServer(folder.filePath("no-server"));
+    putSounds(SoundFiles);
+    const QString told = "Звук отключён до следующего запуска игры. Не удаётся воспроизвести z1.wav: "
+                         "нет устройства для вывода звука.";
+    for (const bool soundOn : {false, true}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        writeOptions(soundOn);
+        std::vector<bool> clockRan;
+        platform::setMessageSink([&](platform::MessageIcon, const QString& caption, const QString& text) {
+            boxes.boxes.push_back({platform::MessageIcon::Error, caption, text});
+            clockRan.push_back(frmZelvo->Timer.isEnabled());
+            return false;
+        });
+        boxes.boxes.clear();
+        start();
+        if (soundOn) {
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_EQ(clockRan, std::vector<bool>{false}) << "the clock stood while the message was open";
+            EXPECT_TRUE(window->Timer.isEnabled()) << "and runs after it";
+        } else {
+            EXPECT_TRUE(boxes.boxes.empty()) << "a player who wants no sound is not told";
+            moveOver(window->imMSound2);
+            ASSERT_TRUE(window->imMSound1->isVisible());
+            click(window->imMSound1);
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+        }
+        EXPECT_EQ(boxes.boxes[0].text, told);
+        EXPECT_FALSE(window->isSoundOn());
+        EXPECT_TRUE(window->imMSound2->isVisible());
+        moveTo(window, {0, 0});
+        moveOver(window->imMSound2);
+        EXPECT_FALSE(window->imMSound1->isVisible()) << "told once, the switch no longer lights up";
+        stop();
+        EXPECT_EQ(storedSoundLine(), soundOn ? "0" : "1");
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "windows/un_Dialog.h"
 
 #include <QAccessible>
-#include <QMediaDevices>
 
 namespace zelvo::windows {
 namespace {
@@ -172,7 +171,7 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
 
 TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!platform::WavePlayer::hasOutput())
         GTEST_SKIP() << "no audio output on this machine";
     putSounds(SoundFiles);
     start();

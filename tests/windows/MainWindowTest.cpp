@@ -2,7 +2,6 @@
 #include "storage/Options.h"
 #include "windows/unHelp.h"
 
-#include <QMediaDevices>
 
 namespace zelvo::windows {
 namespace {
@@ -13,7 +12,7 @@ class MainWindow : public ProgramTest {
 protected:
     void startWithSound()
     {
-        if (QMediaDevices::defaultAudioOutput().isNull())
+        if (!platform::WavePlayer::hasOutput())
             GTEST_SKIP() << "no audio output on this machine";
         putSounds({"z1.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
         // A click that lasts a second, so that a test can still hear it when it looks.
@@ -152,6 +151,9 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
 
 TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
 {
+    // Without a server the sound is lost from the start, and no file is tried.
+    if (!platform::WavePlayer::hasOutput())
+        GTEST_SKIP() << "no audio output on this machine";
     putSounds(SoundFiles);
     start();
     QFile::remove(folder.filePath("z4.wav"));
@@ -160,7 +162,8 @@ TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
     window->lblTime_H->setText("00");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + folder.filePath("z4.wav") + ".");
+    EXPECT_EQ(boxes.boxes[0].text,
+        "Звук отключён до следующего запуска игры. Cannot open file " + folder.filePath("z4.wav") + ".");
     EXPECT_FALSE(window->Timer.isEnabled()) << "the game is over all the same";
 }
 

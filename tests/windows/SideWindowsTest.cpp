@@ -8,7 +8,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMediaDevices>
 
 namespace zelvo::windows {
 namespace {
@@ -203,7 +202,8 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
     for (const auto& box : boxes.boxes)
         EXPECT_NE(box.text, "Cannot make a visible window modal.");
     // The end of the game played its sound, which is missing from this folder.
-    EXPECT_EQ(boxes.boxes.back().text, "Cannot open file " + folder.filePath("z4.wav") + ".");
+    EXPECT_EQ(boxes.boxes.back().text,
+        "Звук отключён до следующего запуска игры. Cannot open file " + folder.filePath("z4.wav") + ".");
     EXPECT_EQ(row(1), "Ваня 777");
     EXPECT_EQ(row(2), "Неизвестный 405") << "the score entered once";
     EXPECT_FALSE(window->ShowTimer.isEnabled());
@@ -238,7 +238,7 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
 
 TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!platform::WavePlayer::hasOutput())
         GTEST_SKIP() << "no audio output on this machine";
     putSounds(SoundFiles);
     start();
