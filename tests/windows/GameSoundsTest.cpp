@@ -106,11 +106,14 @@ TEST_F(SoundsInPlay, RareSoundsAreFoundInTheStartupFolderWhenAnOptionsStepFails)
     damaged.write(QByteArray("\r\n").repeated(288));
     damaged.close();
     start();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "'' is not a valid integer value.");
+    // The blank scores are repaired as well, and the player is told so once.
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].text, "Файл настроек options.dat был повреждён и восстановлен. "
+                                   "Прежний файл сохранён как options.dat.bak.");
+    EXPECT_EQ(boxes.boxes[1].text, "'' is not a valid integer value.");
     clickTheTurtle();
     EXPECT_EQ(window->sounds().MediaPlayer4.fileName(), folder.filePath("Z6.wav"));
-    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+    EXPECT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().text.toStdString();
 }
 
 TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
