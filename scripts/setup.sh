@@ -25,8 +25,10 @@ if [ "${1:-}" = test ]; then
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
     # The start-up benchmark's map watcher and bare window, and its session bus.
     libx11-dev dbus-daemon
-    # The install and the Debian package: their validators and cpack's helpers.
-    desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
+    # The install and the Debian package: their validators, the package build and its
+    # checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
+    desktop-file-utils appstream man-db groff-base file
+    dpkg-dev debhelper fakeroot lintian devscripts blhc autopkgtest
   )
 elif [ $# -gt 0 ]; then
   echo "usage: setup.sh [test]" >&2

@@ -2,7 +2,7 @@
 """The game as a player installs it: each scenario installs the build tree into a fresh
 prefix (with a space in its path, as a player's may have) and checks it there.
 
-Usage: install_test.py SCENARIO CMAKE CPACK BUILD_DIR VERSION FAILURE_DIR
+Usage: install_test.py SCENARIO CMAKE SOURCE_DIR BUILD_DIR VERSION FAILURE_DIR
 The installed-game scenario needs the X display named by ZELVO_E2E_DISPLAY and is
 skipped (exit 77) without one; the others need no display.
 """
@@ -272,38 +272,69 @@ def scenario_desktop_files(args, root):
 def package_files(version):
     files = ["usr/games/zelvo", "usr/lib/zelvo/Zelvo",
              f"usr/share/applications/{APP_ID}.desktop", f"usr/share/metainfo/{APP_ID}.metainfo.xml",
-             "usr/share/man/man6/zelvo.6.gz", "usr/share/doc/zelvo/copyright", "usr/share/doc/zelvo/changelog.gz"]
+             "usr/share/man/man6/zelvo.6.gz", "usr/share/doc/zelvo/copyright", "usr/share/doc/zelvo/changelog.gz",
+             "usr/share/doc/zelvo/changelog.Debian.gz", "usr/share/lintian/overrides/zelvo"]
     files += [f"usr/share/zelvo/{name}" for name in SOUNDS]
     files += [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
     return files
 
 
-# Lintian warnings that are understood and kept, with the reason; none so far.
-KEPT_WARNINGS = {}
+# Lintian's info and pedantic tags that are understood and kept, with the reason.
+KEPT_TAGS = {}
+
+
+def source_copy(source, root):
+    """The files of the source tree, without its build trees, in a folder of their own: a
+    package build writes into its tree and beside it."""
+    tree = os.path.join(root, "source", "zelvo")
+    listed = subprocess.run(["git", "-C", source, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            capture_output=True)
+    if listed.returncode == 0:
+        for name in filter(None, listed.stdout.decode().split("\0")):
+            if os.path.isfile(os.path.join(source, name)):
+                os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+                shutil.copy2(os.path.join(source, name), os.path.join(tree, name), follow_symlinks=False)
+    else:
+        shutil.copytree(source, tree, symlinks=True, ignore=shutil.ignore_patterns("build*", ".git"))
+    return tree
+
+
+def build_package(args, root):
+    """Builds the binary package as a developer does; returns the .changes and the log."""
+    tree = source_copy(args.source, root)
+    log = os.path.join(root, "source", "build.log")
+    with open(log, "w") as out:
+        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b", "-jauto"], cwd=tree, stdout=out,
+                               stderr=subprocess.STDOUT)
+    check(built.returncode == 0, f"dpkg-buildpackage ended with {built.returncode}:\n" + read(log).decode()[-3000:])
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    changes = glob.glob(os.path.join(root, "source", "*.changes"))
+    check([os.path.basename(c) for c in changes] == [f"zelvo_{args.version}-1_{arch}.changes"],
+          f"dpkg-buildpackage made {changes}")
+    return changes[0], log
 
 
 def scenario_package(args, root):
-    out = os.path.join(root, "package")
-    run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"), "-B", out])
-    debs = glob.glob(os.path.join(out, "*.deb"))
-    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
-    check([os.path.basename(d) for d in debs] == [f"zelvo_{args.version}_{arch}.deb"], f"cpack made {debs}")
-    deb = debs[0]
+    changes, log = build_package(args, root)
+    deb = changes.replace(".changes", ".deb")
+    check(os.path.isfile(deb), f"no {deb}")
 
     fields = dict(line.split(": ", 1) for line in run(
         ["dpkg-deb", "--showformat", "Package: ${Package}\nVersion: ${Version}\nSection: ${Section}\n"
          "Maintainer: ${Maintainer}\nDepends: ${Depends}\n", "--show", deb]).stdout.splitlines())
-    expected = {"Package": "zelvo", "Version": args.version, "Section": "games", "Maintainer": MAINTAINER}
+    # The game's version is its upstream part, written once in the project.
+    expected = {"Package": "zelvo", "Version": f"{args.version}-1", "Section": "games", "Maintainer": MAINTAINER}
     check({k: fields[k] for k in expected} == expected, f"the control fields are {fields}")
     depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
     # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
     wanted = {"qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-core", "libc6", "libqt6widgets6",
               "libpulse0"}
     check(wanted <= depends, f"Depends lacks {wanted - depends}")
+    check(not [d for d in depends if "multimedia" in d], f"Depends names Qt Multimedia: {depends}")
 
     listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()
-    entries = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing}
-    files = {path: mode_owner for path, mode_owner in entries.items() if not path.endswith("/")}
+    files = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing
+             if not line.endswith("/")}
     check(sorted(files) == sorted(package_files(args.version)),
           f"the package holds {sorted(files)}, not {sorted(package_files(args.version))}")
     for path, (mode, owner) in files.items():
@@ -313,8 +344,11 @@ def scenario_package(args, root):
 
     tree = os.path.join(root, "unpacked")
     run(["dpkg-deb", "--extract", deb, tree])
-    described = run(["file", "-b", os.path.join(tree, "usr/lib/zelvo/Zelvo")]).stdout
+    program = os.path.join(tree, "usr/lib/zelvo/Zelvo")
+    described = run(["file", "-b", program]).stdout
     check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
+    result = subprocess.run([os.path.join(tree, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
+    check(result.stdout.startswith(f"zelvo {args.version}\n"), f"zelvo --version printed {result.stdout!r}")
     changelog = gzip.decompress(read(os.path.join(tree, "usr/share/doc/zelvo/changelog.gz"))).decode()
     check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
     release = ElementTree.parse(os.path.join(tree, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
@@ -322,13 +356,22 @@ def scenario_package(args, root):
     check(release is not None and release.get("version") == args.version,
           f"the metadata's latest release is not {args.version}")
 
-    lintian = ["lintian"] + (["--allow-root"] if os.geteuid() == 0 else []) + [deb]
+    # Control flow protection is not asked: Debian 12's C start-up files lack its marker,
+    # so no program there has it.
+    result = subprocess.run(["hardening-check", "--nocfprotection", program], capture_output=True, text=True)
+    print("hardening-check said:\n" + result.stdout + result.stderr)
+    check(result.returncode == 0, "hardening-check finds a protection missing")
+    result = subprocess.run(["blhc", log], capture_output=True, text=True)
+    check(result.returncode == 0, f"blhc finds flags missing in the build log:\n{result.stdout}{result.stderr}")
+
+    lintian = ["lintian", "--pedantic", "--info"] + (["--allow-root"] if os.geteuid() == 0 else []) + [changes]
     result = subprocess.run(lintian, capture_output=True, text=True)
     print("lintian said:\n" + (result.stdout + result.stderr or "nothing\n"))
-    tags = re.findall(r"^([EW]): zelvo: (\S+)", result.stdout, re.M)
-    check(result.returncode == 0 and not [t for level, t in tags if level == "E"], "lintian reports errors")
-    unexplained = [t for level, t in tags if level == "W" and t not in KEPT_WARNINGS]
-    check(not unexplained, f"lintian warns of {unexplained}")
+    tags = re.findall(r"^([EWIPX]): zelvo\S*: (\S+)", result.stdout, re.M)
+    check(result.returncode == 0 and not [t for level, t in tags if level in "EW"],
+          "lintian reports errors or warnings")
+    unexplained = [t for level, t in tags if t not in KEPT_TAGS]
+    check(not unexplained, f"lintian tags {unexplained}, kept for no reason given here")
 
 
 # --- the installed game under X -----------------------------------------------------
@@ -383,7 +426,8 @@ SCENARIOS = {
 
 class Arguments:
     def __init__(self, argv):
-        self.scenario, self.cmake, self.cpack, build, self.version, failures = argv
+        self.scenario, self.cmake, source, build, self.version, failures = argv
+        self.source = os.path.abspath(source)
         self.build = os.path.abspath(build)
         self.failures = os.path.abspath(failures)
 
