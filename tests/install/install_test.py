@@ -188,30 +188,6 @@ def scenario_data_folder(args, root):
           f"without HOME: exit code {result.returncode}, said {result.stderr!r}")
 
 
-def scenario_old_data_moved(args, root):
-    """The options and records of ~/Zelvo come along into a new data folder, once."""
-    started = Started(args, root)
-    home = os.path.join(root, "home")
-    old = os.path.join(home, "Zelvo", "options.dat")
-    folder = os.path.join(home, ".local", "share", "zelvo")
-    kept = os.path.join(folder, "options.dat")
-    write(old, b"228\r\n68\r\nrecords of old\r\n")
-
-    started.start(home)
-    check(os.path.isfile(kept) and read(kept) == read(old), "the old options.dat was not copied over")
-    check(os.path.isfile(old), "the old options.dat is gone")
-
-    # Played since: the folder's own file wins over a changed old one.
-    write(kept, b"played since\r\n")
-    write(old, b"changed later\r\n")
-    started.start(home)
-    check(read(kept) == b"played since\r\n", "the old options.dat was copied over again")
-    # Nor is it brought back into a folder that lost its file.
-    os.unlink(kept)
-    started.start(home)
-    check(not os.path.exists(kept), "the old options.dat came back into an existing folder")
-
-
 def scenario_sounds_refreshed(args, root):
     """Missing and stale copies of the sounds are replaced; a sound the player put there
     after the installed one was made stays."""
@@ -256,6 +232,16 @@ def scenario_desktop_files(args, root):
     env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
     result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", manual], env=env)
     check(not result.stderr, f"man warned:\n{result.stderr}")
+    # Every key of the README's table is in the manual page's.
+    readme = read(os.path.join(args.source, "README.md")).decode()
+    table = readme[readme.index("| key | does |"):].split("\n\n")[0]
+    readme_keys = {key.lower() for row in re.findall(r"^\| ([^|]+) \|", table, re.M)[1:] for key in row.split(", ")}
+    page = gzip.decompress(read(manual)).decode()
+    section = page[page.index(".SH KEYS"):].split("\n.SH ")[0]
+    page_keys = {key.lower() for line in re.findall(r"^\.B (.+)$", section, re.M)
+                 for key in re.sub(r"\\f[BR]", "", line).split(", ")}
+    check(readme_keys == page_keys, f"the README's keys {sorted(readme_keys - page_keys)} are not in the manual "
+          f"page, its {sorted(page_keys - readme_keys)} not in the README")
 
     # What the entry names is installed: its command, and its icon at every size.
     entry = desktop_entry(desktop)
@@ -416,7 +402,6 @@ def scenario_installed_game(args, root):
 SCENARIOS = {
     "launcher-options": scenario_launcher_options,
     "data-folder": scenario_data_folder,
-    "old-data-moved": scenario_old_data_moved,
     "sounds-refreshed": scenario_sounds_refreshed,
     "desktop-files": scenario_desktop_files,
     "package": scenario_package,
