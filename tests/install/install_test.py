@@ -266,13 +266,14 @@ def package_files(version):
 
 
 # Lintian's info and pedantic tags that are understood and kept, with the reason.
-KEPT_TAGS = {}
+KEPT_TAGS = {
+    "no-homepage-field": "the game has no web page to name",
+}
 
 
-def source_copy(source, root):
+def source_copy(source, tree):
     """The files of the source tree, without its build trees, in a folder of their own: a
     package build writes into its tree and beside it."""
-    tree = os.path.join(root, "source", "zelvo")
     listed = subprocess.run(["git", "-C", source, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
                             capture_output=True)
     if listed.returncode == 0:
@@ -282,26 +283,66 @@ def source_copy(source, root):
                 shutil.copy2(os.path.join(source, name), os.path.join(tree, name), follow_symlinks=False)
     else:
         shutil.copytree(source, tree, symlinks=True, ignore=shutil.ignore_patterns("build*", ".git"))
-    return tree
 
 
-def build_package(args, root):
-    """Builds the binary package as a developer does; returns the .changes and the log."""
-    tree = source_copy(args.source, root)
-    log = os.path.join(root, "source", "build.log")
+def build_package(args, folder, with_source=False, **env):
+    """Builds the binary package as the README does, in a copy of the source tree under
+    folder, and the source package too if asked (from an upstream tarball of the copy);
+    returns the .changes, the build log and the tree."""
+    tree = os.path.join(folder, "zelvo")
+    source_copy(args.source, tree)
+    if with_source:
+        run(["tar", "-C", folder, "--exclude", "zelvo/debian", "-cJf",
+             os.path.join(folder, f"zelvo_{args.version}.orig.tar.xz"), "zelvo"])
+    log = os.path.join(folder, "build.log")
     with open(log, "w") as out:
-        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b", "-jauto"], cwd=tree, stdout=out,
-                               stderr=subprocess.STDOUT)
+        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-jauto"] + ([] if with_source else ["-b"]),
+                               cwd=tree, stdout=out, stderr=subprocess.STDOUT, env=dict(os.environ, **env))
     check(built.returncode == 0, f"dpkg-buildpackage ended with {built.returncode}:\n" + read(log).decode()[-3000:])
     arch = run(["dpkg", "--print-architecture"]).stdout.strip()
-    changes = glob.glob(os.path.join(root, "source", "*.changes"))
+    changes = glob.glob(os.path.join(folder, "*.changes"))
     check([os.path.basename(c) for c in changes] == [f"zelvo_{args.version}-1_{arch}.changes"],
           f"dpkg-buildpackage made {changes}")
-    return changes[0], log
+    return changes[0], log, tree
+
+
+def same_packages(first, second):
+    """Whether the two builds' packages are the same to the byte."""
+    debs = [sorted(glob.glob(os.path.join(os.path.dirname(changes), "*.deb"))) for changes in (first, second)]
+    check([os.path.basename(d) for d in debs[0]] == [os.path.basename(d) for d in debs[1]],
+          f"the two builds made {debs}")
+    differ = [os.path.basename(a) for a, b in zip(*debs) if not filecmp.cmp(a, b, shallow=False)]
+    check(not differ, f"two builds of the same source differ in {differ} (diffoscope tells how)")
+
+
+def autopkgtest(deb, tree):
+    """Runs debian/tests on this machine with the package installed, and leaves the
+    machine's packages as they were."""
+    if os.geteuid() != 0:
+        print("autopkgtest skipped: it installs the package, which needs root")
+        return
+    before = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Abbrev}", "zelvo"], capture_output=True,
+                            text=True).stdout
+    try:
+        result = subprocess.run(["autopkgtest", deb, tree + "/", "--", "null"], capture_output=True, text=True)
+        summary = result.stdout[result.stdout.find("@@@@ summary"):]
+        print("autopkgtest said:\n" + summary)
+        check(result.returncode == 0, f"autopkgtest ended with {result.returncode}:\n{result.stdout[-3000:]}"
+              f"{result.stderr[-2000:]}")
+    finally:
+        if not before.startswith("ii"):
+            subprocess.run(["dpkg", "--purge", "zelvo"], capture_output=True)
 
 
 def scenario_package(args, root):
-    changes, log = build_package(args, root)
+    changes, log, tree = build_package(args, os.path.join(root, "first"), with_source=True)
+    # Again elsewhere, later, in another time zone and with another umask: the same bytes.
+    umask = os.umask(0o002)
+    try:
+        second, _, _ = build_package(args, os.path.join(root, "second", "build"), TZ="Asia/Vladivostok")
+    finally:
+        os.umask(umask)
+    same_packages(changes, second)
     deb = changes.replace(".changes", ".deb")
     check(os.path.isfile(deb), f"no {deb}")
 
@@ -328,16 +369,16 @@ def scenario_package(args, root):
         check(mode == ("-rwxr-xr-x" if executable else "-rw-r--r--") and owner == "root/root",
               f"{path} is {mode} {owner}")
 
-    tree = os.path.join(root, "unpacked")
-    run(["dpkg-deb", "--extract", deb, tree])
-    program = os.path.join(tree, "usr/lib/zelvo/Zelvo")
+    unpacked = os.path.join(root, "unpacked")
+    run(["dpkg-deb", "--extract", deb, unpacked])
+    program = os.path.join(unpacked, "usr/lib/zelvo/Zelvo")
     described = run(["file", "-b", program]).stdout
     check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
-    result = subprocess.run([os.path.join(tree, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
+    result = subprocess.run([os.path.join(unpacked, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
     check(result.stdout.startswith(f"zelvo {args.version}\n"), f"zelvo --version printed {result.stdout!r}")
-    changelog = gzip.decompress(read(os.path.join(tree, "usr/share/doc/zelvo/changelog.gz"))).decode()
+    changelog = gzip.decompress(read(os.path.join(unpacked, "usr/share/doc/zelvo/changelog.gz"))).decode()
     check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
-    release = ElementTree.parse(os.path.join(tree, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
+    release = ElementTree.parse(os.path.join(unpacked, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
         "releases/release")
     check(release is not None and release.get("version") == args.version,
           f"the metadata's latest release is not {args.version}")
@@ -353,11 +394,13 @@ def scenario_package(args, root):
     lintian = ["lintian", "--pedantic", "--info"] + (["--allow-root"] if os.geteuid() == 0 else []) + [changes]
     result = subprocess.run(lintian, capture_output=True, text=True)
     print("lintian said:\n" + (result.stdout + result.stderr or "nothing\n"))
-    tags = re.findall(r"^([EWIPX]): zelvo\S*: (\S+)", result.stdout, re.M)
+    tags = re.findall(r"^([EWIPX]): zelvo[^:]*: (\S+)", result.stdout, re.M)
     check(result.returncode == 0 and not [t for level, t in tags if level in "EW"],
           "lintian reports errors or warnings")
     unexplained = [t for level, t in tags if t not in KEPT_TAGS]
     check(not unexplained, f"lintian tags {unexplained}, kept for no reason given here")
+
+    autopkgtest(deb, tree)
 
 
 # --- the installed game under X -----------------------------------------------------
