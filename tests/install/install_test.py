@@ -325,8 +325,8 @@ def autopkgtest(deb, tree):
                             text=True).stdout
     try:
         result = subprocess.run(["autopkgtest", deb, tree + "/", "--", "null"], capture_output=True, text=True)
-        summary = result.stdout[result.stdout.find("@@@@ summary"):]
-        print("autopkgtest said:\n" + summary)
+        said = result.stdout + result.stderr
+        print("autopkgtest's summary:\n" + said[said.rfind("@@@@ summary"):].partition("\n")[2])
         check(result.returncode == 0, f"autopkgtest ended with {result.returncode}:\n{result.stdout[-3000:]}"
               f"{result.stderr[-2000:]}")
     finally:
