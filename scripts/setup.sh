@@ -27,17 +27,21 @@ if [ "${1:-}" = test ]; then
     x11-xkb-utils
     # The start-up benchmark's map watcher and bare window, and its session bus.
     libx11-dev dbus-daemon
-    # The install and the Debian package: their validators and cpack's helpers.
-    desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
+    # The install and the Debian package: their validators, the package build and its
+    # checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
+    desktop-file-utils appstream man-db groff-base file
+    dpkg-dev debhelper fakeroot lintian devscripts blhc autopkgtest
   )
 elif [ $# -gt 0 ]; then
   echo "usage: setup.sh [test]" >&2
   exit 2
 fi
 
+# One query for them all: a start of the game waits for it.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package} ' "${packages[@]}" 2>/dev/null || true)"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $installed == *" ii $p "* ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

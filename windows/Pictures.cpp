@@ -7,15 +7,38 @@
 
 namespace zelvo::windows {
 
+namespace {
+
+// The image only borrows the program's read-only pixels, and the pixmap shares them as
+// long as they are in the format it would choose itself.
+QImage storedRows(const pictures::StoredPicture& picture)
+{
+    return QImage(
+        pictures::pixelData + picture.offset, picture.width, picture.height, picture.bytesPerLine, picture.format);
+}
+
+// A packed picture's rows, unpacked into memory that the image owns and frees.
+QImage unpackedRows(const pictures::StoredPicture& picture)
+{
+    auto* rows = new QByteArray(
+        qUncompress(pictures::pixelData + picture.offset, static_cast<qsizetype>(picture.packedSize)));
+    if (rows->size() != qsizetype(picture.bytesPerLine) * picture.height) {
+        delete rows;
+        return QImage();
+    }
+    return QImage(
+        reinterpret_cast<const uchar*>(rows->constData()), picture.width, picture.height, picture.bytesPerLine,
+        picture.format, [](void* owned) { delete static_cast<QByteArray*>(owned); }, rows);
+}
+
+} // namespace
+
 QPixmap storedPictureAt(QStringView path, int scale)
 {
     for (const pictures::StoredPicture& picture : pictures::table) {
         if (picture.scale != scale || path != QStringView(picture.name))
             continue;
-        // The image only borrows the program's read-only pixels, and the pixmap shares
-        // them as long as they are in the format it would choose itself.
-        QImage image(
-            pictures::pixelData + picture.offset, picture.width, picture.height, picture.bytesPerLine, picture.format);
+        QImage image = picture.packedSize == 0 ? storedRows(picture) : unpackedRows(picture);
         image.setDevicePixelRatio(scale);
         return QPixmap::fromImage(image);
     }

@@ -13,6 +13,7 @@ namespace zelvo::windows {
 // The pictures are compiled into the program as the pixels a pixmap holds (the build
 // makes them from the PNGs under data/pictures), so a picture costs no decoding and
 // no copy, and its memory is paged in from the program's file only when it is drawn.
+// The 2x pictures, which only a dense screen draws, are packed, and unpacked when asked.
 //
 // A picture by its path under data/pictures without ".png": "icon", "zelvo/FON". On a
 // screen of twice the density, the one drawn for it ("zelvo/FON@2x.png") where there

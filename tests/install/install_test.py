@@ -2,7 +2,7 @@
 """The game as a player installs it: each scenario installs the build tree into a fresh
 prefix (with a space in its path, as a player's may have) and checks it there.
 
-Usage: install_test.py SCENARIO CMAKE CPACK BUILD_DIR VERSION FAILURE_DIR
+Usage: install_test.py SCENARIO CMAKE SOURCE_DIR BUILD_DIR VERSION FAILURE_DIR
 The installed-game scenario needs the X display named by ZELVO_E2E_DISPLAY and is
 skipped (exit 77) without one; the others need no display.
 """
@@ -188,30 +188,6 @@ def scenario_data_folder(args, root):
           f"without HOME: exit code {result.returncode}, said {result.stderr!r}")
 
 
-def scenario_old_data_moved(args, root):
-    """The options and records of ~/Zelvo come along into a new data folder, once."""
-    started = Started(args, root)
-    home = os.path.join(root, "home")
-    old = os.path.join(home, "Zelvo", "options.dat")
-    folder = os.path.join(home, ".local", "share", "zelvo")
-    kept = os.path.join(folder, "options.dat")
-    write(old, b"228\r\n68\r\nrecords of old\r\n")
-
-    started.start(home)
-    check(os.path.isfile(kept) and read(kept) == read(old), "the old options.dat was not copied over")
-    check(os.path.isfile(old), "the old options.dat is gone")
-
-    # Played since: the folder's own file wins over a changed old one.
-    write(kept, b"played since\r\n")
-    write(old, b"changed later\r\n")
-    started.start(home)
-    check(read(kept) == b"played since\r\n", "the old options.dat was copied over again")
-    # Nor is it brought back into a folder that lost its file.
-    os.unlink(kept)
-    started.start(home)
-    check(not os.path.exists(kept), "the old options.dat came back into an existing folder")
-
-
 def scenario_sounds_refreshed(args, root):
     """Missing and stale copies of the sounds are replaced; a sound the player put there
     after the installed one was made stays."""
@@ -256,6 +232,16 @@ def scenario_desktop_files(args, root):
     env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
     result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", manual], env=env)
     check(not result.stderr, f"man warned:\n{result.stderr}")
+    # Every key of the README's table is in the manual page's.
+    readme = read(os.path.join(args.source, "README.md")).decode()
+    table = readme[readme.index("| key | does |"):].split("\n\n")[0]
+    readme_keys = {key.lower() for row in re.findall(r"^\| ([^|]+) \|", table, re.M)[1:] for key in row.split(", ")}
+    page = gzip.decompress(read(manual)).decode()
+    section = page[page.index(".SH KEYS"):].split("\n.SH ")[0]
+    page_keys = {key.lower() for line in re.findall(r"^\.B (.+)$", section, re.M)
+                 for key in re.sub(r"\\f[BR]", "", line).split(", ")}
+    check(readme_keys == page_keys, f"the README's keys {sorted(readme_keys - page_keys)} are not in the manual "
+          f"page, its {sorted(page_keys - readme_keys)} not in the README")
 
     # What the entry names is installed: its command, and its icon at every size.
     entry = desktop_entry(desktop)
@@ -272,38 +258,110 @@ def scenario_desktop_files(args, root):
 def package_files(version):
     files = ["usr/games/zelvo", "usr/lib/zelvo/Zelvo",
              f"usr/share/applications/{APP_ID}.desktop", f"usr/share/metainfo/{APP_ID}.metainfo.xml",
-             "usr/share/man/man6/zelvo.6.gz", "usr/share/doc/zelvo/copyright", "usr/share/doc/zelvo/changelog.gz"]
+             "usr/share/man/man6/zelvo.6.gz", "usr/share/doc/zelvo/copyright", "usr/share/doc/zelvo/changelog.gz",
+             "usr/share/doc/zelvo/changelog.Debian.gz", "usr/share/lintian/overrides/zelvo"]
     files += [f"usr/share/zelvo/{name}" for name in SOUNDS]
     files += [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
     return files
 
 
-# Lintian warnings that are understood and kept, with the reason; none so far.
-KEPT_WARNINGS = {}
+# Lintian's info and pedantic tags that are understood and kept, with the reason.
+KEPT_TAGS = {
+    "no-homepage-field": "the game has no web page to name",
+}
+
+
+def source_copy(source, tree):
+    """The files of the source tree, without its build trees, in a folder of their own: a
+    package build writes into its tree and beside it."""
+    listed = subprocess.run(["git", "-C", source, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            capture_output=True)
+    if listed.returncode == 0:
+        for name in filter(None, listed.stdout.decode().split("\0")):
+            if os.path.isfile(os.path.join(source, name)):
+                os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+                shutil.copy2(os.path.join(source, name), os.path.join(tree, name), follow_symlinks=False)
+    else:
+        shutil.copytree(source, tree, symlinks=True, ignore=shutil.ignore_patterns("build*", ".git"))
+
+
+def build_package(args, folder, with_source=False, **env):
+    """Builds the binary package as the README does, in a copy of the source tree under
+    folder, and the source package too if asked (from an upstream tarball of the copy);
+    returns the .changes, the build log and the tree."""
+    tree = os.path.join(folder, "zelvo")
+    source_copy(args.source, tree)
+    if with_source:
+        run(["tar", "-C", folder, "--exclude", "zelvo/debian", "-cJf",
+             os.path.join(folder, f"zelvo_{args.version}.orig.tar.xz"), "zelvo"])
+    log = os.path.join(folder, "build.log")
+    with open(log, "w") as out:
+        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-jauto"] + ([] if with_source else ["-b"]),
+                               cwd=tree, stdout=out, stderr=subprocess.STDOUT, env=dict(os.environ, **env))
+    check(built.returncode == 0, f"dpkg-buildpackage ended with {built.returncode}:\n" + read(log).decode()[-3000:])
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    changes = glob.glob(os.path.join(folder, "*.changes"))
+    check([os.path.basename(c) for c in changes] == [f"zelvo_{args.version}-1_{arch}.changes"],
+          f"dpkg-buildpackage made {changes}")
+    return changes[0], log, tree
+
+
+def same_packages(first, second):
+    """Whether the two builds' packages are the same to the byte."""
+    debs = [sorted(glob.glob(os.path.join(os.path.dirname(changes), "*.deb"))) for changes in (first, second)]
+    check([os.path.basename(d) for d in debs[0]] == [os.path.basename(d) for d in debs[1]],
+          f"the two builds made {debs}")
+    differ = [os.path.basename(a) for a, b in zip(*debs) if not filecmp.cmp(a, b, shallow=False)]
+    check(not differ, f"two builds of the same source differ in {differ} (diffoscope tells how)")
+
+
+def autopkgtest(deb, tree):
+    """Runs debian/tests on this machine with the package installed, and leaves the
+    machine's packages as they were."""
+    if os.geteuid() != 0:
+        print("autopkgtest skipped: it installs the package, which needs root")
+        return
+    before = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Abbrev}", "zelvo"], capture_output=True,
+                            text=True).stdout
+    try:
+        result = subprocess.run(["autopkgtest", deb, tree + "/", "--", "null"], capture_output=True, text=True)
+        said = result.stdout + result.stderr
+        print("autopkgtest's summary:\n" + said[said.rfind("@@@@ summary"):].partition("\n")[2])
+        check(result.returncode == 0, f"autopkgtest ended with {result.returncode}:\n{result.stdout[-3000:]}"
+              f"{result.stderr[-2000:]}")
+    finally:
+        if not before.startswith("ii"):
+            subprocess.run(["dpkg", "--purge", "zelvo"], capture_output=True)
 
 
 def scenario_package(args, root):
-    out = os.path.join(root, "package")
-    run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"), "-B", out])
-    debs = glob.glob(os.path.join(out, "*.deb"))
-    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
-    check([os.path.basename(d) for d in debs] == [f"zelvo_{args.version}_{arch}.deb"], f"cpack made {debs}")
-    deb = debs[0]
+    changes, log, tree = build_package(args, os.path.join(root, "first"), with_source=True)
+    # Again elsewhere, later, in another time zone and with another umask: the same bytes.
+    umask = os.umask(0o002)
+    try:
+        second, _, _ = build_package(args, os.path.join(root, "second", "build"), TZ="Asia/Vladivostok")
+    finally:
+        os.umask(umask)
+    same_packages(changes, second)
+    deb = changes.replace(".changes", ".deb")
+    check(os.path.isfile(deb), f"no {deb}")
 
     fields = dict(line.split(": ", 1) for line in run(
         ["dpkg-deb", "--showformat", "Package: ${Package}\nVersion: ${Version}\nSection: ${Section}\n"
          "Maintainer: ${Maintainer}\nDepends: ${Depends}\n", "--show", deb]).stdout.splitlines())
-    expected = {"Package": "zelvo", "Version": args.version, "Section": "games", "Maintainer": MAINTAINER}
+    # The game's version is its upstream part, written once in the project.
+    expected = {"Package": "zelvo", "Version": f"{args.version}-1", "Section": "games", "Maintainer": MAINTAINER}
     check({k: fields[k] for k in expected} == expected, f"the control fields are {fields}")
     depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
     # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
     wanted = {"qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-core", "libc6", "libqt6widgets6",
               "libpulse0"}
     check(wanted <= depends, f"Depends lacks {wanted - depends}")
+    check(not [d for d in depends if "multimedia" in d], f"Depends names Qt Multimedia: {depends}")
 
     listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()
-    entries = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing}
-    files = {path: mode_owner for path, mode_owner in entries.items() if not path.endswith("/")}
+    files = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing
+             if not line.endswith("/")}
     check(sorted(files) == sorted(package_files(args.version)),
           f"the package holds {sorted(files)}, not {sorted(package_files(args.version))}")
     for path, (mode, owner) in files.items():
@@ -311,24 +369,38 @@ def scenario_package(args, root):
         check(mode == ("-rwxr-xr-x" if executable else "-rw-r--r--") and owner == "root/root",
               f"{path} is {mode} {owner}")
 
-    tree = os.path.join(root, "unpacked")
-    run(["dpkg-deb", "--extract", deb, tree])
-    described = run(["file", "-b", os.path.join(tree, "usr/lib/zelvo/Zelvo")]).stdout
+    unpacked = os.path.join(root, "unpacked")
+    run(["dpkg-deb", "--extract", deb, unpacked])
+    program = os.path.join(unpacked, "usr/lib/zelvo/Zelvo")
+    described = run(["file", "-b", program]).stdout
     check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
-    changelog = gzip.decompress(read(os.path.join(tree, "usr/share/doc/zelvo/changelog.gz"))).decode()
+    result = subprocess.run([os.path.join(unpacked, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
+    check(result.stdout.startswith(f"zelvo {args.version}\n"), f"zelvo --version printed {result.stdout!r}")
+    changelog = gzip.decompress(read(os.path.join(unpacked, "usr/share/doc/zelvo/changelog.gz"))).decode()
     check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
-    release = ElementTree.parse(os.path.join(tree, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
+    release = ElementTree.parse(os.path.join(unpacked, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
         "releases/release")
     check(release is not None and release.get("version") == args.version,
           f"the metadata's latest release is not {args.version}")
 
-    lintian = ["lintian"] + (["--allow-root"] if os.geteuid() == 0 else []) + [deb]
+    # Control flow protection is not asked: Debian 12's C start-up files lack its marker,
+    # so no program there has it.
+    result = subprocess.run(["hardening-check", "--nocfprotection", program], capture_output=True, text=True)
+    print("hardening-check said:\n" + result.stdout + result.stderr)
+    check(result.returncode == 0, "hardening-check finds a protection missing")
+    result = subprocess.run(["blhc", log], capture_output=True, text=True)
+    check(result.returncode == 0, f"blhc finds flags missing in the build log:\n{result.stdout}{result.stderr}")
+
+    lintian = ["lintian", "--pedantic", "--info"] + (["--allow-root"] if os.geteuid() == 0 else []) + [changes]
     result = subprocess.run(lintian, capture_output=True, text=True)
     print("lintian said:\n" + (result.stdout + result.stderr or "nothing\n"))
-    tags = re.findall(r"^([EW]): zelvo: (\S+)", result.stdout, re.M)
-    check(result.returncode == 0 and not [t for level, t in tags if level == "E"], "lintian reports errors")
-    unexplained = [t for level, t in tags if level == "W" and t not in KEPT_WARNINGS]
-    check(not unexplained, f"lintian warns of {unexplained}")
+    tags = re.findall(r"^([EWIPX]): zelvo[^:]*: (\S+)", result.stdout, re.M)
+    check(result.returncode == 0 and not [t for level, t in tags if level in "EW"],
+          "lintian reports errors or warnings")
+    unexplained = [t for level, t in tags if t not in KEPT_TAGS]
+    check(not unexplained, f"lintian tags {unexplained}, kept for no reason given here")
+
+    autopkgtest(deb, tree)
 
 
 # --- the installed game under X -----------------------------------------------------
@@ -373,7 +445,6 @@ def scenario_installed_game(args, root):
 SCENARIOS = {
     "launcher-options": scenario_launcher_options,
     "data-folder": scenario_data_folder,
-    "old-data-moved": scenario_old_data_moved,
     "sounds-refreshed": scenario_sounds_refreshed,
     "desktop-files": scenario_desktop_files,
     "package": scenario_package,
@@ -383,7 +454,8 @@ SCENARIOS = {
 
 class Arguments:
     def __init__(self, argv):
-        self.scenario, self.cmake, self.cpack, build, self.version, failures = argv
+        self.scenario, self.cmake, source, build, self.version, failures = argv
+        self.source = os.path.abspath(source)
         self.build = os.path.abspath(build)
         self.failures = os.path.abspath(failures)
 

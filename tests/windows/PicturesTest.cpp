@@ -45,6 +45,15 @@ TEST(Pictures, EachStoredPictureIsItsPng)
     EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
 }
 
+// The program's file is most of the installed game; the 2x pictures are packed to keep it small.
+TEST(Pictures, TakeAtMostFourMebibytesInTheProgram)
+{
+    std::size_t stored = 0;
+    for (const pictures::StoredPicture& picture : pictures::table)
+        stored += picture.packedSize != 0 ? picture.packedSize : std::size_t(picture.bytesPerLine) * picture.height;
+    EXPECT_LE(stored, std::size_t(4) << 20);
+}
+
 class WindowPictures : public ProgramTest { };
 
 TEST_F(WindowPictures, EveryWindowShowsItsPngs)

@@ -1,10 +1,10 @@
 // Build step: turns the PNGs under data/pictures into the pixels a pixmap of each holds,
 // so that the program shows its pictures straight from its own file, with nothing to
-// inflate or unfilter at start-up.
+// inflate or unfilter at start-up on a screen of normal density.
 //
 // Usage: zelvo_picture_pack ROOT PIXELS_OUT SOURCE_OUT PNG...
-// Writes PIXELS_OUT, every picture's rows one after another, each picture starting on a
-// 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into the
+// Writes PIXELS_OUT, every picture's rows one after another (a 2x picture's packed by
+// qCompress), each picture starting on a 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into the
 // program beside the table of the pictures (windows/PictureTable.h). A picture is named
 // by its path under ROOT without ".png"; "FON@2x.png" is the picture "FON" drawn for a
 // device pixel ratio of 2.
@@ -42,8 +42,20 @@ struct Entry {
     QString name;
     int scale;
     QImage pixels;
+    // What the program holds: the rows as they are, or packed for a 2x picture.
+    QByteArray stored;
+    bool packed;
     qsizetype offset;
 };
+
+// The 2x pictures are four fifths of all the pixels and only a dense screen draws them:
+// packed, they keep the program small, and cost their unpacking only where they are shown.
+Entry entry(const QString& name, int scale, const QImage& pixels)
+{
+    const QByteArray rows(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    const bool packed = scale > 1;
+    return {name, scale, pixels, packed ? qCompress(rows, 9) : rows, packed, 0};
+}
 
 bool fail(const QString& why)
 {
@@ -67,8 +79,7 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
         const QImage decoded(png);
         if (decoded.isNull())
             return fail("cannot read " + png);
-        QImage pixels = pixmapPixels(decoded);
-        entries.push_back({name, scale, pixels, 0});
+        entries.push_back(entry(name, scale, pixmapPixels(decoded)));
     }
     // The kernel maps the neighbours of every page the program touches (64 KiB around
     // it) when they are cached, so what is drawn at start sits together: the main
@@ -81,7 +92,7 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     qsizetype offset = 0;
     for (Entry& entry : entries) {
         entry.offset = offset;
-        offset += (entry.pixels.sizeInBytes() + Alignment - 1) / Alignment * Alignment;
+        offset += (entry.stored.size() + Alignment - 1) / Alignment * Alignment;
     }
 
     QSaveFile pixelsFile(pixelsOut);
@@ -90,7 +101,7 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     for (const Entry& entry : entries) {
         const QByteArray padding(entry.offset - pixelsFile.pos(), '\0');
         pixelsFile.write(padding);
-        pixelsFile.write(reinterpret_cast<const char*>(entry.pixels.constBits()), entry.pixels.sizeInBytes());
+        pixelsFile.write(entry.stored);
     }
     if (!pixelsFile.commit())
         return fail("cannot write " + pixelsOut);
@@ -115,14 +126,15 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
                          .arg(entries.size());
     for (const Entry& entry : entries)
         source
-            += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, %7},\n")
+            += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, %7, %8},\n")
                    .arg(entry.name)
                    .arg(entry.scale)
                    .arg(entry.pixels.width())
                    .arg(entry.pixels.height())
                    .arg(entry.pixels.bytesPerLine())
                    .arg(entry.pixels.format() == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied")
-                   .arg(entry.offset);
+                   .arg(entry.offset)
+                   .arg(entry.packed ? entry.stored.size() : 0);
     source += QStringLiteral("};\n} // namespace\n\n"
                              "const std::span<const StoredPicture> table(entries);\n\n"
                              "} // namespace zelvo::windows::pictures\n");
