@@ -37,7 +37,10 @@ import time
 from contextlib import ExitStack
 from pathlib import Path
 
-SOUNDS = ["z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"]
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "scripts"))
+from sound_files import sound_files  # noqa: E402
+
+SOUNDS = sound_files()
 MEMORY_AFTER_S = 3.0
 MAP_TIMEOUT_S = 30
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")

@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include "WaveFile.h"
+#include "windows/SoundFiles.h"
 
 #include <QDir>
 
@@ -141,12 +142,12 @@ std::vector<float> turtle()
 bool writeSounds(const QString& dataDir)
 {
     const std::pair<const char*, std::vector<float>> sounds[] = {
-        {"z1.wav", selection()},
-        {"z2.wav", click()},
-        {"z3.wav", removal()},
-        {"z4.wav", gameOver()},
-        {"z5.wav", newRecord()},
-        {"Z6.wav", turtle()},
+        {windows::SoundFileNames[0], selection()},
+        {windows::SoundFileNames[1], click()},
+        {windows::SoundFileNames[2], removal()},
+        {windows::SoundFileNames[3], gameOver()},
+        {windows::SoundFileNames[4], newRecord()},
+        {windows::SoundFileNames[5], turtle()},
     };
     const QDir dir(dataDir);
     for (const auto& [name, samples] : sounds)

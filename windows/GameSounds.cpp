@@ -1,6 +1,7 @@
 #include "windows/GameSounds.h"
 
 #include "error/AppError.h"
+#include "windows/SoundFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,21 +14,15 @@ const std::array<GameSounds::Rule, 7>& GameSounds::rules()
 {
     // In the order of Effect.
     static const std::array<Rule, 7> table{{
-        {"z1.wav", 1, WhenOff::Silent}, // Selection
-        {"z2.wav", 2, WhenOff::Silent}, // Click
-        {"z2.wav", 2, WhenOff::PlaysAnyway}, // SwitchClick: it says the switch was heard
-        {"z3.wav", 3, WhenOff::Silent}, // Removal
-        {"z4.wav", 4, WhenOff::PlaysAnyway}, // GameOver
-        {"z5.wav", 4, WhenOff::Silent}, // NewResult
-        {"Z6.wav", 4, WhenOff::OpensOnly}, // Turtle
+        {SoundFileNames[0], 1, WhenOff::Silent}, // Selection
+        {SoundFileNames[1], 2, WhenOff::Silent}, // Click
+        {SoundFileNames[1], 2, WhenOff::PlaysAnyway}, // SwitchClick: it says the switch was heard
+        {SoundFileNames[2], 3, WhenOff::Silent}, // Removal
+        {SoundFileNames[3], 4, WhenOff::PlaysAnyway}, // GameOver
+        {SoundFileNames[4], 4, WhenOff::Silent}, // NewResult
+        {SoundFileNames[5], 4, WhenOff::OpensOnly}, // Turtle
     }};
     return table;
-}
-
-const std::array<const char*, 6>& GameSounds::fileNames()
-{
-    static const std::array<const char*, 6> names{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
-    return names;
 }
 
 GameSounds::GameSounds(Telling tell)
@@ -54,7 +49,7 @@ template <typename Step> bool GameSounds::tryPlaying(Step step)
 
 GameSounds::Start GameSounds::start()
 {
-    for (const char* name : fileNames()) {
+    for (const char* name : SoundFileNames) {
         if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
             m_on = false;
             SoundFilesPresent = 0;
@@ -63,7 +58,7 @@ GameSounds::Start GameSounds::start()
     }
     const bool opened = tryPlaying([this] {
         for (int number = 1; number <= 3; ++number) {
-            player(number).setFileName(QString::fromLatin1(fileNames()[number - 1]));
+            player(number).setFileName(QString::fromLatin1(SoundFileNames[number - 1]));
             player(number).open();
         }
     });

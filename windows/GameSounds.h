@@ -33,9 +33,6 @@ public:
     };
     static const std::array<Rule, 7>& rules();
 
-    // The six files, in the order the start-up check looks for them.
-    static const std::array<const char*, 6>& fileNames();
-
     // Tells the player that the sound is off for the rest of the run, and why.
     using Telling = std::function<void(const QString& why)>;
     explicit GameSounds(Telling tell);

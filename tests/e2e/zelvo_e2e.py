@@ -12,9 +12,13 @@ import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from sound_files import sound_files  # noqa: E402
 
 SKIP = 77
-SOUNDS = ["z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"]
+SOUNDS = sound_files()
 HOME = (228, 68)
 
 

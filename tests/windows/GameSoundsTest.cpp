@@ -1,7 +1,8 @@
+#include "windows/GameSounds.h"
 #include "ProgramFixture.h"
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
-#include "windows/GameSounds.h"
+#include "windows/SoundFiles.h"
 #include "windows/unHelp.h"
 #include "windows/un_Dialog.h"
 
@@ -17,31 +18,31 @@ TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
     using WhenOff = GameSounds::WhenOff;
     const struct {
         Effect effect;
-        std::string file;
+        int file; // its number in the list of sound files
         int player;
         WhenOff whenOff;
     } cases[] = {
-        {Effect::Selection, "z1.wav", 1, WhenOff::Silent},
-        {Effect::Click, "z2.wav", 2, WhenOff::Silent},
+        {Effect::Selection, 1, 1, WhenOff::Silent},
+        {Effect::Click, 2, 2, WhenOff::Silent},
         // Switching the sound on or off clicks either way, so the player hears the switch.
-        {Effect::SwitchClick, "z2.wav", 2, WhenOff::PlaysAnyway},
-        {Effect::Removal, "z3.wav", 3, WhenOff::Silent},
+        {Effect::SwitchClick, 2, 2, WhenOff::PlaysAnyway},
+        {Effect::Removal, 3, 3, WhenOff::Silent},
         // The end of a game is always heard.
-        {Effect::GameOver, "z4.wav", 4, WhenOff::PlaysAnyway},
+        {Effect::GameOver, 4, 4, WhenOff::PlaysAnyway},
         // With the sound off the new-result sound is not even opened...
-        {Effect::NewResult, "z5.wav", 4, WhenOff::Silent},
+        {Effect::NewResult, 5, 4, WhenOff::Silent},
         // ...while the turtle's is, so that a missing file is reported either way.
-        {Effect::Turtle, "Z6.wav", 4, WhenOff::OpensOnly},
+        {Effect::Turtle, 6, 4, WhenOff::OpensOnly},
     };
     for (const auto& c : cases) {
         const GameSounds::Rule& rule = GameSounds::rules()[static_cast<int>(c.effect)];
-        EXPECT_EQ(rule.file, c.file);
-        EXPECT_EQ(rule.player, c.player) << c.file;
-        EXPECT_EQ(rule.whenOff, c.whenOff) << c.file;
+        EXPECT_EQ(std::string(rule.file), SoundFileNames[c.file - 1]);
+        EXPECT_EQ(rule.player, c.player) << rule.file;
+        EXPECT_EQ(rule.whenOff, c.whenOff) << rule.file;
     }
     // The three frequent sounds are the three resident players' files, looked for first.
     for (int player = 1; player <= 3; ++player)
-        EXPECT_EQ(std::string(GameSounds::fileNames()[player - 1]), "z" + std::to_string(player) + ".wav");
+        EXPECT_EQ(std::string(SoundFileNames[player - 1]), "z" + std::to_string(player) + ".wav");
 }
 
 // The sounds in the running program.
@@ -108,8 +109,9 @@ TEST_F(SoundsInPlay, RareSoundsAreFoundInTheStartupFolderWhenAnOptionsStepFails)
     start();
     // The blank scores are repaired as well, and the player is told so once.
     ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_EQ(boxes.boxes[0].text, "Файл настроек options.dat был повреждён и восстановлен. "
-                                   "Прежний файл сохранён как options.dat.bak.");
+    EXPECT_EQ(boxes.boxes[0].text,
+        "Файл настроек options.dat был повреждён и восстановлен. "
+        "Прежний файл сохранён как options.dat.bak.");
     EXPECT_EQ(boxes.boxes[1].text, "'' is not a valid integer value.");
     clickTheTurtle();
     EXPECT_EQ(window->sounds().MediaPlayer4.fileName(), folder.filePath("Z6.wav"));
@@ -120,7 +122,7 @@ TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
 {
     if (serverMissing())
         GTEST_SKIP() << "no sound server";
-    putSounds({"z1.wav", "z2.wav", "z3.wav", "z4.wav", "Z6.wav"});
+    putSounds(soundFilesBut("z5.wav"));
     QFile notWave(folder.filePath("z5.wav"));
     ASSERT_TRUE(notWave.open(QIODevice::WriteOnly));
     notWave.write("not a wave at all");

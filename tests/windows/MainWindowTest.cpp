@@ -2,7 +2,6 @@
 #include "storage/Options.h"
 #include "windows/unHelp.h"
 
-
 namespace zelvo::windows {
 namespace {
 
@@ -14,7 +13,7 @@ protected:
     {
         if (!platform::WavePlayer::hasOutput())
             GTEST_SKIP() << "no audio output on this machine";
-        putSounds({"z1.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
+        putSounds(soundFilesBut("z2.wav"));
         // A click that lasts a second, so that a test can still hear it when it looks.
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/z4.wav"), folder.filePath("z2.wav")));
         start();
@@ -91,7 +90,9 @@ TEST_F(MainWindow, PicturesHaveTheirDesignSizes)
 TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
 {
     // A sixth file with a small z does not count.
-    putSounds({"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "z6.wav"});
+    QStringList names = SoundFiles;
+    names.last() = "z6.wav";
+    putSounds(names);
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Error);
@@ -107,7 +108,7 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
 
 TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
 {
-    putSounds({"z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"});
+    putSounds(soundFilesBut("z1.wav"));
     QFile notWave(folder.filePath("z1.wav"));
     ASSERT_TRUE(notWave.open(QIODevice::WriteOnly));
     notWave.write("ID3 this is not a wave file");

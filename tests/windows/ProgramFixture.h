@@ -4,6 +4,7 @@
 #include "QtPrinters.h"
 #include "app/ZelvoProgram.h"
 #include "platform/FileDialogs.h"
+#include "windows/SoundFiles.h"
 #include "windows/unZelvo.h"
 
 #include <QApplication>
@@ -24,7 +25,20 @@
 
 namespace zelvo::windows {
 
-inline const QStringList SoundFiles{"z1.wav", "z2.wav", "z3.wav", "z4.wav", "z5.wav", "Z6.wav"};
+inline const QStringList SoundFiles = [] {
+    QStringList names;
+    for (const char* name : SoundFileNames)
+        names << QString::fromLatin1(name);
+    return names;
+}();
+
+// Every sound file but the one named.
+inline QStringList soundFilesBut(const QString& left)
+{
+    QStringList names = SoundFiles;
+    names.removeOne(left);
+    return names;
+}
 
 // The program as a player meets it: its five windows started in a folder of their own,
 // fed real mouse events through their windows, with the message boxes recorded instead
@@ -61,7 +75,7 @@ protected:
     void putSounds(const QStringList& names)
     {
         for (const QString& name : names) {
-            const QString source = name.compare("z6.wav", Qt::CaseInsensitive) == 0 ? "Z6.wav" : name;
+            const QString source = name.compare("z6.wav", Qt::CaseInsensitive) == 0 ? SoundFiles[5] : name;
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_DATA_DIR "/") + source, folder.filePath(name)));
         }
     }
