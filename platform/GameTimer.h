@@ -17,10 +17,6 @@ public:
     bool isEnabled() const { return m_timer.isActive(); }
     void setEnabled(bool enabled);
 
-    int interval() const { return m_timer.interval(); }
-    // Restarts a running timer from the new interval.
-    void setInterval(int intervalMs) { m_timer.setInterval(intervalMs); }
-
 signals:
     void ticked();
 

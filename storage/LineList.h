@@ -30,7 +30,6 @@ public:
     void setLine(int index, const QString& text);
 
     void append(const QString& text) { m_lines.append(text); }
-    void clear() { m_lines.clear(); }
 
     // The game's files are a kilobyte or so; a larger one is none of them.
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;

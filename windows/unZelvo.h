@@ -44,7 +44,6 @@ public:
     void showBestResult();
 
     engine::Game& game() { return m_game; }
-    const QString& startupDir() const { return StartupDir; }
 
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;

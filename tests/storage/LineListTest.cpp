@@ -138,8 +138,8 @@ TEST_F(LineListFiles, IndexOutsideTheListIsTheListIndexError)
     EXPECT_EQ(test::messageOf([&] { list.setLine(2, "x"); }), "List index out of bounds (2)");
     list.setLine(0, "zero");
     EXPECT_EQ(list.lines(), QStringList({"zero", "1"}));
-    list.clear();
-    EXPECT_EQ(test::messageOf([&] { list.line(0); }), "List index out of bounds (0)");
+    const LineList empty;
+    EXPECT_EQ(test::messageOf([&] { empty.line(0); }), "List index out of bounds (0)");
 }
 
 TEST_F(LineListFiles, MissingFileCannotBeOpenedAndTheListStays)
