@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
+bash scripts/format-check.sh
 
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON
 bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZELVO_FUZZ=ON

@@ -20,8 +20,8 @@ QImage storedRows(const pictures::StoredPicture& picture)
 // A packed picture's rows, unpacked into memory that the image owns and frees.
 QImage unpackedRows(const pictures::StoredPicture& picture)
 {
-    auto* rows = new QByteArray(
-        qUncompress(pictures::pixelData + picture.offset, static_cast<qsizetype>(picture.packedSize)));
+    auto* rows
+        = new QByteArray(qUncompress(pictures::pixelData + picture.offset, static_cast<qsizetype>(picture.packedSize)));
     if (rows->size() != qsizetype(picture.bytesPerLine) * picture.height) {
         delete rows;
         return QImage();

@@ -162,8 +162,8 @@ protected:
     std::map<int, int> heard(const std::function<void()>& actions) const
     {
         QProcess recorder;
-        recorder.start("parec", {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=8000", "--channels=1",
-                                    "--latency-msec=10", "--raw"});
+        recorder.start("parec",
+            {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=10", "--raw"});
         EXPECT_TRUE(recorder.waitForStarted(5000));
         EXPECT_TRUE(recorder.waitForReadyRead(5000)) << "the monitor says nothing";
         actions();

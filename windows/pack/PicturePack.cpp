@@ -4,10 +4,9 @@
 //
 // Usage: zelvo_picture_pack ROOT PIXELS_OUT SOURCE_OUT PNG...
 // Writes PIXELS_OUT, every picture's rows one after another (a 2x picture's packed by
-// qCompress), each picture starting on a 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into the
-// program beside the table of the pictures (windows/PictureTable.h). A picture is named
-// by its path under ROOT without ".png"; "FON@2x.png" is the picture "FON" drawn for a
-// device pixel ratio of 2.
+// qCompress), each picture starting on a 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into
+// the program beside the table of the pictures (windows/PictureTable.h). A picture is named by its path under ROOT
+// without ".png"; "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
