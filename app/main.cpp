@@ -1,4 +1,5 @@
 #include "app/EndSignals.h"
+#include "app/LaunchOptions.h"
 #include "app/ZelvoProgram.h"
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
@@ -54,10 +55,38 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         releaseMessages();
 }
 
+// Every window, picture, click and place of the game is in the pixels it was designed in;
+// Qt multiplies them all by its scale factor, and draws the 2x pictures whenever it is
+// above 1. The factor is read once, as the application is made. A factor the desktop
+// has set already is kept, and the player's size comes on top of it.
+void applyScale(zelvo::storage::WindowScale scale)
+{
+    const double factor = zelvo::storage::factorOf(scale);
+    if (factor == 1.0)
+        return;
+    bool given = false;
+    const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((given && desktop > 0 ? desktop : 1.0) * factor));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The data folder is the current one; the size must be known before Qt starts.
+    const QString folder = QDir::currentPath();
+    zelvo::storage::Preferences preferences = zelvo::storage::Preferences::read(folder);
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const zelvo::app::LaunchOptions options = zelvo::app::parseLaunchOptions(arguments);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "Zelvo: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    options.applyTo(preferences);
+    applyScale(preferences.scale);
+
     // The game draws with the raster engine only; not loading the OpenGL integration
     // shows the window about 15 ms sooner.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
@@ -93,6 +122,9 @@ int main(int argc, char* argv[])
             zelvo::platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
         return 0;
     }
+    // Remembered from now on; a folder that cannot keep them still plays with them.
+    if (options.givesAny())
+        preferences.write(folder);
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.

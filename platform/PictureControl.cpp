@@ -114,8 +114,11 @@ void PictureControl::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    // A picture drawn at its own density is copied pixel for pixel whatever the hint; at
+    // a density between two pictures' (a 2x picture on a 1.5x screen) it is filtered
+    // rather than every fourth pixel dropped.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_picture);
     } else {
         painter.drawPixmap(0, 0, m_picture);

@@ -113,16 +113,21 @@ class Game:
 
     running = []
 
-    def __init__(self, screen, program, folder, **env):
+    def __init__(self, screen, program, folder, arguments=(), scale=1, **env):
         Game.running.append(self)
         self.screen = screen
-        self.process = subprocess.Popen([program], cwd=folder, env=dict(screen.env, **env),
+        self.scale = scale
+        self.process = subprocess.Popen([program, *arguments], cwd=folder, env=dict(screen.env, **env),
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = None
 
     def wait_for_window(self):
         self.window = wait_for(lambda: next(iter(self.screen.windows("^Zelvo$")), None), 20, "the main window")
-        wait_for(lambda: self.screen.geometry(self.window)[2:] == (583, 579), 5, "the main window's size")
+        # Qt rounds a size that falls between two pixels.
+        size = (583 * self.scale, 579 * self.scale)
+        wait_for(lambda: all(abs(shown - wanted) < 1 for shown, wanted in zip(self.screen.geometry(self.window)[2:],
+                                                                             size)),
+                 5, f"the main window's size {size}")
         return self.window
 
     def origin(self):
@@ -130,9 +135,9 @@ class Game:
         return x, y
 
     def at(self, left, top):
-        """Screen pixels of a point given in window pixels."""
+        """Screen pixels of a point given in the window's design pixels."""
         x, y = self.origin()
-        return x + left, y + top
+        return x + round(left * self.scale), y + round(top * self.scale)
 
     def cell(self, column, row):
         return self.at(171 + 47 * column + 16, 138 + 47 * row + 16)
@@ -486,6 +491,35 @@ def scenario_sharp_at_scale_two(screen, program, data, folder):
     check(at_two >= 0.8 * at_one, f"the balls at scale 2 are blurred: steepest step {at_two:.0f} against {at_one:.0f}")
 
 
+def scenario_click_at_scale_one_and_a_half(screen, program, data, folder):
+    """Started with --scale 1.5 the window is half as large again; a click on a ball's
+    place, scaled, selects that ball and no other, and the next start, without the
+    option, keeps the size."""
+    copy_sounds(data, folder)
+    for arguments in (["--scale", "1.5"], []):
+        game = Game(screen, program, folder, arguments=arguments, scale=1.5)
+        game.wait_for_window()
+        play_long_game(screen, game, folder)
+        wait_for_board_to_settle(screen, game)
+        chosen = (3, 2)
+        neighbours = [(2, 2), (4, 2), (3, 1), (3, 3)]
+
+        def look(cell):
+            x, y = game.cell(*cell)
+            return screen.pixels(x - 24, y - 30, 49, 60)
+
+        still = {cell: look(cell) for cell in neighbours}
+        screen.click(*game.cell(*chosen))
+        frames = {tuple(look(chosen)) for _ in range(6) if not time.sleep(0.07)}
+        check(len(frames) > 1, f"{' '.join(arguments) or 'a second start'}: the ball clicked does not bounce")
+        moved = [cell for cell in neighbours if look(cell) != still[cell]]
+        check(not moved, f"{' '.join(arguments) or 'a second start'}: the balls {moved} moved, not {chosen}")
+        screen.xdotool("key", "ctrl+q")
+        check(game.exit_code() == 0, "the game did not end by Ctrl+Q")
+    with open(os.path.join(folder, "settings.ini"), encoding="utf-8") as settings:
+        check("scale=1.5" in settings.read().split(), "settings.ini does not keep the size")
+
+
 def scenario_no_display(screen, program, data, folder):
     """Without a display the program says so in one line and ends with 1."""
     for display in (None, ":4242"):
@@ -806,6 +840,7 @@ SCENARIOS = {
     "session-end": scenario_session_end,
     "keyboard": scenario_keyboard,
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
+    "click-at-scale-one-and-a-half": scenario_click_at_scale_one_and_a_half,
 }
 
 

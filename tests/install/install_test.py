@@ -108,10 +108,16 @@ def scenario_launcher_options(args, root):
     os.makedirs(home)
     cases = [
         # arguments, exit code, standard output, standard error (regular expressions)
-        (["--help"], 0, r"\AUsage: zelvo \[--help \| --version\]\n[\s\S]*\n  --version ", r"\A\Z"),
+        (["--help"], 0, r"\AUsage: zelvo \[--scale 1\|1\.5\|2\] \[--motion on\|off\] \[--help \| --version\]\n"
+                        r"[\s\S]*\n  --scale SIZE [\s\S]*\n  --motion on\|off\n[\s\S]*\n  --version ", r"\A\Z"),
         (["--version"], 0, rf"\Azelvo {re.escape(args.version)}\n[\s\S]*License GPL-3\.0-or-later", r"\A\Z"),
         (["--fullscreen"], 2, r"\A\Z", r"\Azelvo: unknown option '--fullscreen'\nTry 'zelvo --help'"),
         (["saved game.zlv"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'saved game\.zlv'"),
+        (["--scale", "3"], 2, r"\A\Z", r"\Azelvo: --scale takes 1, 1\.5 or 2, not '3'\nTry 'zelvo --help'"),
+        (["--scale=1,5"], 2, r"\A\Z", r"\Azelvo: --scale takes 1, 1\.5 or 2, not '1,5'\n"),
+        (["--motion", "yes"], 2, r"\A\Z", r"\Azelvo: --motion takes on or off, not 'yes'\n"),
+        (["--motion"], 2, r"\A\Z", r"\Azelvo: option '--motion' needs a value\n"),
+        (["--scale", "2", "extra"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'extra'"),
     ]
     for arguments, code, out, err in cases:
         result = subprocess.run([install.launcher, *arguments], env=player_env(home), capture_output=True,
@@ -126,7 +132,7 @@ def scenario_launcher_options(args, root):
 # --- the data folder, with a stand-in that records how the program was started --------
 
 RECORDER = """#!/bin/sh
-{ pwd; printf '%s\\n' "${QT_QPA_PLATFORM-unset}" "$#"; } > "$ZELVO_TEST_RECORD"
+{ pwd; printf '%s\\n' "${QT_QPA_PLATFORM-unset}" "$#" "$@"; } > "$ZELVO_TEST_RECORD"
 """
 
 
@@ -140,17 +146,18 @@ class Started:
         write(self.install.path("lib", "zelvo", "Zelvo"), RECORDER.encode())
         os.chmod(self.install.path("lib", "zelvo", "Zelvo"), 0o755)
 
-    def start(self, home, launcher=None, **env):
+    def start(self, home, launcher=None, arguments=(), **env):
         record = os.path.join(self.root, "record")
         if os.path.exists(record):
             os.unlink(record)
-        result = subprocess.run([launcher or self.install.launcher],
+        result = subprocess.run([launcher or self.install.launcher, *arguments],
                                 env=player_env(home, ZELVO_TEST_RECORD=record, **env),
                                 capture_output=True, text=True, timeout=20)
         check(result.returncode == 0, f"the launcher ended with {result.returncode}: {result.stderr}")
         check(os.path.exists(record), "the launcher did not start the program")
-        folder, platform, count = read(record).decode().splitlines()
-        return folder, platform, int(count)
+        folder, platform, count, *given = read(record).decode().splitlines()
+        check(int(count) == len(given), f"the program was given {count} arguments: {given}")
+        return folder, platform, given
 
 
 def scenario_data_folder(args, root):
@@ -174,13 +181,23 @@ def scenario_data_folder(args, root):
         for leftover in (home, os.path.join(root, "data"), os.path.join(root, "my games")):
             shutil.rmtree(leftover, ignore_errors=True)
         os.makedirs(home)
-        folder, platform, count = started.start(home, launcher, **{k: v.format(root=root) for k, v in env.items()})
+        folder, platform, given = started.start(home, launcher, **{k: v.format(root=root) for k, v in env.items()})
         expected = os.path.join(root, expected)
         check(folder == expected, f"{what}: the program started in {folder}, not {expected}")
         check(platform == expected_platform, f"{what}: QT_QPA_PLATFORM was {platform}")
-        check(count == 0, f"{what}: the program was given {count} arguments")
+        check(given == [], f"{what}: the program was given {given}")
         check(same_sounds(started.install, folder), f"{what}: the six sounds are not in {folder}")
         check(sorted(os.listdir(folder)) == sorted(SOUNDS), f"{what}: the folder holds {os.listdir(folder)}")
+
+    # The game's own options reach it checked, in one form, each once.
+    home = os.path.join(root, "home")
+    for arguments, expected in [
+        (["--scale", "1.5"], ["--scale", "1.5"]),
+        (["--motion=on"], ["--motion", "on"]),
+        (["--motion", "off", "--scale=2", "--scale", "1"], ["--scale", "1", "--motion", "off"]),
+    ]:
+        _, _, given = started.start(home, arguments=arguments)
+        check(given == expected, f"zelvo {' '.join(arguments)}: the program was given {given}, not {expected}")
 
     result = subprocess.run([started.install.launcher], env={"PATH": os.environ.get("PATH", "/bin")},
                             capture_output=True, text=True, timeout=20)

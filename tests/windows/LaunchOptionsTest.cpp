@@ -1,0 +1,59 @@
+#include "app/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::app {
+namespace {
+
+using storage::Preferences;
+using storage::WindowScale;
+
+TEST(LaunchOptions, OurOptionsChangeThePreferencesAndAnythingElseIsLeftAlone)
+{
+    const Preferences kept{WindowScale::OneAndAHalf, true};
+    const struct {
+        QStringList arguments;
+        Preferences expected;
+        bool givesAny;
+    } cases[] = {
+        {{}, kept, false},
+        {{"--scale", "2"}, {WindowScale::Two, true}, true},
+        {{"--scale=1"}, {WindowScale::One, true}, true},
+        {{"--motion", "off"}, {WindowScale::OneAndAHalf, false}, true},
+        {{"--motion=on", "--scale", "1"}, {WindowScale::One, true}, true},
+        // The last of one option counts, as the launcher passes it on.
+        {{"--scale", "1", "--scale", "2"}, {WindowScale::Two, true}, true},
+        // Qt's own options and stray arguments were always ignored by the game.
+        {{"-platform", "xcb", "--fullscreen", "saved.zlv"}, kept, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const LaunchOptions options = parseLaunchOptions(QStringList{"Zelvo"} + c.arguments);
+        EXPECT_TRUE(options.error.isEmpty()) << options.error.toStdString();
+        EXPECT_EQ(options.givesAny(), c.givesAny);
+        Preferences preferences = kept;
+        options.applyTo(preferences);
+        EXPECT_EQ(preferences, c.expected);
+    }
+}
+
+TEST(LaunchOptions, AValueTheOptionDoesNotTakeIsRefusedByName)
+{
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {{"--scale", "3"}, "--scale takes 1, 1.5 or 2, not '3'"},
+        {{"--scale=1,5"}, "--scale takes 1, 1.5 or 2, not '1,5'"},
+        {{"--scale"}, "--scale takes 1, 1.5 or 2, not ''"},
+        {{"--motion", "yes"}, "--motion takes on or off, not 'yes'"},
+        {{"--motion=ON"}, "--motion takes on or off, not 'ON'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(parseLaunchOptions(QStringList{"Zelvo"} + c.arguments).error, QString::fromLatin1(c.error));
+    }
+}
+
+} // namespace
+} // namespace zelvo::app
