@@ -27,7 +27,7 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 
 void ZelvoProgram::createWindows(engine::CalendarTime now)
 {
-    create(frmZelvo, std::move(now));
+    create(frmZelvo, std::move(now), m_preferences);
     storage::Options& options = frmZelvo->ListBox1;
     windows::GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "storage/Preferences.h"
 #include "windows/FormWindow.h"
 
 #include <memory>
@@ -13,7 +14,10 @@ namespace zelvo::app {
 // options are written a last time.
 class ZelvoProgram {
 public:
-    ZelvoProgram() = default;
+    explicit ZelvoProgram(storage::Preferences preferences = {})
+        : m_preferences(preferences)
+    {
+    }
     ~ZelvoProgram();
 
     ZelvoProgram(const ZelvoProgram&) = delete;
@@ -31,6 +35,7 @@ public:
 private:
     template <typename Window, typename... Arguments> void create(Window*& global, Arguments&&... arguments);
 
+    storage::Preferences m_preferences;
     std::vector<std::unique_ptr<windows::FormWindow>> m_windows;
 };
 

@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
 
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.
-    zelvo::app::ZelvoProgram program;
+    zelvo::app::ZelvoProgram program(preferences);
     zelvo::platform::guarded([&] {
         program.createWindows([] { return static_cast<std::int64_t>(std::time(nullptr)); });
         if (!endSignals.received())

@@ -8,6 +8,46 @@
 
 namespace zelvo::engine {
 
+namespace {
+
+// Where each ball of a refill came from, followed entry by entry as the refill moves them.
+class FallTracker {
+public:
+    FallTracker()
+    {
+        for (int index = 0; index < CellCount; ++index)
+            m_fromRow[index] = index % BoardSize;
+    }
+
+    // The ball of `cell` is gone, those above dropped one cell, and a new one is at the top.
+    void cleared(const Cell& cell)
+    {
+        for (int row = cell.row; row >= 1; --row)
+            m_fromRow[cellIndex(cell.column, row)] = m_fromRow[cellIndex(cell.column, row - 1)];
+        m_fromRow[cellIndex(cell.column, 0)] = NewBall;
+    }
+
+    // The new balls of a column come down together, from as many rows above the board as
+    // there are of them.
+    std::array<int, CellCount> fromRows() const
+    {
+        std::array<int, CellCount> rows = m_fromRow;
+        for (int column = 0; column < BoardSize; ++column) {
+            const auto first = rows.begin() + cellIndex(column, 0);
+            const auto newBalls = static_cast<int>(std::count(first, first + BoardSize, NewBall));
+            for (int row = 0; row < newBalls; ++row)
+                rows[cellIndex(column, row)] = row - newBalls;
+        }
+        return rows;
+    }
+
+private:
+    static constexpr int NewBall = -1000;
+    std::array<int, CellCount> m_fromRow{};
+};
+
+} // namespace
+
 Game::Game(GameFace& face, CalendarTime now)
     : m_face(face)
     , m_now(std::move(now))
@@ -122,6 +162,7 @@ bool Game::TrySwap(int column, int row)
     if (FindMatches() > 0) {
         showBall(selected);
         showBall(clicked);
+        m_face.showSwap(m_selectedCell, {column, row});
         return true;
     }
     std::swap(m_board[selected], m_board[clicked]);
@@ -178,13 +219,18 @@ void Game::runRemovalPhase()
         m_deletePhase = static_cast<RemovalPhase>(step);
         break;
     }
-    case RemovalPhase::Refill:
+    case RemovalPhase::Refill: {
         orderRemovalList();
         SeedGenerator();
-        for (const Cell& cell : entries())
+        FallTracker falls;
+        for (const Cell& cell : entries()) {
             clearAndRefill(cell);
+            falls.cleared(cell);
+        }
         m_deletePhase = RemovalPhase::Reveal;
+        m_face.showFalls(falls.fromRows());
         break;
+    }
     case RemovalPhase::Reveal: {
         // A paused board stays hidden: the cycle finishes unseen.
         if (!m_face.isPaused()) {
@@ -197,8 +243,10 @@ void Game::runRemovalPhase()
         // A finished game keeps its score and clock: the refill is shown, nothing more.
         const bool over = m_face.isGameOver();
         if (!over) {
-            if (const int balls = scanForRemoval(); balls > 0)
+            if (const int balls = scanForRemoval(); balls > 0) {
                 payForBalls(balls, PaidInAChain);
+                m_face.showChain(m_removalList);
+            }
         }
         for (int index = 0; index < CellCount; ++index)
             placeAtBase(index);

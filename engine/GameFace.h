@@ -2,6 +2,7 @@
 
 #include "engine/BoardGeometry.h"
 
+#include <array>
 #include <string>
 
 namespace zelvo::engine {
@@ -66,6 +67,17 @@ public:
     // Ranks the score into the nine best results, asking for the player's name when it
     // enters. May open modal windows, inside which timers tick on.
     virtual Ranking checkNewRecord() = 0;
+
+    // What moved, for a window that shows the balls on their way between two ticks. The
+    // rules, the ticks and what each tick leaves are the same whether it shows them or not.
+    //
+    // Two neighbours have exchanged their balls by a swap that stands.
+    virtual void showSwap(Cell, Cell) { }
+    // A refill is done: for each cell, the row its ball stood in before it, its own row
+    // for a ball that stayed, a row above the board (negative) for a new ball.
+    virtual void showFalls(const std::array<int, CellCount>&) { }
+    // The refill made new runs: a chain, which pays double.
+    virtual void showChain(const RemovalList&) { }
 };
 
 } // namespace zelvo::engine

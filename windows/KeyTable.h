@@ -28,6 +28,8 @@ enum class KeyCommand {
     Save,
     Minimise,
     Exit,
+    WindowSize,
+    Motion,
     // The side windows' one command.
     CloseWindow,
 };
@@ -99,7 +101,10 @@ inline constexpr std::array KeyTable{
     KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1}, {"Ctrl+M", "свернуть"},
         {"Ctrl+M", "minimise"}},
     KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {5, 1}, {"Ctrl+Q", "выход"}, {"Ctrl+Q", "exit"}},
-    KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {7, 0},
+    KeyEntry{KeyCommand::WindowSize, {Qt::Key_Z}, {7, 0}, {"Z", "размер окна"},
+        {"Z", "window size 1×, 1.5×, 2×, from the next start"}},
+    KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {7, 1}, {"A", "движение"}, {"A", "smooth motion on and off"}},
+    KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {8, 0},
         {"Esc, Enter", "закрыть окно поверх игры"}, {"Escape, Enter", "close the window over the game"}},
 };
 

@@ -9,6 +9,7 @@
 #include "windows/KeyTable.h"
 #include "windows/LatinKeys.h"
 #include "windows/LayoutControls.h"
+#include "windows/MotionLayer.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
@@ -68,10 +69,11 @@ private:
 
 } // namespace
 
-TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
+TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
     : FormWindow(QSize(layout::MainWindowWidth, layout::MainWindowHeight))
     , m_game(*this, std::move(now))
     , m_sounds([this](const QString& why) { tellSoundLost(why); })
+    , m_preferences(preferences)
 {
     setWindowTitle(QStringLiteral("Zelvo"));
     QPalette palette = this->palette();
@@ -110,6 +112,7 @@ void TfrmZelvo::buildFace()
         cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
+    motionLayer = new MotionLayer(this, FON->picture());
     imCursor = addPicture(this, Window, QStringLiteral("imCursor"), 0, 0, false);
     // The pointer goes through it to the cell below.
     imCursor->setEnabled(false);
@@ -376,6 +379,12 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::Exit:
         pressButton(&TfrmZelvo::imExit03MouseUp);
         break;
+    case KeyCommand::WindowSize:
+        changeWindowSize();
+        break;
+    case KeyCommand::Motion:
+        switchMotion();
+        break;
     case KeyCommand::CloseWindow:
         // The side windows' command: nothing stands over the main window to close.
         return false;
@@ -397,6 +406,35 @@ void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* 
     (this->*handler)();
     if (!pointed)
         hoverLook->hide();
+}
+
+// Qt sizes every window once, as the program starts; a change at run time would have to
+// make all five windows anew in the middle of a game.
+void TfrmZelvo::changeWindowSize()
+{
+    m_preferences.scale = storage::nextScale(m_preferences.scale);
+    const QString size = storage::nameOf(m_preferences.scale).replace(u'.', u',') + u'×';
+    // The game waits while the player reads.
+    const ClockHold hold(Timer, *imGameOver);
+    if (m_preferences.write(StartupDir))
+        platform::showInformation(QStringLiteral("Размер окна"),
+            QStringLiteral("Со следующего запуска игры её окна будут размером %1.").arg(size));
+    else
+        platform::showError(QStringLiteral("Ошибка"),
+            QStringLiteral("Размер окна %1 не удалось запомнить: файл settings.ini не записывается.").arg(size));
+}
+
+void TfrmZelvo::switchMotion()
+{
+    m_preferences.motion = !m_preferences.motion;
+    if (!m_preferences.motion)
+        motionLayer->clear();
+    if (m_preferences.write(StartupDir))
+        return;
+    const ClockHold hold(Timer, *imGameOver);
+    platform::showError(QStringLiteral("Ошибка"),
+        QStringLiteral("Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.")
+            .arg(m_preferences.motion ? QStringLiteral("включено") : QStringLiteral("выключено")));
 }
 
 void TfrmZelvo::moveCursor(int columns, int rows)
@@ -423,6 +461,7 @@ void TfrmZelvo::updateCursor()
 
 void TfrmZelvo::DelTimerTimer()
 {
+    motionLayer->endMoves();
     m_game.runRemovalPhase();
 }
 
@@ -463,6 +502,7 @@ void TfrmZelvo::imMPause1Click()
     imMPause2->hide();
     m_sounds.play(Effect::Click);
     setCellsVisible(false);
+    motionLayer->clear();
     // A press on the board that is now hidden clicks nothing when it is released.
     m_boardPress.reset();
     imPause->show();
@@ -646,6 +686,9 @@ void TfrmZelvo::setCaption(Caption which, const std::string& text)
 
 void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
 {
+    // A cycle that ends, however it ends, leaves no ball on its way.
+    if (name == TimerName::DelTimer && !enabled)
+        motionLayer->endMoves();
     m_timers[static_cast<int>(name)]->setEnabled(enabled);
 }
 
@@ -696,6 +739,35 @@ engine::Ranking TfrmZelvo::checkNewRecord()
     if (frmRecords->isRanking())
         return engine::Ranking::UnderWay;
     return frmRecords->CheckNewRecord() ? engine::Ranking::Entered : engine::Ranking::Missed;
+}
+
+void TfrmZelvo::showSwap(engine::Cell a, engine::Cell b)
+{
+    if (!m_preferences.motion)
+        return;
+    const auto ballAt
+        = [this](engine::Cell cell) { return CellImages[engine::cellIndex(cell.column, cell.row)]->picture(); };
+    motionLayer->startMoves({{ballAt(a), b, a}, {ballAt(b), a, b}});
+}
+
+void TfrmZelvo::showFalls(const std::array<int, engine::CellCount>& fromRow)
+{
+    if (!m_preferences.motion || isPaused())
+        return;
+    std::vector<MotionLayer::Move> falls;
+    for (int index = 0; index < engine::CellCount; ++index) {
+        const engine::Cell cell{index / engine::BoardSize, index % engine::BoardSize};
+        if (fromRow[index] != cell.row)
+            falls.push_back({CellImages[index]->picture(), {cell.column, fromRow[index]}, cell});
+    }
+    motionLayer->startMoves(std::move(falls));
+}
+
+void TfrmZelvo::showChain(const engine::RemovalList& found)
+{
+    if (!m_preferences.motion || isPaused())
+        return;
+    motionLayer->showChain({found.entries.begin(), found.entries.begin() + found.count});
 }
 
 } // namespace zelvo::windows

@@ -7,6 +7,7 @@
 #include "platform/TextLabel.h"
 #include "platform/WavePlayer.h"
 #include "storage/Options.h"
+#include "storage/Preferences.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
 
@@ -18,6 +19,7 @@
 
 namespace zelvo::windows {
 
+class MotionLayer;
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
@@ -27,7 +29,7 @@ class TfrmZelvo : public FormWindow, private engine::GameFace {
     Q_OBJECT
 
 public:
-    explicit TfrmZelvo(engine::CalendarTime now);
+    TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences);
     ~TfrmZelvo() override;
 
     static constexpr QPoint DesignPosition{228, 68};
@@ -44,10 +46,13 @@ public:
     void showBestResult();
 
     engine::Game& game() { return m_game; }
+    const storage::Preferences& preferences() const { return m_preferences; }
 
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;
     std::array<platform::PictureControl*, engine::CellCount> CellImages{};
+    // The balls on their way between the board's ticks, while the player wants to see them.
+    MotionLayer* motionLayer;
     // The keyboard's cursor: a frame around one cell, shown from the first arrow key.
     platform::PictureControl* imCursor;
     std::array<QPixmap, engine::ColourCount> BallImages;
@@ -116,6 +121,9 @@ private:
     void setCellsVisible(bool visible);
     bool runKeyCommand(QKeyCombination key);
     void moveCursor(int columns, int rows);
+    // The player's preferences, kept at once; the window size takes effect at the next start.
+    void changeWindowSize();
+    void switchMotion();
     // The cursor shows while it is in use and the board is.
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
@@ -139,6 +147,9 @@ private:
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
     engine::Ranking checkNewRecord() override;
+    void showSwap(engine::Cell a, engine::Cell b) override;
+    void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
+    void showChain(const engine::RemovalList& found) override;
 
     // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};
@@ -146,6 +157,7 @@ private:
     engine::Game m_game;
     QString StartupDir;
     GameSounds m_sounds;
+    storage::Preferences m_preferences;
     std::optional<engine::Cell> m_cursor;
     // Where the pointer pressed on the board, until the release clicks there or the
     // pause hides the board.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelvo::engine {
@@ -33,6 +34,10 @@ struct FakeFace : GameFace {
     Ranking ranking = Ranking::Missed;
     int recordChecks = 0;
     std::vector<Sound> sounds;
+    // What the window was told moved.
+    std::vector<std::pair<Cell, Cell>> swaps;
+    std::vector<std::array<int, CellCount>> falls;
+    int chains = 0;
 
     void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
     void setCellLook(int index, geometry::CellLook look) override
@@ -66,6 +71,10 @@ struct FakeFace : GameFace {
         ++recordChecks;
         return ranking;
     }
+
+    void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
+    void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }
+    void showChain(const RemovalList&) override { ++chains; }
 
     std::string clock() const
     {

@@ -150,6 +150,7 @@ TEST_F(RemovalCycle, ChainFindPaysTwoPointsAndTwoSecondsPerEntry)
         EXPECT_NE(std::find(listed.begin(), listed.end(), cell), listed.end());
     EXPECT_EQ(score(), 3 + 2 * count);
     EXPECT_EQ(face.clock(), "00:00:" + clockField(30 + 2 * count));
+    EXPECT_EQ(face.chains, 1) << "the window is told of the chain";
     EXPECT_TRUE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_FALSE(face.gameOver);
 }
@@ -177,6 +178,54 @@ TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
     for (const auto& cell : face.cells) {
         EXPECT_TRUE(cell.visible);
         EXPECT_EQ(cell.size, 33);
+    }
+}
+
+// A window that shows the balls falling is told, for each cell, where its ball was before
+// the refill; told wrong, a ball would be seen to fall from a place it never stood.
+TEST_F(RemovalCycle, TheFallsToldLeadEachBallFromWhereItStood)
+{
+    const struct {
+        const char* what;
+        test::BoardRows rows;
+        int newInColumn1;
+    } cases[] = {
+        {"a row run", diagonalWith({{{1, 4}, '7'}, {{2, 4}, '7'}, {{3, 4}, '7'}}), 1},
+        {"a column run", diagonalWith({{{1, 2}, '7'}, {{1, 3}, '7'}, {{1, 4}, '7'}}), 3},
+        {"a T", diagonalWith({{{0, 2}, '7'}, {{1, 2}, '7'}, {{2, 2}, '7'}, {{1, 3}, '7'}, {{1, 4}, '7'}}), 4},
+        {"a cross in row 0", diagonalWith({{{0, 0}, '6'}, {{1, 0}, '6'}, {{2, 0}, '6'}, {{1, 1}, '6'}, {{1, 2}, '6'}}),
+            3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        face.falls.clear();
+        start(c.rows);
+        const Board before = game.board();
+        ASSERT_GT(game.FindMatches(), 0);
+        for (int tick = 0; tick < 4; ++tick)
+            game.runRemovalPhase();
+        ASSERT_EQ(face.falls.size(), 1u);
+        const std::array<int, CellCount>& fromRow = face.falls[0];
+        for (int column = 0; column < BoardSize; ++column) {
+            const auto first = fromRow.begin() + cellIndex(column, 0);
+            const auto newBalls
+                = static_cast<int>(std::count_if(first, first + BoardSize, [](int r) { return r < 0; }));
+            if (column == 1) {
+                EXPECT_EQ(newBalls, c.newInColumn1);
+            }
+            for (int row = 0; row < BoardSize; ++row) {
+                SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+                const int from = fromRow[cellIndex(column, row)];
+                if (row < newBalls) {
+                    EXPECT_EQ(from, row - newBalls) << "the new balls come down together, from above the board";
+                } else {
+                    EXPECT_LE(from, row) << "balls only fall";
+                    EXPECT_GE(from, 0);
+                    EXPECT_EQ(colourAt(column, row), before[cellIndex(column, from)]);
+                }
+            }
+        }
+        game.runRemovalPhase();
     }
 }
 

@@ -63,6 +63,7 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
         EXPECT_EQ(game.board(), test::diagonalBoard());
         EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(face.captions[Caption::Score], "0");
+        EXPECT_TRUE(face.swaps.empty()) << "no swap is shown moving";
     }
 }
 
@@ -80,6 +81,7 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
         rows[0] = "55254567";
         start(rows);
         face.sounds.clear();
+        face.swaps.clear();
         click(c.first.column, c.first.row);
         click(c.second.column, c.second.row);
 
@@ -93,6 +95,7 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
         EXPECT_EQ(face.captions[Caption::Score], "3");
         EXPECT_EQ(face.clock(), "00:00:30");
         EXPECT_EQ(face.sounds, (std::vector<Sound>{Sound::Selection, Sound::Selection}));
+        EXPECT_EQ(face.swaps, (std::vector<std::pair<Cell, Cell>>{{c.first, c.second}}));
     }
 }
 

@@ -83,7 +83,7 @@ protected:
     // Starts the program and lets any runs of the first board clear away.
     void start()
     {
-        program = std::make_unique<app::ZelvoProgram>();
+        program = std::make_unique<app::ZelvoProgram>(preferences);
         program->createWindows([] { return std::int64_t{1'700'000'000}; });
         window = frmZelvo;
         window->show();
@@ -148,6 +148,8 @@ protected:
     std::vector<platform::FileRequest> fileRequests;
     // What happens while a file dialog is open, before it is answered.
     std::function<void()> duringDialog;
+    // What the launcher hands the program: the preferences of settings.ini and its options.
+    storage::Preferences preferences;
     std::unique_ptr<app::ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
 };
