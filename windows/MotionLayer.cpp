@@ -17,6 +17,24 @@ constexpr int MoveMilliseconds = 110;
 constexpr int ChainMilliseconds = 700;
 constexpr int BoardPixels = geometry::Pitch * engine::BoardSize;
 
+// A ball's picture carries the board's pink square around the ball; on its way across
+// the gaps between the squares a ball takes only itself and its shadow along.
+QPixmap ballAlone(const QPixmap& ball)
+{
+    QPixmap alone(ball.size());
+    alone.setDevicePixelRatio(ball.devicePixelRatio());
+    alone.fill(Qt::transparent);
+    QPainter painter(&alone);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(0, 0, ball);
+    QPainterPath around;
+    around.addRect(QRectF(0, 0, geometry::CellSize, geometry::CellSize));
+    around.addEllipse(QRectF(1, 1, geometry::CellSize - 2, geometry::CellSize - 2));
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillPath(around, Qt::black);
+    return alone;
+}
+
 } // namespace
 
 MotionLayer::MotionLayer(QWidget* window, QPixmap background)
@@ -43,6 +61,8 @@ MotionLayer::MotionLayer(QWidget* window, QPixmap background)
 void MotionLayer::startMoves(std::vector<Move> moves)
 {
     m_moves = std::move(moves);
+    for (Move& move : m_moves)
+        move.ball = ballAlone(move.ball);
     m_moveProgress.stop();
     m_moveProgress.start();
     updateShown();

@@ -4,7 +4,6 @@
 
 #include <QPixmap>
 #include <QPointF>
-#include <QRect>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -39,8 +38,6 @@ public:
     void showChain(const std::vector<engine::Cell>& cells);
     // Everything gone at once, the chain's sign too.
     void clear();
-
-    bool isMoving() const { return !m_moves.empty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
