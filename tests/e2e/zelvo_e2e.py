@@ -516,6 +516,10 @@ def scenario_click_at_scale_one_and_a_half(screen, program, data, folder):
         check(not moved, f"{' '.join(arguments) or 'a second start'}: the balls {moved} moved, not {chosen}")
         screen.xdotool("key", "ctrl+q")
         check(game.exit_code() == 0, "the game did not end by Ctrl+Q")
+        # Its place is kept in the game's own pixels: where it was designed to stand.
+        with open(os.path.join(folder, "options.dat"), encoding="cp1251", newline="") as options:
+            place = options.read().split("\r\n")[:2]
+        check(place == [str(HOME[0]), str(HOME[1])], f"the window's place was kept as {place}, not {HOME}")
     with open(os.path.join(folder, "settings.ini"), encoding="utf-8") as settings:
         check("scale=1.5" in settings.read().split(), "settings.ini does not keep the size")
 
