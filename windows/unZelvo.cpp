@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zelvo::windows {
@@ -101,11 +102,18 @@ void TfrmZelvo::buildFace()
         cell->setStretch(true);
         cell->setGeometry(geometry::DesignLeft, geometry::DesignTop, geometry::CellSize, geometry::CellSize);
         // The press tells where the pointer is; the click that follows works out the cell.
-        connect(cell, &PictureControl::mousePressed, this,
-            [this, cell](Qt::MouseButton, QPoint position) { m_boardPress = cell->mapTo(this, position); });
+        connect(cell, &PictureControl::mousePressed, this, [this, cell](Qt::MouseButton button, QPoint position) {
+            if (button == Qt::LeftButton)
+                m_boardPress = cell->mapTo(this, position);
+        });
         connect(cell, &PictureControl::clicked, this, [this] {
             if (const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt))
                 Image2Click(press->x(), press->y());
+        });
+        // A release away from the pressed ball comes after any click, which has taken the press.
+        connect(cell, &PictureControl::mouseReleased, this, [this, cell](Qt::MouseButton button, QPoint position) {
+            if (button == Qt::LeftButton)
+                dropOnBoard(cell->mapTo(this, position));
         });
         cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
@@ -307,6 +315,25 @@ void TfrmZelvo::Image2Click(int x, int y)
     updateCursor();
     if (const std::optional<engine::Cell> cell = geometry::cellAt(x, y))
         m_game.clickCell(*cell);
+}
+
+// A ball dragged onto one of its four neighbours plays as a click on each, so the swap
+// meets every rule a click meets; any other drag clicks nothing.
+void TfrmZelvo::dropOnBoard(QPoint release)
+{
+    const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt);
+    if (!press)
+        return;
+    const auto target = std::ranges::find(CellImages, childAt(release));
+    const std::optional<engine::Cell> from = geometry::cellAt(press->x(), press->y());
+    if (target == CellImages.end() || !from)
+        return;
+    const int index = static_cast<int>(target - CellImages.begin());
+    const engine::Cell to{index / engine::BoardSize, index % engine::BoardSize};
+    if (std::abs(to.column - from->column) + std::abs(to.row - from->row) != 1)
+        return;
+    Image2Click(press->x(), press->y());
+    Image2Click(release.x(), release.y());
 }
 
 void TfrmZelvo::keyPressEvent(QKeyEvent* event)

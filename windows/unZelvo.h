@@ -104,6 +104,8 @@ protected:
 
 private:
     void buildFace();
+    // The left button went up at `release` (window pixels) after a press on the board.
+    void dropOnBoard(QPoint release);
     void buildButtons();
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);

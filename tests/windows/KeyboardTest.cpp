@@ -22,19 +22,10 @@ protected:
         QTest::keyClick(window, which, modifiers);
     }
 
-    // A board without runs where swapping (4, 4) with (5, 4) lines up row 4's
-    // columns 2 to 4, on a stopped clock.
+    // The swap board, with 20 seconds on the clock.
     void setUpSwap()
     {
-        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
-        rows[4][2] = '7';
-        rows[4][5] = '7';
-        window->game().abortRemovalCycle();
-        if (window->game().isBallSelected())
-            window->game().StopBounce();
-        window->game().setBoard(test::boardFromRows(rows));
-        window->Timer.setEnabled(false);
-        window->Label2->setText("10");
+        dealSwapBoard();
         window->lblTime_S->setText("20");
     }
 
