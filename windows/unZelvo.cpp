@@ -150,6 +150,8 @@ void TfrmZelvo::buildFace()
     imMinimize03 = picture("imMinimize03");
     imExit03 = picture("imExit03");
     imGameOver = picture("imGameOver");
+    // Its picture is the ending's; until the first end, the more usual one.
+    showGameOverSign(engine::Ending::NoMoves);
     imPause = picture("imPause");
     imMPause1 = picture("imMPause1");
     imMPause2 = picture("imMPause2");
@@ -681,12 +683,19 @@ bool TfrmZelvo::isTimerEnabled(TimerName name) const
     return m_timers[static_cast<int>(name)]->isEnabled();
 }
 
-void TfrmZelvo::showGameOver()
+void TfrmZelvo::showGameOver(engine::Ending ending)
 {
+    showGameOverSign(ending);
     imGameOver->show();
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();
+}
+
+void TfrmZelvo::showGameOverSign(engine::Ending ending)
+{
+    imGameOver->setPicture(windowPicture(
+        Window, layoutText(ending == engine::Ending::TimeUp ? layout::GameOverTimeUp : layout::GameOverNoMoves)));
 }
 
 void TfrmZelvo::endPause()

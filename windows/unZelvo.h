@@ -116,6 +116,8 @@ private:
     // The switch's state and its picture change together.
     void setSoundOn(bool on);
     void setCellsVisible(bool visible);
+    // The game-over sign takes the picture that tells the ending.
+    void showGameOverSign(engine::Ending ending);
     bool runKeyCommand(QKeyCombination key);
     void moveCursor(int columns, int rows);
     // The cursor shows while it is in use and the board is.
@@ -135,7 +137,7 @@ private:
     void setTimerEnabled(engine::TimerName timer, bool enabled) override;
     bool isTimerEnabled(engine::TimerName timer) const override;
     bool isGameOver() const override { return !imGameOver->isHidden(); }
-    void showGameOver() override;
+    void showGameOver(engine::Ending ending) override;
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     void setSaveEnabled(bool enabled) override;

@@ -93,7 +93,7 @@ TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
     EXPECT_TRUE(window->imCursor->isVisible());
 
     // A finished game cannot be paused by its key either.
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     key(Qt::Key_P);
     EXPECT_FALSE(window->imPause->isVisible());
 }
@@ -167,7 +167,7 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
     ASSERT_EQ(fileRequests.size(), 2u);
     EXPECT_EQ(fileRequests[0].purpose, platform::FileRequest::Purpose::Open);
     EXPECT_EQ(fileRequests[1].purpose, platform::FileRequest::Purpose::Save);
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fileRequests.size(), 2u);
 
@@ -259,7 +259,7 @@ TEST_F(Keyboard, CursorHidesWhenTheGameEndsAndDoesNotMoveOnTheFinishedBoard)
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     ASSERT_TRUE(window->imCursor->isVisible());
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     EXPECT_FALSE(window->imCursor->isVisible());
     const QPoint place = window->imCursor->pos();
     key(Qt::Key_Right);

@@ -192,7 +192,7 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
     const engine::Board board = window->game().board();
     whenShown(frmDialog, [&] {
         // The last removal cycle of the game being ranked finds no move left.
-        platform::guarded([this] { window->game().EnterGameOver(); });
+        platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
         EXPECT_TRUE(window->imGameOver->isVisible());
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
