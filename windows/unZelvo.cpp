@@ -577,8 +577,7 @@ void TfrmZelvo::ShowTimerTimer()
     ShowTimer.setEnabled(false);
     // The player may have had the results open since before the end: the ranking has
     // filled in their rows there, and the name dialog handed the keyboard back to them.
-    if (!frmRecords->isVisible())
-        frmRecords->showModal();
+    frmRecords->showNewResult();
 }
 
 void TfrmZelvo::imMLoad1MouseUp()
