@@ -125,7 +125,8 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 
 QImage drawBareBackground(int scale)
 {
-    QImage image = kit::blank(WindowSize, Qt::black, scale);
+    // Outside its rounded rim the window shows the desktop.
+    QImage image = kit::blank(WindowSize, Qt::transparent, scale);
     QPainter painter(&image);
     kit::prepare(painter);
 

@@ -486,6 +486,27 @@ def scenario_sharp_at_scale_two(screen, program, data, folder):
     check(at_two >= 0.8 * at_one, f"the balls at scale 2 are blurred: steepest step {at_two:.0f} against {at_one:.0f}")
 
 
+def scenario_shaped_window(screen, program, data, folder):
+    """On a coloured desktop the rounded main window shows the desktop at its corners, not
+    a square of its own."""
+    desktop = (0x30, 0x80, 0xC0)
+    screen.run("xsetroot", "-solid", "#%02x%02x%02x" % desktop)
+    try:
+        copy_sounds(data, folder)
+        game = Game(screen, program, folder)
+        game.wait_for_window()
+        wait_for_board_to_settle(screen, game)
+        x, y = game.origin()
+        for left, top in ((0, 0), (582, 0), (0, 578), (582, 578)):
+            seen = screen.pixels(x + left, y + top, 1, 1)[0]
+            check(seen == desktop, f"the corner at {left}, {top} shows {seen}, not the desktop")
+        inside = screen.pixels(x + 20, y + 20, 1, 1)[0]
+        check(inside != desktop, "the window's face is missing inside its rim")
+        exit_by_button(screen, game)
+    finally:
+        screen.run("xsetroot", "-def", check_rc=False)
+
+
 def scenario_no_display(screen, program, data, folder):
     """Without a display the program says so in one line and ends with 1."""
     for display in (None, ":4242"):
@@ -806,6 +827,7 @@ SCENARIOS = {
     "session-end": scenario_session_end,
     "keyboard": scenario_keyboard,
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
+    "shaped-window": scenario_shaped_window,
 }
 
 
