@@ -65,7 +65,7 @@ struct SilentFace : GameFace {
     void setTimerEnabled(TimerName timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
     bool isTimerEnabled(TimerName timer) const override { return timers[static_cast<int>(timer)]; }
     bool isGameOver() const override { return false; }
-    void showGameOver() override { }
+    void showGameOver(Ending) override { }
     bool isPaused() const override { return false; }
     void endPause() override { }
     void setSaveEnabled(bool) override { }

@@ -300,15 +300,15 @@ bool Game::HasNoMoves()
 void Game::CheckGameOver()
 {
     if (HasNoMoves())
-        EnterGameOver();
+        EnterGameOver(Ending::NoMoves);
 }
 
-void Game::EnterGameOver()
+void Game::EnterGameOver(Ending ending)
 {
     // Two roads lead here (no move left, the clock at zero); a game ends only once.
     if (m_face.isGameOver())
         return;
-    m_face.showGameOver();
+    m_face.showGameOver(ending);
     m_face.setSaveEnabled(false);
     m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
@@ -330,7 +330,7 @@ void Game::tickClock()
     const ClockValue after = tickDown(before);
     writeClock(after);
     if (isZero(after) && !isZero(before))
-        EnterGameOver();
+        EnterGameOver(Ending::TimeUp);
 }
 
 void Game::AddBonusTime(int seconds)

@@ -74,7 +74,8 @@ public:
 
     bool HasNoMoves();
     void CheckGameOver();
-    void EnterGameOver();
+    // A game ends once, for the first of its endings.
+    void EnterGameOver(Ending ending);
 
     // One tick of the clock's Timer.
     void tickClock();

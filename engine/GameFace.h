@@ -16,6 +16,9 @@ enum class Caption { Score, Hours, Minutes, Seconds };
 
 enum class Sound { Selection, Removal, GameOver };
 
+// Why a game ended: its clock ran out, or no swap could make a run any more.
+enum class Ending { TimeUp, NoMoves };
+
 // What the ranking of a finished game's score came to.
 enum class Ranking {
     Entered,
@@ -52,9 +55,9 @@ public:
     virtual void setTimerEnabled(TimerName timer, bool enabled) = 0;
     virtual bool isTimerEnabled(TimerName timer) const = 0;
 
-    // The game is over while its sign is shown; showing it also disables the save button.
+    // The game is over while its sign is shown, which tells the player why it ended.
     virtual bool isGameOver() const = 0;
-    virtual void showGameOver() = 0;
+    virtual void showGameOver(Ending ending) = 0;
     // Paused while the pause sign is shown. endPause() hides the sign and puts the pause
     // switch back in its running look; it leaves the cells to the rules.
     virtual bool isPaused() const = 0;

@@ -1,6 +1,7 @@
 #include "platform/PictureWindow.h"
 
 #include "platform/PictureControl.h"
+#include "platform/PictureOutline.h"
 
 #include "error/AppError.h"
 
@@ -21,6 +22,8 @@ void PictureWindow::setDragBackground(PictureControl* background, int dragLimit)
 {
     m_background = background;
     m_dragLimit = dragLimit;
+    if (!background->picture().isNull())
+        setMask(pictureOutline(background->picture()));
     // Moves reach the background only with no button held: a press grabs them all.
     connect(background, &PictureControl::mouseMoved, this,
         [this, background](QPoint position) { m_grabPoint = background->mapTo(this, position); });

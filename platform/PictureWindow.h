@@ -17,13 +17,17 @@ class PictureControl;
 // window. A left press on the drag background moves the window with the pointer,
 // keeping the grab point (the last place the pointer moved over the background with no
 // button held) under it, but only when the grab point lies within the drag strip.
+//
+// The window takes the shape of its background: where that picture is transparent, the
+// desktop shows through.
 class PictureWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit PictureWindow(QSize size, QWidget* parent = nullptr);
 
-    // The drag strip is rows 0 to dragLimit of the window.
+    // The background lies under every other control and shapes the window. The drag
+    // strip is rows 0 to dragLimit of the window.
     void setDragBackground(PictureControl* background, int dragLimit);
     QPoint grabPoint() const { return m_grabPoint; }
 

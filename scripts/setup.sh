@@ -25,6 +25,8 @@ if [ "${1:-}" = test ]; then
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
+    # xsetroot: the shaped window's scenario colours the desktop.
+    x11-xserver-utils
     # setxkbmap: the keyboard scenario switches the X server to the Russian layout.
     x11-xkb-utils
     # The start-up benchmark's map watcher and bare window, and its session bus.

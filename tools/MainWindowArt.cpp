@@ -125,7 +125,8 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 
 QImage drawBareBackground(int scale)
 {
-    QImage image = kit::blank(WindowSize, Qt::black, scale);
+    // Outside its rounded rim the window shows the desktop.
+    QImage image = kit::blank(WindowSize, Qt::transparent, scale);
     QPainter painter(&image);
     kit::prepare(painter);
 
@@ -293,9 +294,11 @@ void drawMainWindow(PictureSet& pictures, int scale)
     pictures.put(Dir + QStringLiteral("imPause.png"),
         kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)),
             [](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, QStringLiteral("пауза")); }));
-    pictures.put(Dir + QStringLiteral("imGameOver.png"),
-        kit::paintOver(bare, QRect(placeIn("imGameOver", ""), QSize(270, 45)),
-            [](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, QStringLiteral("игра окончена")); }));
+    const QRect gameOver(placeIn("imGameOver", ""), QSize(layout::GameOverWidth, layout::GameOverHeight));
+    for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QStringLiteral("время вышло")},
+             std::pair{layout::GameOverNoMoves, QStringLiteral("ходов нет")}})
+        pictures.put(Dir + QLatin1String(name.data(), qsizetype(name.size())) + QStringLiteral(".png"),
+            kit::paintOver(bare, gameOver, [&](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.

@@ -110,7 +110,9 @@ bool mainWindow(const PictureSet& pictures, int scale, const QString& file, bool
         onMain("imMinimize01"), onMain("imExit03"), onMain("imMPause2"), onMain("imMSound3"), onMain("imMLoad1"),
         onMain("imMSave2")});
     if (over)
-        window.place({onMain("imGameOver"), onMain("imNewGame03"), onMain("imMPause1"), onMain("imMSound2")});
+        window.place({{QStringLiteral("pictures/zelvo/%1.png").arg(QLatin1String(layout::GameOverNoMoves.data())),
+                          placeOf(layout::MainWindow, "imGameOver")},
+            onMain("imNewGame03"), onMain("imMPause1"), onMain("imMSound2")});
     const QColor blue(0, 128, 192);
     const auto caption = [&](const char* name, const QString& text) {
         const layout::Control& label = layout::find(layout::MainWindow, name);

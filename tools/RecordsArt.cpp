@@ -7,6 +7,9 @@
 #include "WindowArt.h"
 #include "windows/layout/SideWindowLayouts.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 namespace zelvo::tools {
 
 namespace {
@@ -44,10 +47,29 @@ QImage drawBare(int scale)
         });
 }
 
+// One column of a soft yellow band between two amber rims, which the window stretches
+// across the row of a new result.
+QImage drawNewResultMarker(int scale)
+{
+    const int height = windows::layout::NewResultMarker.height;
+    QImage image = kit::blank(QSize(1, height), Qt::transparent, scale);
+    QPainter painter(&image);
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0, QColor(0xFF, 0xF6, 0xB0));
+    band.setColorAt(1, QColor(0xFF, 0xE0, 0x60));
+    painter.fillRect(QRectF(0, 0, 1, height), band);
+    const QColor rim(0xF0, 0xB0, 0x30);
+    painter.fillRect(QRectF(0, 0, 1, 1), rim);
+    painter.fillRect(QRectF(0, height - 1, 1, 1), rim);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 void drawRecordsWindow(PictureSet& pictures, int scale)
 {
+    pictures.put(QStringLiteral("pictures/records/imNewResult.png"), drawNewResultMarker(scale));
     putSideWindow(pictures, drawBare(scale),
         {QStringLiteral("pictures/records/"), QStringLiteral("FON"),
             QRect(placeOf(windows::layout::RecordsWindow, "imGoHome01"), GoHomeSize), QStringLiteral("imGoHome01"),

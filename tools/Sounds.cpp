@@ -16,8 +16,9 @@ namespace zelvo::tools {
 namespace {
 
 constexpr int Rate = 44100;
-// Loud enough to hear over the music of the desktop, far from clipping.
-constexpr float Peak = 0.72f;
+// Every sound peaks at -12 dBFS: heard beside the desktop's other sounds and a game's
+// music, without startling a player who has turned the volume up for them.
+const float Peak = float(std::pow(10.0, -12.0 / 20.0));
 
 struct Partial {
     double ratio;

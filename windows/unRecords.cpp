@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace zelvo::windows {
 
 TfrmRecords* frmRecords = nullptr;
@@ -25,6 +27,11 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
 {
     setWindowTitle(QStringLiteral("frmRecords"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
+    imNewResult = addPicture(this, Window, QStringLiteral("imNewResult"), 0, 0, false);
+    imNewResult->setStretch(true);
+    imNewResult->setGeometry(boxRect(layout::NewResultMarker));
+    // The pointer goes through it to the background, as through the rows' labels.
+    imNewResult->setEnabled(false);
     for (int row = 0; row < storage::Options::Places; ++row) {
         const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
         auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
@@ -72,16 +79,35 @@ bool TfrmRecords::CheckNewRecord()
     if (m_ranking)
         return false;
     const QScopedValueRollback ranking(m_ranking, true);
+    m_enteredRow.reset();
     const int score = m_rankingHooks.score();
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
     frmDialog->showModal();
     m_options.insert(*row, frmDialog->Edit1->text(), score);
+    m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();
     m_rankingHooks.writeOptions();
     return true;
+}
+
+void TfrmRecords::showNewResult()
+{
+    if (const std::optional<int> row = std::exchange(m_enteredRow, std::nullopt)) {
+        imNewResult->move(layout::NewResultMarker.left, layout::NewResultMarker.top + layout::RecordRowPitch * *row);
+        imNewResult->show();
+    }
+    if (!isVisible())
+        showModal();
+}
+
+void TfrmRecords::hideEvent(QHideEvent* event)
+{
+    // Shown again, the table is only a table.
+    imNewResult->hide();
+    SideWindow::hideEvent(event);
 }
 
 } // namespace zelvo::windows

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zelvo::windows {
 
@@ -35,17 +36,27 @@ public:
     bool CheckNewRecord();
     // While a ranking waits for the player's name, whose score has entered the table.
     bool isRanking() const { return m_ranking; }
+    // Shows the table after a ranking that entered, with the new row marked until the
+    // window closes; a window that is open already marks it there.
+    void showNewResult();
 
     platform::PictureControl* FON;
+    // Behind the row that the last ranking's result entered, while the window shows it.
+    platform::PictureControl* imNewResult;
     // The name labels of places 1 to 9, then their score labels.
     std::array<platform::TextLabel*, 18> RecordLabels{};
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void fillRows();
 
     Ranking m_rankingHooks;
     bool m_ranking = false;
+    // The row the last ranking entered, until it is shown.
+    std::optional<int> m_enteredRow;
 };
 
 extern TfrmRecords* frmRecords;

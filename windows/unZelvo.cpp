@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zelvo::windows {
@@ -103,11 +104,18 @@ void TfrmZelvo::buildFace()
         cell->setStretch(true);
         cell->setGeometry(geometry::DesignLeft, geometry::DesignTop, geometry::CellSize, geometry::CellSize);
         // The press tells where the pointer is; the click that follows works out the cell.
-        connect(cell, &PictureControl::mousePressed, this,
-            [this, cell](Qt::MouseButton, QPoint position) { m_boardPress = cell->mapTo(this, position); });
+        connect(cell, &PictureControl::mousePressed, this, [this, cell](Qt::MouseButton button, QPoint position) {
+            if (button == Qt::LeftButton)
+                m_boardPress = cell->mapTo(this, position);
+        });
         connect(cell, &PictureControl::clicked, this, [this] {
             if (const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt))
                 Image2Click(press->x(), press->y());
+        });
+        // A release away from the pressed ball comes after any click, which has taken the press.
+        connect(cell, &PictureControl::mouseReleased, this, [this, cell](Qt::MouseButton button, QPoint position) {
+            if (button == Qt::LeftButton)
+                dropOnBoard(cell->mapTo(this, position));
         });
         cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
@@ -145,6 +153,8 @@ void TfrmZelvo::buildFace()
     imMinimize03 = picture("imMinimize03");
     imExit03 = picture("imExit03");
     imGameOver = picture("imGameOver");
+    // Its picture is the ending's; until the first end, the more usual one.
+    showGameOverSign(engine::Ending::NoMoves);
     imPause = picture("imPause");
     imMPause1 = picture("imMPause1");
     imMPause2 = picture("imMPause2");
@@ -310,6 +320,25 @@ void TfrmZelvo::Image2Click(int x, int y)
     updateCursor();
     if (const std::optional<engine::Cell> cell = geometry::cellAt(x, y))
         m_game.clickCell(*cell);
+}
+
+// A ball dragged onto one of its four neighbours plays as a click on each, so the swap
+// meets every rule a click meets; any other drag clicks nothing.
+void TfrmZelvo::dropOnBoard(QPoint release)
+{
+    const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt);
+    if (!press)
+        return;
+    const auto target = std::ranges::find(CellImages, childAt(release));
+    const std::optional<engine::Cell> from = geometry::cellAt(press->x(), press->y());
+    if (target == CellImages.end() || !from)
+        return;
+    const int index = static_cast<int>(target - CellImages.begin());
+    const engine::Cell to{index / engine::BoardSize, index % engine::BoardSize};
+    if (std::abs(to.column - from->column) + std::abs(to.row - from->row) != 1)
+        return;
+    Image2Click(press->x(), press->y());
+    Image2Click(release.x(), release.y());
 }
 
 void TfrmZelvo::keyPressEvent(QKeyEvent* event)
@@ -588,8 +617,7 @@ void TfrmZelvo::ShowTimerTimer()
     ShowTimer.setEnabled(false);
     // The player may have had the results open since before the end: the ranking has
     // filled in their rows there, and the name dialog handed the keyboard back to them.
-    if (!frmRecords->isVisible())
-        frmRecords->showModal();
+    frmRecords->showNewResult();
 }
 
 void TfrmZelvo::imMLoad1MouseUp()
@@ -697,12 +725,19 @@ bool TfrmZelvo::isTimerEnabled(TimerName name) const
     return m_timers[static_cast<int>(name)]->isEnabled();
 }
 
-void TfrmZelvo::showGameOver()
+void TfrmZelvo::showGameOver(engine::Ending ending)
 {
+    showGameOverSign(ending);
     imGameOver->show();
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();
+}
+
+void TfrmZelvo::showGameOverSign(engine::Ending ending)
+{
+    imGameOver->setPicture(windowPicture(
+        Window, layoutText(ending == engine::Ending::TimeUp ? layout::GameOverTimeUp : layout::GameOverNoMoves)));
 }
 
 void TfrmZelvo::endPause()

@@ -109,6 +109,8 @@ protected:
 
 private:
     void buildFace();
+    // The left button went up at `release` (window pixels) after a press on the board.
+    void dropOnBoard(QPoint release);
     void buildButtons();
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
@@ -119,6 +121,8 @@ private:
     // The switch's state and its picture change together.
     void setSoundOn(bool on);
     void setCellsVisible(bool visible);
+    // The game-over sign takes the picture that tells the ending.
+    void showGameOverSign(engine::Ending ending);
     bool runKeyCommand(QKeyCombination key);
     void moveCursor(int columns, int rows);
     // The player's preferences, kept at once; the window size takes effect at the next start.
@@ -141,7 +145,7 @@ private:
     void setTimerEnabled(engine::TimerName timer, bool enabled) override;
     bool isTimerEnabled(engine::TimerName timer) const override;
     bool isGameOver() const override { return !imGameOver->isHidden(); }
-    void showGameOver() override;
+    void showGameOver(engine::Ending ending) override;
     bool isPaused() const override { return !imPause->isHidden(); }
     void endPause() override;
     void setSaveEnabled(bool enabled) override;

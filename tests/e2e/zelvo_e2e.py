@@ -524,6 +524,27 @@ def scenario_click_at_scale_one_and_a_half(screen, program, data, folder):
         check("scale=1.5" in settings.read().split(), "settings.ini does not keep the size")
 
 
+def scenario_shaped_window(screen, program, data, folder):
+    """On a coloured desktop the rounded main window shows the desktop at its corners, not
+    a square of its own."""
+    desktop = (0x30, 0x80, 0xC0)
+    screen.run("xsetroot", "-solid", "#%02x%02x%02x" % desktop)
+    try:
+        copy_sounds(data, folder)
+        game = Game(screen, program, folder)
+        game.wait_for_window()
+        wait_for_board_to_settle(screen, game)
+        x, y = game.origin()
+        for left, top in ((0, 0), (582, 0), (0, 578), (582, 578)):
+            seen = screen.pixels(x + left, y + top, 1, 1)[0]
+            check(seen == desktop, f"the corner at {left}, {top} shows {seen}, not the desktop")
+        inside = screen.pixels(x + 20, y + 20, 1, 1)[0]
+        check(inside != desktop, "the window's face is missing inside its rim")
+        exit_by_button(screen, game)
+    finally:
+        screen.run("xsetroot", "-def", check_rc=False)
+
+
 def scenario_no_display(screen, program, data, folder):
     """Without a display the program says so in one line and ends with 1."""
     for display in (None, ":4242"):
@@ -845,6 +866,7 @@ SCENARIOS = {
     "keyboard": scenario_keyboard,
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
     "click-at-scale-one-and-a-half": scenario_click_at_scale_one_and_a_half,
+    "shaped-window": scenario_shaped_window,
 }
 
 

@@ -66,6 +66,7 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
     game.tickClock();
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_TRUE(face.gameOver);
+    EXPECT_EQ(face.ending, Ending::TimeUp);
     EXPECT_EQ(face.recordChecks, 1);
 
     // A clock started again at zero neither moves nor ends the game twice.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ struct FakeFace : GameFace {
         {Caption::Score, "1321321"}, {Caption::Hours, "99"}, {Caption::Minutes, "59"}, {Caption::Seconds, "59"}};
     std::set<TimerName> enabledTimers;
     bool gameOver = false;
+    std::optional<Ending> ending;
     bool paused = false;
     bool saveEnabled = true;
     Ranking ranking = Ranking::Missed;
@@ -61,7 +63,11 @@ struct FakeFace : GameFace {
     }
     bool isTimerEnabled(TimerName timer) const override { return enabledTimers.count(timer) > 0; }
     bool isGameOver() const override { return gameOver; }
-    void showGameOver() override { gameOver = true; }
+    void showGameOver(Ending why) override
+    {
+        gameOver = true;
+        ending = why;
+    }
     bool isPaused() const override { return paused; }
     void endPause() override { paused = false; }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }

@@ -93,7 +93,9 @@ TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
         EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
         EXPECT_EQ(face.isTimerEnabled(TimerName::ShowTimer), c.showTimer);
         EXPECT_EQ(face.sounds, c.sounds);
-        game.EnterGameOver();
+        // The clock runs out on the finished game: it ended once, for want of a move.
+        game.EnterGameOver(Ending::TimeUp);
+        EXPECT_EQ(face.ending, Ending::NoMoves);
         EXPECT_EQ(face.recordChecks, 1);
         EXPECT_EQ(face.sounds, c.sounds);
     }
@@ -126,6 +128,7 @@ TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
 
     EXPECT_EQ(game.board(), test::diagonalBoard());
     EXPECT_TRUE(face.gameOver);
+    EXPECT_EQ(face.ending, Ending::NoMoves);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
     EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(face.recordChecks, 1);

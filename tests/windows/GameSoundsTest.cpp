@@ -1,6 +1,7 @@
 #include "windows/GameSounds.h"
 #include "ProgramFixture.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WaveFile.h"
 #include "storage/Options.h"
 #include "windows/SoundFiles.h"
 #include "windows/unHelp.h"
@@ -8,10 +9,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace zelvo::windows {
 namespace {
+
+// Gentle beside the desktop's other sounds: every effect the game ships peaks at about
+// -12 dBFS.
+TEST(GameSounds, EachSoundFilePeaksAtAboutMinusTwelveDecibels)
+{
+    for (const char* name : SoundFileNames) {
+        SCOPED_TRACE(name);
+        const platform::WaveFile wave
+            = platform::WaveFile::load(QStringLiteral(ZELVO_DATA_DIR "/") + QLatin1String(name));
+        ASSERT_EQ(wave.format().bits, 16);
+        const QByteArray& bytes = wave.samples();
+        int peak = 0;
+        for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + at))));
+        EXPECT_NEAR(20 * std::log10(peak / 32768.0), -12.0, 0.5);
+    }
+}
 
 TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
 {

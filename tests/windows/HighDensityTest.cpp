@@ -34,6 +34,8 @@ TEST_F(HighDensity, EveryPictureHasTwiceThePixelsAtTheSameSize)
     for (const QPixmap& ball : window->BallImages)
         EXPECT_EQ(ball.size(), QSize(66, 66));
     EXPECT_EQ(window->size(), QSize(583, 579)) << "positions and sizes stay in logical pixels";
+    EXPECT_EQ(window->mask().boundingRect(), QRect(2, 2, 579, 575)) << "the shape too";
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
 }
 
 } // namespace

@@ -22,19 +22,10 @@ protected:
         QTest::keyClick(window, which, modifiers);
     }
 
-    // A board without runs where swapping (4, 4) with (5, 4) lines up row 4's
-    // columns 2 to 4, on a stopped clock.
+    // The swap board, with 20 seconds on the clock.
     void setUpSwap()
     {
-        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
-        rows[4][2] = '7';
-        rows[4][5] = '7';
-        window->game().abortRemovalCycle();
-        if (window->game().isBallSelected())
-            window->game().StopBounce();
-        window->game().setBoard(test::boardFromRows(rows));
-        window->Timer.setEnabled(false);
-        window->Label2->setText("10");
+        dealSwapBoard();
         window->lblTime_S->setText("20");
     }
 
@@ -102,7 +93,7 @@ TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
     EXPECT_TRUE(window->imCursor->isVisible());
 
     // A finished game cannot be paused by its key either.
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     key(Qt::Key_P);
     EXPECT_FALSE(window->imPause->isVisible());
 }
@@ -176,7 +167,7 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
     ASSERT_EQ(fileRequests.size(), 2u);
     EXPECT_EQ(fileRequests[0].purpose, platform::FileRequest::Purpose::Open);
     EXPECT_EQ(fileRequests[1].purpose, platform::FileRequest::Purpose::Save);
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fileRequests.size(), 2u);
 
@@ -268,7 +259,7 @@ TEST_F(Keyboard, CursorHidesWhenTheGameEndsAndDoesNotMoveOnTheFinishedBoard)
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     ASSERT_TRUE(window->imCursor->isVisible());
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     EXPECT_FALSE(window->imCursor->isVisible());
     const QPoint place = window->imCursor->pos();
     key(Qt::Key_Right);

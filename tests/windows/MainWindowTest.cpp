@@ -1,6 +1,9 @@
 #include "ProgramFixture.h"
 #include "storage/Options.h"
+#include "windows/unAbout.h"
 #include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
 
 namespace zelvo::windows {
 namespace {
@@ -53,6 +56,19 @@ TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     // The sound starts switched off until the player turns it on.
     EXPECT_FALSE(window->isSoundOn());
+}
+
+TEST_F(MainWindow, EachWindowTakesTheShapeOfItsBackground)
+{
+    start();
+    // The main window is rounded inside a transparent margin; the side windows are drawn
+    // to their corners.
+    EXPECT_EQ(window->mask().boundingRect(), QRect(2, 2, 579, 575));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(582, 0), QPoint(0, 578), QPoint(582, 578)})
+        EXPECT_FALSE(window->mask().contains(corner)) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(window->mask().contains(QPoint(20, 20)));
+    for (const QWidget* side : std::initializer_list<const QWidget*>{frmHelp, frmRecords, frmAbout, frmDialog})
+        EXPECT_TRUE(QRegion(side->rect()).subtracted(side->mask()).isEmpty()) << side->objectName().toStdString();
 }
 
 TEST_F(MainWindow, PicturesHaveTheirDesignSizes)

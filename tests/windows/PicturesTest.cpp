@@ -1,5 +1,6 @@
 #include "windows/Pictures.h"
 #include "ProgramFixture.h"
+#include "platform/ErrorBox.h"
 #include "windows/PictureTable.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
@@ -63,9 +64,12 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngs)
         = {{frmZelvo, "zelvo"}, {frmHelp, "help"}, {frmRecords, "records"}, {frmAbout, "about"}, {frmDialog, "dialog"}};
     for (const auto& [window, folder] : windows) {
         SCOPED_TRACE(folder.toStdString());
-        // Every PNG of the window but the balls, which the board's cells show by colour.
+        // Every PNG of the window but the balls, which the board's cells show by colour,
+        // and the game-over sign's, which it shows by ending.
         QStringList unseen = QDir(PngRoot + u'/' + folder).entryList({QStringLiteral("*.png")}, QDir::Files);
-        unseen.removeIf([](const QString& png) { return png.startsWith(u"ball") || png.contains(u"@2x"); });
+        unseen.removeIf([](const QString& png) {
+            return png.startsWith(u"ball") || png.startsWith(u"imGameOver") || png.contains(u"@2x");
+        });
         for (const platform::PictureControl* control : window->findChildren<platform::PictureControl*>()) {
             const QString png = control->objectName() + QStringLiteral(".png");
             if (!unseen.removeOne(png))
@@ -79,6 +83,42 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngs)
         EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
             == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
             << "ball " << colour;
+}
+
+TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)
+{
+    start();
+    // Missing the table, so that no name is asked.
+    window->Label2->setText("0");
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+        QString png;
+    } cases[] = {
+        {"the clock ran out",
+            [this] {
+                window->lblTime_S->setText("01");
+                window->TimerTimer();
+            },
+            "imGameOverTimeUp.png"},
+        {"no move left",
+            [this] {
+                window->game().setBoard(test::diagonalBoard());
+                window->game().CheckGameOver();
+            },
+            "imGameOverNoMoves.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        window->imGameOver->hide();
+        window->lblTime_H->setText("00");
+        window->lblTime_M->setText("00");
+        // The game-over sound's file is missing here: its error comes after the sign.
+        platform::guarded(c.end);
+        ASSERT_TRUE(window->imGameOver->isVisible());
+        EXPECT_EQ(window->imGameOver->geometry(), QRect(217, 294, 270, 45));
+        EXPECT_TRUE(window->imGameOver->picture().toImage() == pngPixels(PngRoot + QStringLiteral("/zelvo/") + c.png));
+    }
 }
 
 } // namespace

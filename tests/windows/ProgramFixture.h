@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardText.h"
 #include "MessageSinkRecorder.h"
 #include "QtPrinters.h"
 #include "app/ZelvoProgram.h"
@@ -92,6 +93,22 @@ protected:
         // QTest leaves out a move to where the pointer already is, and the last test may
         // have left it over the control this one moves to first.
         moveTo(window, {0, 0});
+    }
+
+    // A board without runs where swapping (4, 4) with its right neighbour (5, 4) or its
+    // upper one (4, 3) lines up a run in row 4, and with the other two is refused; the
+    // clock stopped, the score 10, no ball selected and no removal cycle running.
+    void dealSwapBoard()
+    {
+        test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
+        rows[4][2] = '7';
+        rows[4][5] = '7';
+        window->game().abortRemovalCycle();
+        if (window->game().isBallSelected())
+            window->game().StopBounce();
+        window->game().setBoard(test::boardFromRows(rows));
+        window->Timer.setEnabled(false);
+        window->Label2->setText("10");
     }
 
     // Ends the program as the Exit button does: every window's destruction handler runs.

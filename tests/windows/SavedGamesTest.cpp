@@ -261,7 +261,7 @@ TEST_F(SavedGames, GameThatEndsUnderADialogKeepsItsClockStopped)
         {"save into a missing folder", false, QString("/nowhere/game.zlv")},
     };
     // A removal cycle running on under the dialog finds no move left.
-    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(); }); };
+    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); }); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         window->imGameOver->hide();
@@ -278,7 +278,7 @@ TEST_F(SavedGames, SaveCompletedAfterTheGameEndedUnderItsDialogWritesNothingAndS
     start();
     writeLines(file("older.zlv"), {"a game saved before"});
     // The last removal cycle of the game finds no move left: the game is ranked under the dialog.
-    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(); }); };
+    duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); }); };
     for (const QString& name : {QString("new.zlv"), QString("older.zlv")}) {
         SCOPED_TRACE(name.toStdString());
         window->imGameOver->hide();
@@ -302,7 +302,7 @@ TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
     moveOverBackground();
     moveOver(window->imMSave2);
     ASSERT_TRUE(window->imMSave1->isVisible());
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     EXPECT_FALSE(window->imMSave1->isVisible()) << "the save button rests in its disabled look";
     EXPECT_FALSE(window->imMSave2->isEnabled());
     click(window->imMSave1);
@@ -313,7 +313,7 @@ TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
     moveOverBackground();
     moveOver(window->imMSave2);
     press(window->imMSave1);
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     release(window, centre(window->imMSave1));
     EXPECT_TRUE(fileRequests.empty()) << "a save dialog opened on a finished game";
 }
@@ -323,7 +323,7 @@ TEST_F(SavedGames, LoadEndsAGameOverAndRunsTheClockButKeepsAPause)
     start();
     save(file("game.zlv"));
 
-    platform::guarded([this] { window->game().EnterGameOver(); });
+    platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     ASSERT_FALSE(window->Timer.isEnabled());
     load(file("game.zlv"));
     EXPECT_TRUE(window->imGameOver->isHidden());

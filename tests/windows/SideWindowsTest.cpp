@@ -192,7 +192,7 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
     const engine::Board board = window->game().board();
     whenShown(frmDialog, [&] {
         // The last removal cycle of the game being ranked finds no move left.
-        platform::guarded([this] { window->game().EnterGameOver(); });
+        platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
         EXPECT_TRUE(window->imGameOver->isVisible());
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
@@ -255,6 +255,7 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
             [] { return frmZelvo->imGameOver->isVisible() && !frmZelvo->ShowTimer.isEnabled(); }, 5000);
         EXPECT_TRUE(frmRecords->isVisible());
         EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+        EXPECT_TRUE(frmRecords->imNewResult->isVisible()) << "marked in the open window";
         QTest::keyClick(frmRecords, Qt::Key_Escape);
     });
     QTest::keyClick(window, Qt::Key_F4);
@@ -262,6 +263,41 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
     EXPECT_FALSE(frmRecords->isVisible());
     for (const auto& box : boxes.boxes)
         ADD_FAILURE() << box.text.toStdString();
+}
+
+TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
+{
+    start();
+    // Whether the marker stands behind a row each time the results are shown, and where.
+    std::vector<std::optional<int>> marks;
+    const auto closeWhenShown = [&] {
+        whenShown(frmRecords, [&] {
+            const platform::PictureControl* marker = frmRecords->imNewResult;
+            marks.push_back(marker->isVisible() ? std::optional(marker->y()) : std::nullopt);
+            QTest::keyClick(frmRecords, Qt::Key_Escape);
+        });
+    };
+    closeWhenShown();
+    moveOver(window->imRecords01);
+    click(window->imRecords03);
+
+    // 300 enters at place 4 when the clock runs out.
+    window->Label2->setText("300");
+    window->lblTime_H->setText("00");
+    window->lblTime_M->setText("00");
+    window->lblTime_S->setText("01");
+    whenShown(frmDialog, [&] {
+        type(frmDialog->Edit1, "Маша");
+        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        closeWhenShown();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
+    EXPECT_EQ(frmRecords->RecordLabels[3]->text(), "4. Маша");
+
+    closeWhenShown();
+    QTest::keyClick(window, Qt::Key_F4);
+    const std::vector<std::optional<int>> expected{std::nullopt, 136 + 24 * 3 - 3, std::nullopt};
+    EXPECT_EQ(marks, expected) << "by the button, after the ranking, by the key";
 }
 
 TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)

@@ -50,4 +50,11 @@ inline constexpr std::array MainWindow{
 };
 static_assert(namesAreUnique(MainWindow));
 
+// The game-over sign shows one of two pictures, drawn for its place and size: the clock
+// ran out, or the board has no move left.
+constexpr int GameOverWidth = 270;
+constexpr int GameOverHeight = 45;
+constexpr std::string_view GameOverTimeUp = "imGameOverTimeUp";
+constexpr std::string_view GameOverNoMoves = "imGameOverNoMoves";
+
 } // namespace zelvo::windows::layout

@@ -36,6 +36,10 @@ constexpr int RecordRowPitch = 24;
 constexpr int RecordRowPixels = 13;
 constexpr int RecordNameLeft = 32;
 constexpr Box RecordScore{250, RecordRowTop, 90, 16};
+// The marker behind the row that a new result has just entered, at the first row; it
+// moves down a row pitch for each place below. Its picture is one column of the band,
+// stretched to this width.
+constexpr Box NewResultMarker{22, RecordRowTop - 3, 328, 22};
 inline constexpr std::array RecordsWindow{
     picture("imGoHome01", 136, 400),
     picture("imGoHome03", 136, 400),

@@ -1,0 +1,78 @@
+#include "ProgramFixture.h"
+
+namespace zelvo::windows {
+namespace {
+
+using engine::Cell;
+
+class DragToSwap : public ProgramTest {
+protected:
+    struct Outcome {
+        engine::Board board;
+        std::optional<Cell> selected;
+        QString score;
+        friend bool operator==(const Outcome&, const Outcome&) = default;
+        friend void PrintTo(const Outcome& outcome, std::ostream* out)
+        {
+            for (const std::string& row : test::rowsFromBoard(outcome.board))
+                *out << row << ' ';
+            if (outcome.selected)
+                *out << "selected " << outcome.selected->column << ',' << outcome.selected->row << ' ';
+            *out << "score " << outcome.score.toStdString();
+        }
+    };
+    Outcome outcome() const
+    {
+        const engine::Game& game = window->game();
+        return {game.board(), game.isBallSelected() ? std::optional(game.selectedCell()) : std::nullopt,
+            window->Label2->text()};
+    }
+
+    platform::PictureControl* cell(Cell at) const { return window->CellImages[engine::cellIndex(at.column, at.row)]; }
+    QPoint centreOf(Cell at) const { return centre(cell(at)); }
+};
+
+TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
+{
+    start();
+    const Cell from{4, 4};
+    const struct {
+        const char* name;
+        QPoint to;
+        // The ball the release clicks, when the drag plays.
+        std::optional<Cell> second;
+        bool duringRemoval = false;
+    } cases[] = {
+        {"right, a run", centreOf({5, 4}), Cell{5, 4}},
+        {"left, refused", centreOf({3, 4}), Cell{3, 4}},
+        {"up, a run", centreOf({4, 3}), Cell{4, 3}},
+        {"down, refused", centreOf({4, 5}), Cell{4, 5}},
+        {"a ball two columns away", centreOf({6, 4}), std::nullopt},
+        {"a diagonal neighbour", centreOf({5, 5}), std::nullopt},
+        {"off the board", {20, 450}, std::nullopt},
+        {"right during a removal cycle", centreOf({5, 4}), std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dealSwapBoard();
+        const Outcome untouched = outcome();
+        Outcome expected = untouched;
+        if (c.second) {
+            click(cell(from));
+            click(cell(*c.second));
+            expected = outcome();
+            ASSERT_NE(expected, untouched) << "the two clicks leave a trace";
+            dealSwapBoard();
+        }
+        // A cycle with nothing found leaves the board as it is, but takes no clicks.
+        window->DelTimer.setEnabled(c.duringRemoval);
+
+        press(cell(from));
+        moveTo(window, c.to);
+        release(window, c.to);
+        EXPECT_EQ(outcome(), expected);
+    }
+}
+
+} // namespace
+} // namespace zelvo::windows
