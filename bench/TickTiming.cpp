@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     TimerEventClock clock;
     application.installEventFilter(&clock);
 
-    zelvo::windows::TfrmZelvo window([] { return std::int64_t{1'700'000'000}; });
+    zelvo::windows::TfrmZelvo window([] { return std::int64_t{1'700'000'000}; }, {});
     window.FormCreate();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)
