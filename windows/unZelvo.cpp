@@ -6,6 +6,8 @@
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
+#include "windows/AccessibleWindow.h"
+#include "windows/BoardAccessible.h"
 #include "windows/KeyTable.h"
 #include "windows/LatinKeys.h"
 #include "windows/LayoutControls.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -73,6 +76,7 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now)
     , m_game(*this, std::move(now))
     , m_sounds([this](const QString& why) { tellSoundLost(why); })
 {
+    exposeWindow(this, QAccessible::Window, QStringLiteral("Zelvo"), [this] { return accessibleParts(); });
     setWindowTitle(QStringLiteral("Zelvo"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -107,9 +111,14 @@ void TfrmZelvo::buildFace()
             if (const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt))
                 Image2Click(press->x(), press->y());
         });
-        cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
+    m_boardAccessible = new BoardAccessible(CellImages,
+        {[this] { return imCursor->isVisibleTo(this) ? m_cursor : std::nullopt; },
+            [this] { return m_game.isBallSelected() ? std::optional(m_game.selectedCell()) : std::nullopt; },
+            [this](engine::Cell cell) { playCellByAccess(cell, true); },
+            [this](engine::Cell cell) { playCellByAccess(cell, false); }},
+        this);
     imCursor = addPicture(this, Window, QStringLiteral("imCursor"), 0, 0, false);
     // The pointer goes through it to the cell below.
     imCursor->setEnabled(false);
@@ -413,12 +422,39 @@ void TfrmZelvo::moveCursor(int columns, int rows)
     updateCursor();
 }
 
+void TfrmZelvo::playCellByAccess(engine::Cell cell, bool play)
+{
+    if (isPaused() || isGameOver())
+        return;
+    m_cursor = cell;
+    updateCursor();
+    if (play)
+        m_game.clickCell(cell);
+}
+
 void TfrmZelvo::updateCursor()
 {
     if (m_cursor)
         imCursor->move(geometry::BoardLeft + geometry::Pitch * m_cursor->column,
             geometry::BoardTop + geometry::Pitch * m_cursor->row);
     imCursor->setVisible(m_cursor && !isPaused());
+    const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
+    if (shown != std::exchange(m_toldCursor, shown) && shown)
+        m_boardAccessible->announceFocus();
+}
+
+QList<QObject*> TfrmZelvo::accessibleParts() const
+{
+    QList<QObject*> parts;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == CellImages.front())
+            parts.append(m_boardAccessible);
+        const bool cell = std::find(CellImages.begin(), CellImages.end(), widget) != CellImages.end();
+        if (widget && !cell && widget != imCursor && !widget->isHidden())
+            parts.append(widget);
+    }
+    return parts;
 }
 
 void TfrmZelvo::DelTimerTimer()
@@ -647,6 +683,13 @@ void TfrmZelvo::setCaption(Caption which, const std::string& text)
 void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
 {
     m_timers[static_cast<int>(name)]->setEnabled(enabled);
+    if ((name == TimerName::TimerMoveUP || name == TimerName::TimerMoveDown)
+        && !std::exchange(m_selectionToTell, true)) {
+        QTimer::singleShot(0, this, [this] {
+            m_selectionToTell = false;
+            m_boardAccessible->announceSelection();
+        });
+    }
 }
 
 bool TfrmZelvo::isTimerEnabled(TimerName name) const

@@ -18,6 +18,7 @@
 
 namespace zelvo::windows {
 
+class BoardAccessible;
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
@@ -116,6 +117,10 @@ private:
     void setCellsVisible(bool visible);
     bool runKeyCommand(QKeyCombination key);
     void moveCursor(int columns, int rows);
+    // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
+    void playCellByAccess(engine::Cell cell, bool play);
+    // What a screen reader is shown of this window, in reading order.
+    QList<QObject*> accessibleParts() const;
     // The cursor shows while it is in use and the board is.
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
@@ -147,6 +152,11 @@ private:
     QString StartupDir;
     GameSounds m_sounds;
     std::optional<engine::Cell> m_cursor;
+    BoardAccessible* m_boardAccessible = nullptr;
+    // The cursor cell a screen reader was last told of.
+    std::optional<engine::Cell> m_toldCursor;
+    // The bounce swaps its two timers: the selection is told once they have settled.
+    bool m_selectionToTell = false;
     // Where the pointer pressed on the board, until the release clicks there or the
     // pause hides the board.
     std::optional<QPoint> m_boardPress;

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Plays the real program as a blind player's screen reader does: through the AT-SPI tree
+and its events alone, read with pyatspi, on a session bus of the test's own.
+
+Usage: dbus-run-session -- python3 screen_reader.py PROGRAM DATA_DIR FAILURE_DIR
+The display comes from ZELVO_E2E_DISPLAY; without it the test is skipped (exit 77).
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import zelvo_e2e as e2e  # noqa: E402
+from zelvo_e2e import Failure, check  # noqa: E402
+
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+
+class Listener:
+    """Collects the AT-SPI events of the kinds asked for, as (type, source name, detail)."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.heard, *kinds)
+
+    def heard(self, event):
+        try:
+            name = event.source.name
+        except Exception:  # the source may be gone already
+            name = None
+        self.events.append((event.type, name, event.detail1))
+
+    def pump(self, seconds=0.0):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def wait_for(self, predicate, timeout, what):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump()
+            found = [event for event in self.events if predicate(event)]
+            if found:
+                return found
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}; heard {self.events[-10:]}")
+
+
+def find_main_window():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == "Zelvo" and window.getRoleName() == "frame":
+                return window
+    return None
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def states(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+def press(accessible, action="Press"):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, f"{accessible.name!r} has no {action} action, only {names}")
+    actions.doAction(names.index(action))
+
+
+def check_board(window, listener, screen, game):
+    """One table of 8 x 8 cells; the cursor is the focus, a cell's press plays it."""
+    tables = [child for child in children(window) if child.getRoleName() == "table"]
+    check(len(tables) == 1, f"{len(tables)} tables in the main window")
+    board = tables[0]
+    table = board.queryTable()
+    check((table.nRows, table.nColumns) == (8, 8), f"the board is a table of {table.nRows} x {table.nColumns}")
+    cells = children(board)
+    check(len(cells) == 64 and all(cell.getRoleName() == "table cell" for cell in cells), "the board's cells")
+    check(table.getAccessibleAt(4, 2).name.endswith("шарик, столбец 3, строка 5"),
+          f"the cell at row 5, column 3 reads {table.getAccessibleAt(4, 2).name!r}")
+    check(not any(child.getRoleName() == "table cell" for child in children(window)), "a cell outside the table")
+
+    # The first arrow shows the cursor in the top left corner, the next moves it.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    for key in ("Right", "Right"):
+        screen.xdotool("key", key)
+    focused = listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
+                                and (event[1] or "").endswith("столбец 2, строка 1"), 5, "the focus on the cursor's cell")
+    check(focused[-1][1] == table.getAccessibleAt(0, 1).name, f"the focus names {focused[-1][1]!r}")
+    check("focused" in states(table.getAccessibleAt(0, 1)), "the cursor's cell is not focused")
+
+    # Pressed through its action, a ball is selected and bounces, as a click selects it.
+    cell = table.getAccessibleAt(4, 4)
+    press(cell)
+    listener.wait_for(lambda event: event[0] == "object:state-changed:selected" and event[2] == 1, 5,
+                      "the pressed ball to be selected")
+    check({"selected", "animated", "focused"} <= states(cell), f"the pressed cell is {sorted(states(cell))}")
+    x, y = game.cell(4, 4)
+    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    check(len(frames) > 1, "the pressed ball does not bounce")
+    return board
+
+
+def scenario(screen, program, data, folder):
+    listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
+                        "object:state-changed:showing", "object:state-changed:checked",
+                        "object:property-change:accessible-name")
+    e2e.copy_sounds(data, folder)
+    game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game.wait_for_window()
+    window = e2e.wait_for(find_main_window, 20, "the main window in the AT-SPI tree")
+    # The scenario takes its time: a game of hours never races it.
+    e2e.play_long_game(screen, game, folder)
+    e2e.wait_for_board_to_settle(screen, game)
+    check_board(window, listener, screen, game)
+    e2e.exit_by_button(screen, game)
+
+
+def main():
+    return e2e.run("screen-reader", scenario, *map(os.path.abspath, sys.argv[1:4]))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

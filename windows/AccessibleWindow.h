@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+namespace zelvo::windows {
+
+// What a screen reader is shown of a window made of pictures: not its widgets as they
+// are stacked (twins for every look, pictures covered by others, drawn colons) but the
+// parts a player deals with, in reading order, as the window lists them at the moment.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    using Parts = std::function<QList<QObject*>()>;
+
+    AccessibleWindow(QWidget* window, QAccessible::Role role, Parts parts);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    QList<QAccessibleInterface*> children() const;
+
+    Parts m_parts;
+};
+
+// The parts a picture window shows a screen reader, its role and its name; the window's
+// caption stays as it is.
+void exposeWindow(QWidget* window, QAccessible::Role role, const QString& name, AccessibleWindow::Parts parts);
+
+} // namespace zelvo::windows
