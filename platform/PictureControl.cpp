@@ -19,8 +19,8 @@ PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    // Qt's own interface for a plain widget, with the role the control was given.
-    setAccessibleMaker(this, [this](QObject*) { return new QAccessibleWidget(this, m_accessibleRole); });
+    // To a screen reader a picture is a graphic; the windows show it their commands instead.
+    setAccessibleMaker(this, [this](QObject*) { return new QAccessibleWidget(this, QAccessible::Graphic); });
 }
 
 bool PictureControl::setPicture(const QPixmap& picture)

@@ -14,7 +14,7 @@ const QString Window = QStringLiteral("about");
 
 TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), DesignPosition,
-        storage::Options::AboutLines, options, sounds)
+        storage::Options::AboutLines, options, sounds, QStringLiteral("Об игре"))
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -24,11 +24,9 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     Image2 = controls.picture("Image2");
     Image3 = controls.picture("Image3");
 
-    nameButton({Image7, Image8}, QStringLiteral("Вернуться в игру"));
-    nameButton({Image2, Image3}, QStringLiteral("Закрыть"));
     setBackground(Image1, 18, {Image3, Image8});
-    addClosingButton(Image7, Image8, false);
-    addClosingButton(Image2, Image3, false);
+    addClosingButton(Image7, Image8, false, QStringLiteral("Вернуться в игру"));
+    addClosingButton(Image2, Image3, false, QStringLiteral("Закрыть"));
 }
 
 } // namespace zelvo::windows

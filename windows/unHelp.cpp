@@ -14,7 +14,7 @@ const QString Window = QStringLiteral("help");
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
-        options, sounds)
+        options, sounds, QStringLiteral("Помощь"))
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -25,13 +25,17 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     Image7 = controls.picture("Image7");
     Image8 = controls.picture("Image8");
 
-    nameButton({Image3, Image4}, QStringLiteral("Вернуться в игру"));
-    nameButton({Image7, Image8}, QStringLiteral("Закрыть"));
-    nameButton({Tartila01}, QStringLiteral("Черепаха"));
     setBackground(FON, 18, {Image4, Image8});
-    addClosingButton(Image3, Image4, false);
-    addClosingButton(Image7, Image8, false);
+    addClosingButton(Image3, Image4, false, QStringLiteral("Вернуться в игру"));
+    addClosingButton(Image7, Image8, false, QStringLiteral("Закрыть"));
     connect(Tartila01, &platform::PictureControl::clicked, this, &TfrmHelp::Tartila01Click);
+    // While its head is down the turtle takes no click, and no press.
+    addCommand(new AccessibleCommand({QStringLiteral("Черепаха"), {Tartila01},
+                                         [this] {
+                                             if (!Tartila01->isHidden())
+                                                 Tartila01Click();
+                                         }},
+        this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
 }
 

@@ -41,6 +41,9 @@ public:
     std::array<platform::TextLabel*, 18> RecordLabels{};
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
+protected:
+    QList<QObject*> accessibleContent() const override;
+
 private:
     void fillRows();
 

@@ -15,10 +15,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zelvo::windows {
 
+class AccessibleCommand;
 class BoardAccessible;
+class CommandRing;
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
@@ -102,10 +105,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go through the window's commands and back to the board.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildFace();
     void buildButtons();
+    void buildCommands();
+    // The switches as the key, a screen reader's press and the pointer on them turn them.
+    void togglePause();
+    void toggleSound();
+    // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
+    void tellSwitches();
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
     void readOptions();
@@ -153,6 +164,13 @@ private:
     GameSounds m_sounds;
     std::optional<engine::Cell> m_cursor;
     BoardAccessible* m_boardAccessible = nullptr;
+    // The commands in reading order: the menu, then (after the board) the bottom bar and
+    // the title's two.
+    std::vector<AccessibleCommand*> m_menuCommands;
+    std::vector<AccessibleCommand*> m_barCommands;
+    AccessibleCommand* m_pauseSwitch = nullptr;
+    AccessibleCommand* m_soundSwitch = nullptr;
+    CommandRing* m_commandRing = nullptr;
     // The cursor cell a screen reader was last told of.
     std::optional<engine::Cell> m_toldCursor;
     // The bounce swaps its two timers: the selection is told once they have settled.

@@ -112,6 +112,50 @@ def check_board(window, listener, screen, game):
     return board
 
 
+# What the main window shows a screen reader while a game runs, in reading order.
+MAIN_WINDOW = [
+    ("label", "Очки: 0"), ("label", "Часы: 99"), ("label", "Минуты: 59"), ("label", None),
+    ("label", "Лучший результат: Неизвестный  -  405"),
+    ("push button", "Новая игра"), ("push button", "Рекорды"), ("push button", "Помощь"), ("push button", "Об игре"),
+    ("table", "Игровое поле"),
+    ("check box", "Пауза"), ("check box", "Звук"), ("push button", "Загрузить игру"),
+    ("push button", "Сохранить игру"), ("push button", "Свернуть"), ("push button", "Выход"),
+]
+
+
+def part(window, name):
+    found = [child for child in children(window) if child.name == name]
+    check(len(found) == 1, f"{len(found)} parts named {name!r}")
+    return found[0]
+
+
+def check_commands(window, listener, screen, game):
+    """Each command once, as the picture that shows; the switches with their state."""
+    shown = [(child.getRoleName(), child.name) for child in children(window)]
+    check(len(shown) == len(MAIN_WINDOW) and all(
+        role == expected_role and (expected_name is None or name == expected_name)
+        for (role, name), (expected_role, expected_name) in zip(shown, MAIN_WINDOW)), f"the main window shows {shown}")
+
+    # Tab goes to the first command and says so.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    screen.xdotool("key", "Tab")
+    listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
+                      and event[1] == "Новая игра", 5, "the focus on the first command")
+    screen.xdotool("key", "shift+Tab")
+
+    # Pressed through its action, the pause switch pauses as its click does, and says so.
+    pause = part(window, "Пауза")
+    check("checked" not in states(pause), "the game starts paused")
+    press(pause)
+    listener.wait_for(lambda event: event[0] == "object:state-changed:checked" and event[1] == "Пауза" and event[2] == 1,
+                      5, "the pause switch to turn on")
+    e2e.wait_for(lambda: not e2e.ball_shown(screen, game, 0, 0), 3, "the pause to hide the board")
+    check([child.name for child in children(window) if child.getRoleName() == "image"] == ["Игра на паузе"],
+          "the pause sign is not shown to the screen reader")
+    press(pause)
+    e2e.wait_for(lambda: "checked" not in states(pause) and e2e.ball_shown(screen, game, 0, 0), 3, "the resume")
+
+
 def scenario(screen, program, data, folder):
     listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
@@ -123,6 +167,7 @@ def scenario(screen, program, data, folder):
     # The scenario takes its time: a game of hours never races it.
     e2e.play_long_game(screen, game, folder)
     e2e.wait_for_board_to_settle(screen, game)
+    check_commands(window, listener, screen, game)
     check_board(window, listener, screen, game)
     e2e.exit_by_button(screen, game)
 

@@ -1,0 +1,117 @@
+#include "windows/AccessibleCommand.h"
+
+#include "platform/AccessibleMaker.h"
+#include "platform/ErrorBox.h"
+
+#include <QAccessibleObject>
+
+#include <algorithm>
+
+namespace zelvo::windows {
+namespace {
+
+class CommandAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit CommandAccessible(AccessibleCommand* command)
+        : QAccessibleObject(command)
+        , m_command(command)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_command->isSwitch() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? m_command->name() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_command->window()->isVisible();
+        state.focusable = true;
+        state.focused = m_command->hasFocus();
+        state.disabled = !m_command->isEnabled();
+        state.checkable = m_command->isSwitch();
+        state.checked = m_command->isOn();
+        return state;
+    }
+    QRect rect() const override
+    {
+        const QRect place = m_command->place();
+        return QRect(m_command->window()->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_command->window()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override
+    {
+        if (!m_command->isEnabled())
+            return {};
+        return m_command->isSwitch() ? QStringList{pressAction(), toggleAction()} : QStringList{pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        // After the screen reader's call has returned: a command may open a modal window,
+        // whose loop would keep the call waiting until the window closes.
+        if (name == pressAction() || name == toggleAction())
+            QMetaObject::invokeMethod(m_command, &AccessibleCommand::press, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    AccessibleCommand* m_command;
+};
+
+} // namespace
+
+AccessibleCommand::AccessibleCommand(Spec spec, QWidget* window)
+    : QObject(window)
+    , m_spec(std::move(spec))
+    , m_window(window)
+    , m_toldOn(isOn())
+{
+    platform::setAccessibleMaker(this, [this](QObject*) { return new CommandAccessible(this); });
+}
+
+QRect AccessibleCommand::place() const
+{
+    // The looks are stacked in the order they were made, the last on top.
+    std::vector<platform::PictureControl*> looks = m_spec.looks;
+    std::sort(looks.begin(), looks.end(), [this](const QWidget* a, const QWidget* b) {
+        return m_window->children().indexOf(a) > m_window->children().indexOf(b);
+    });
+    for (const platform::PictureControl* look : looks) {
+        if (!look->isHidden())
+            return look->geometry();
+    }
+    return m_spec.looks.front()->geometry();
+}
+
+void AccessibleCommand::press()
+{
+    if (isEnabled())
+        platform::guarded(m_spec.press);
+}
+
+void AccessibleCommand::tellState()
+{
+    const bool on = isOn();
+    if (on == m_toldOn)
+        return;
+    m_toldOn = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace zelvo::windows
