@@ -88,6 +88,7 @@ bool TfrmRecords::CheckNewRecord()
     fillRows();
     m_rankingHooks.showBestResult();
     m_rankingHooks.writeOptions();
+    m_rankingHooks.tellPlace(*row + 1);
     return true;
 }
 

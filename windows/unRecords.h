@@ -20,6 +20,8 @@ public:
         std::function<int()> score;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
+        // Tells the player the place, 1 to 9, that the result took.
+        std::function<void(int)> tellPlace;
     };
     TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking);
 

@@ -8,6 +8,8 @@
 #include "storage/SavedGame.h"
 #include "windows/AccessibleCommand.h"
 #include "windows/AccessibleWindow.h"
+#include "windows/Announcements.h"
+#include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 #include "windows/KeyTable.h"
@@ -173,6 +175,7 @@ void TfrmZelvo::buildFace()
     lblTime_M->setAccessiblePrefix(QStringLiteral("Минуты: "));
     lblTime_S->setAccessiblePrefix(QStringLiteral("Секунды: "));
     Label1->setAccessiblePrefix(QStringLiteral("Лучший результат: "));
+    m_announcer = new Announcer(this);
     imGameOver->setAccessibleName(QStringLiteral("Игра окончена"));
     imPause->setAccessibleName(QStringLiteral("Игра на паузе"));
 
@@ -393,6 +396,9 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::Sound:
         toggleSound();
         break;
+    case KeyCommand::ReadClock:
+        tellTimeLeft();
+        break;
     case KeyCommand::Load:
         pressButton(&TfrmZelvo::imMLoad1MouseUp);
         break;
@@ -507,6 +513,8 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
             parts.append(sign);
     }
     parts.append(QList<QObject*>(m_barCommands.begin(), m_barCommands.end()));
+    if (!m_announcer->isHidden())
+        parts.append(m_announcer);
     return parts;
 }
 
@@ -518,6 +526,31 @@ void TfrmZelvo::DelTimerTimer()
 void TfrmZelvo::TimerTimer()
 {
     m_game.tickClock();
+    // The end says itself; the last seconds before it are told at 10 and 5.
+    const engine::ClockValue left = shownClock();
+    if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
+        tellTimeLeft();
+}
+
+engine::ClockValue TfrmZelvo::shownClock() const
+{
+    // Read for the player only: text that is no number reads as 0 rather than failing here.
+    return {lblTime_H->text().toLongLong(), lblTime_M->text().toLongLong(), lblTime_S->text().toLongLong()};
+}
+
+void TfrmZelvo::tellTimeLeft()
+{
+    m_announcer->say(announcements::timeLeft(shownClock()));
+}
+
+void TfrmZelvo::tellPlace(int place)
+{
+    m_announcer->say(announcements::place(place));
+}
+
+void TfrmZelvo::tellPaid(int paid, bool inAChain)
+{
+    m_announcer->say(announcements::paid(paid, inAChain));
 }
 
 void TfrmZelvo::TimerMoveUPTimer()
@@ -556,6 +589,7 @@ void TfrmZelvo::imMPause1Click()
     // A press on the board that is now hidden clicks nothing when it is released.
     m_boardPress.reset();
     imPause->show();
+    m_announcer->say(announcements::paused(true));
     updateCursor();
     Timer.setEnabled(false);
     m_game.StopBounce();
@@ -569,6 +603,7 @@ void TfrmZelvo::imMPause3Click()
     m_sounds.play(Effect::Click);
     setCellsVisible(true);
     imPause->hide();
+    m_announcer->say(announcements::paused(false));
     updateCursor();
     // A game that ended while paused shows its board again, but its clock stays stopped.
     if (!isGameOver())
@@ -757,6 +792,9 @@ bool TfrmZelvo::isTimerEnabled(TimerName name) const
 void TfrmZelvo::showGameOver()
 {
     imGameOver->show();
+    m_announcer->say(announcements::gameOver(
+        engine::isZero(shownClock()) ? announcements::End::TimeRanOut : announcements::End::NoMoveLeft,
+        Label2->text()));
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();

@@ -20,6 +20,7 @@
 namespace zelvo::windows {
 
 class AccessibleCommand;
+class Announcer;
 class BoardAccessible;
 class CommandRing;
 class PictureButton;
@@ -48,6 +49,9 @@ public:
     void showBestResult();
 
     engine::Game& game() { return m_game; }
+
+    // Tells the player through a screen reader the place a result took in the records.
+    void tellPlace(int place);
 
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;
@@ -117,6 +121,9 @@ private:
     void toggleSound();
     // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
     void tellSwitches();
+    // Says the time left, as the key asks and as the clock nears its end.
+    void tellTimeLeft();
+    engine::ClockValue shownClock() const;
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
     void readOptions();
@@ -154,6 +161,7 @@ private:
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
+    void tellPaid(int paid, bool inAChain) override;
     engine::Ranking checkNewRecord() override;
 
     // In the order of engine::Caption and engine::TimerName.
@@ -171,6 +179,7 @@ private:
     AccessibleCommand* m_pauseSwitch = nullptr;
     AccessibleCommand* m_soundSwitch = nullptr;
     CommandRing* m_commandRing = nullptr;
+    Announcer* m_announcer = nullptr;
     // The cursor cell a screen reader was last told of.
     std::optional<engine::Cell> m_toldCursor;
     // The bounce swaps its two timers: the selection is told once they have settled.

@@ -6,6 +6,7 @@ Usage: dbus-run-session -- python3 screen_reader.py PROGRAM DATA_DIR FAILURE_DIR
 The display comes from ZELVO_E2E_DISPLAY; without it the test is skipped (exit 77).
 """
 import os
+import re
 import sys
 import time
 
@@ -22,14 +23,30 @@ class Listener:
 
     def __init__(self, *kinds):
         self.events = []
+        # What the program said through its notifications, in order.
+        self.said = []
         pyatspi.Registry.registerEventListener(self.heard, *kinds)
 
     def heard(self, event):
         try:
-            name = event.source.name
+            name, role = event.source.name, event.source.getRoleName()
         except Exception:  # the source may be gone already
-            name = None
+            name, role = None, None
         self.events.append((event.type, name, event.detail1))
+        if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == "notification":
+            self.said.append(name)
+
+    def wait_to_hear(self, predicate, timeout, what):
+        """Waits for a notification that `predicate` accepts; it and all said after it are dropped."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump()
+            for index, text in enumerate(self.said):
+                if predicate(text):
+                    del self.said[:index + 1]
+                    return text
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting to hear {what}; heard {self.said}")
 
     def pump(self, seconds=0.0):
         context = GLib.MainContext.default()
@@ -109,7 +126,10 @@ def check_board(window, listener, screen, game):
     x, y = game.cell(4, 4)
     frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
     check(len(frames) > 1, "the pressed ball does not bounce")
-    return board
+
+    # Its neighbour makes a run of three: the swap pays, and says what.
+    press(table.getAccessibleAt(4, 5))
+    listener.wait_to_hear(lambda text: text == "+3 очка, +3 секунды", 5, "what the swap paid")
 
 
 # What the main window shows a screen reader while a game runs, in reading order.
@@ -131,7 +151,8 @@ def part(window, name):
 
 def check_commands(window, listener, screen, game):
     """Each command once, as the picture that shows; the switches with their state."""
-    shown = [(child.getRoleName(), child.name) for child in children(window)]
+    # The last thing said stands at the end, as a notification.
+    shown = [(child.getRoleName(), child.name) for child in children(window) if child.getRoleName() != "notification"]
     check(len(shown) == len(MAIN_WINDOW) and all(
         role == expected_role and (expected_name is None or name == expected_name)
         for (role, name), (expected_role, expected_name) in zip(shown, MAIN_WINDOW)), f"the main window shows {shown}")
@@ -149,11 +170,31 @@ def check_commands(window, listener, screen, game):
     press(pause)
     listener.wait_for(lambda event: event[0] == "object:state-changed:checked" and event[1] == "Пауза" and event[2] == 1,
                       5, "the pause switch to turn on")
+    listener.wait_to_hear(lambda text: text == "Пауза.", 5, "the pause")
     e2e.wait_for(lambda: not e2e.ball_shown(screen, game, 0, 0), 3, "the pause to hide the board")
     check([child.name for child in children(window) if child.getRoleName() == "image"] == ["Игра на паузе"],
           "the pause sign is not shown to the screen reader")
     press(pause)
     e2e.wait_for(lambda: "checked" not in states(pause) and e2e.ball_shown(screen, game, 0, 0), 3, "the resume")
+    listener.wait_to_hear(lambda text: text == "Игра продолжается.", 5, "the end of the pause")
+
+
+def check_clock(listener, screen, game, folder):
+    """The clock is read on request and near its end, then the end says why; its unchanged
+    fields stay quiet."""
+    # The swap's seconds may have carried the hours over once; a clock that told every
+    # field every second would have told them once a second.
+    hours_told = len([event for event in listener.events
+                      if event[0] == "object:property-change:accessible-name" and (event[1] or "").startswith("Часы")])
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    screen.xdotool("key", "t")
+    listener.wait_to_hear(lambda text: re.fullmatch(r"Осталось (99|100) час\w* \d+ минут\w* \d+ секунд\w*\.", text), 5,
+                          "the time on request")
+    check(hours_told <= 2, f"the hours were told {hours_told} times")
+
+    e2e.load_game(screen, game, folder, ("00", "00", "06"))
+    listener.wait_to_hear(lambda text: text == "Осталось 5 секунд.", 10, "the last seconds")
+    listener.wait_to_hear(lambda text: text == "Игра окончена: время вышло. Очки: 0.", 10, "the end and why")
 
 
 def scenario(screen, program, data, folder):
@@ -169,6 +210,7 @@ def scenario(screen, program, data, folder):
     e2e.wait_for_board_to_settle(screen, game)
     check_commands(window, listener, screen, game)
     check_board(window, listener, screen, game)
+    check_clock(listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
 
 
