@@ -3,17 +3,17 @@
 #include "platform/AccessibleMaker.h"
 #include "platform/ErrorBox.h"
 
-#include <QAccessibleObject>
+#include "windows/AccessibleWindow.h"
 
 #include <algorithm>
 
 namespace zelvo::windows {
 namespace {
 
-class CommandAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+class CommandAccessible : public WindowPartAccessible, public QAccessibleActionInterface {
 public:
     explicit CommandAccessible(AccessibleCommand* command)
-        : QAccessibleObject(command)
+        : WindowPartAccessible(command, command->window())
         , m_command(command)
     {
     }
@@ -33,8 +33,7 @@ public:
     }
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.invisible = !m_command->window()->isVisible();
+        QAccessible::State state = WindowPartAccessible::state();
         state.focusable = true;
         state.focused = m_command->hasFocus();
         state.disabled = !m_command->isEnabled();
@@ -42,15 +41,7 @@ public:
         state.checked = m_command->isOn();
         return state;
     }
-    QRect rect() const override
-    {
-        const QRect place = m_command->place();
-        return QRect(m_command->window()->mapToGlobal(place.topLeft()), place.size());
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_command->window()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QRect place() const override { return m_command->place(); }
 
     QStringList actionNames() const override
     {

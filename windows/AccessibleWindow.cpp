@@ -48,6 +48,30 @@ QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const
     return nullptr;
 }
 
+WindowPartAccessible::WindowPartAccessible(QObject* part, QWidget* window)
+    : QAccessibleObject(part)
+    , m_window(window)
+{
+}
+
+QRect WindowPartAccessible::rect() const
+{
+    const QRect inWindow = place();
+    return QRect(m_window->mapToGlobal(inWindow.topLeft()), inWindow.size());
+}
+
+QAccessible::State WindowPartAccessible::state() const
+{
+    QAccessible::State state;
+    state.invisible = !m_window->isVisible();
+    return state;
+}
+
+QAccessibleInterface* WindowPartAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_window);
+}
+
 void exposeWindow(QWidget* window, QAccessible::Role role, const QString& name, AccessibleWindow::Parts parts)
 {
     platform::setAccessibleMaker(window,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QList>
 #include <QObject>
@@ -26,6 +27,27 @@ private:
     QList<QAccessibleInterface*> children() const;
 
     Parts m_parts;
+};
+
+// A part of a window that is no widget of its own: it lies in the window at the place it
+// tells, shows while the window does, and has no parts of its own.
+class WindowPartAccessible : public QAccessibleObject {
+public:
+    WindowPartAccessible(QObject* part, QWidget* window);
+
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    QAccessibleInterface* parent() const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+protected:
+    // In the window's pixels.
+    virtual QRect place() const = 0;
+
+private:
+    QWidget* m_window;
 };
 
 // The parts a picture window shows a screen reader, its role and its name; the window's

@@ -1,8 +1,12 @@
 #include "windows/unAbout.h"
 
+#include "windows/AccessibleText.h"
 #include "windows/LayoutControls.h"
+#include "windows/WindowTexts.h"
+
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
+#include <QStringList>
 
 namespace zelvo::windows {
 
@@ -27,6 +31,16 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     setBackground(Image1, 18, {Image3, Image8});
     addClosingButton(Image7, Image8, false, QStringLiteral("Вернуться в игру"));
     addClosingButton(Image2, Image3, false, QStringLiteral("Закрыть"));
+
+    QStringList lines;
+    for (const std::string_view line : texts::AboutCredits)
+        lines << layoutText(line);
+    m_credits = new AccessibleText(lines.join(u'\n'), QRect(10, 100, 255, 98), this);
+}
+
+QList<QObject*> TfrmAbout::accessibleContent() const
+{
+    return {m_credits};
 }
 
 } // namespace zelvo::windows

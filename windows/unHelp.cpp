@@ -1,16 +1,41 @@
 #include "windows/unHelp.h"
 
+#include "windows/AccessibleText.h"
+#include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
+#include "windows/WindowTexts.h"
+
+#include <QStringList>
+
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
+#include <algorithm>
+#include <vector>
 
 namespace zelvo::windows {
 
 TfrmHelp* frmHelp = nullptr;
 
 namespace {
+
 const QString Window = QStringLiteral("help");
+
+// The key rows as the help shows them, row by row and left to right, one key to a line.
+QString keyLines()
+{
+    std::vector<const KeyEntry*> entries;
+    for (const KeyEntry& entry : KeyTable)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
+        return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
+    });
+    QStringList lines;
+    for (const KeyEntry* entry : entries)
+        lines << layoutText(entry->russian.keys) + QStringLiteral(" — ") + layoutText(entry->russian.action);
+    return lines.join(u'\n');
 }
+
+} // namespace
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
@@ -37,6 +62,17 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
                                          }},
         this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
+
+    QStringList rules;
+    for (const std::string_view paragraph : texts::HelpRules)
+        rules << layoutText(paragraph);
+    m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
+    m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
+}
+
+QList<QObject*> TfrmHelp::accessibleContent() const
+{
+    return {m_rules, m_keys};
 }
 
 void TfrmHelp::Tartila01Click()

@@ -69,13 +69,14 @@ class Listener:
         raise Failure(f"timed out waiting for {what}; heard {self.events[-10:]}")
 
 
-def find_main_window():
+def find_window(name, role):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None:
             continue
         for window in app:
-            if window is not None and window.name == "Zelvo" and window.getRoleName() == "frame":
+            if window is not None and window.name == name and window.getRoleName() == role \
+                    and "showing" in states(window):
                 return window
     return None
 
@@ -179,6 +180,18 @@ def check_commands(window, listener, screen, game):
     listener.wait_to_hear(lambda text: text == "Игра продолжается.", 5, "the end of the pause")
 
 
+def check_help(window, screen):
+    """The help's rules and keys are text; its buttons close it as their clicks do."""
+    press(part(window, "Помощь"))
+    help_window = e2e.wait_for(lambda: find_window("Помощь", "dialog"), 5, "the help window in the AT-SPI tree")
+    texts = [child.queryText().getText(0, -1) for child in children(help_window) if child.getRoleName() == "label"]
+    check(len(texts) == 2 and texts[0].startswith("Цель — набрать как можно больше очков."), f"the help reads {texts}")
+    keys = texts[1].split("\n")
+    check("T — время" in keys and "Стрелки — курсор" in keys, f"the help's keys read {keys}")
+    press(part(help_window, "Закрыть"))
+    e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
+
+
 def check_clock(listener, screen, game, folder):
     """The clock is read on request and near its end, then the end says why; its unchanged
     fields stay quiet."""
@@ -204,11 +217,12 @@ def scenario(screen, program, data, folder):
     e2e.copy_sounds(data, folder)
     game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game.wait_for_window()
-    window = e2e.wait_for(find_main_window, 20, "the main window in the AT-SPI tree")
+    window = e2e.wait_for(lambda: find_window("Zelvo", "frame"), 20, "the main window in the AT-SPI tree")
     # The scenario takes its time: a game of hours never races it.
     e2e.play_long_game(screen, game, folder)
     e2e.wait_for_board_to_settle(screen, game)
     check_commands(window, listener, screen, game)
+    check_help(window, screen)
     check_board(window, listener, screen, game)
     check_clock(listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
