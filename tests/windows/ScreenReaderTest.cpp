@@ -36,6 +36,17 @@ protected:
         return {};
     }
 
+    // What the main window said last, through its notification.
+    QString lastSaid() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->role() == QAccessible::Notification)
+                return root->child(i)->text(QAccessible::Name);
+        }
+        return {};
+    }
+
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window, which, modifiers);
@@ -100,6 +111,30 @@ TEST_F(ScreenReader, SideWindowsGoByTheirTitlesAndTheirButtonsCloseThemWhenPress
             [&] { part(c.window, c.closing)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
         EXPECT_EQ(c.window->showModal(), 1);
     }
+}
+
+TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
+{
+    start();
+    window->Timer.setEnabled(false);
+    const struct {
+        const char* before;
+        QString said;
+    } ticks[] = {{"11", "Осталось 10 секунд."}, {"06", "Осталось 5 секунд."}};
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(tick.before);
+        window->lblTime_S->setText(tick.before);
+        window->TimerTimer();
+        EXPECT_EQ(lastSaid(), tick.said);
+    }
+    window->lblTime_M->setText("02");
+    key(Qt::Key_T);
+    EXPECT_EQ(lastSaid(), "Осталось 2 минуты 5 секунд.");
+
+    window->Label2->setText("405");
+    whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
+    ASSERT_TRUE(frmRecords->CheckNewRecord());
+    EXPECT_EQ(lastSaid(), "Новый рекорд: 2 место из 9.");
 }
 
 } // namespace
