@@ -192,18 +192,23 @@ def check_help(window, screen):
     e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
 
 
-def check_clock(listener, screen, game, folder):
+def check_clock(window, listener, screen, game, folder):
     """The clock is read on request and near its end, then the end says why; its unchanged
     fields stay quiet."""
-    # The swap's seconds may have carried the hours over once; a clock that told every
-    # field every second would have told them once a second.
-    hours_told = len([event for event in listener.events
-                      if event[0] == "object:property-change:accessible-name" and (event[1] or "").startswith("Часы")])
+    # While the seconds tick, the hours and minutes that stay as they are tell nothing.
+    hours = children(window)[1]
+    for _ in range(3):
+        before, heard = hours.name, len(listener.events)
+        listener.pump(2.5)
+        if hours.name == before:
+            break
+    told = [event for event in listener.events[heard:]
+            if event[0] == "object:property-change:accessible-name" and event[1] == before]
+    check(not told, f"the unchanged {before!r} was told {len(told)} times in 2.5 seconds")
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
     screen.xdotool("key", "t")
     listener.wait_to_hear(lambda text: re.fullmatch(r"Осталось (99|100) час\w* \d+ минут\w* \d+ секунд\w*\.", text), 5,
                           "the time on request")
-    check(hours_told <= 2, f"the hours were told {hours_told} times")
 
     e2e.load_game(screen, game, folder, ("00", "00", "06"))
     listener.wait_to_hear(lambda text: text == "Осталось 5 секунд.", 10, "the last seconds")
@@ -224,7 +229,7 @@ def scenario(screen, program, data, folder):
     check_commands(window, listener, screen, game)
     check_help(window, screen)
     check_board(window, listener, screen, game)
-    check_clock(listener, screen, game, folder)
+    check_clock(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
 
 
