@@ -33,8 +33,8 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     create(frmHelp, options, sounds);
     windows::TfrmZelvo* main = frmZelvo;
     create(frmRecords, options, sounds,
-        windows::TfrmRecords::Ranking{
-            [main] { return main->game().score(); }, [main] { main->showBestResult(); }, [this] { writeOptions(); }});
+        windows::TfrmRecords::Ranking{[main] { return main->game().score(); }, [main] { main->showBestResult(); },
+            [this] { writeOptions(); }, [main](int place) { main->tellPlace(place); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
 }

@@ -120,6 +120,7 @@ void Game::payForBalls(int balls, int pointsAndSecondsEach)
     const int paid = balls * pointsAndSecondsEach;
     AddBonusTime(paid);
     writeScore(std::min<long long>(static_cast<long long>(score()) + paid, LargestCount));
+    m_face.tellPaid(paid, pointsAndSecondsEach == PaidInAChain);
 }
 
 int Game::score() const

@@ -66,6 +66,13 @@ public:
 
     // Asks for a sound; whether it sounds with the switch off is the window's to know.
     virtual void playSound(Sound sound) = 0;
+    // A find has paid `paid` points and as many seconds; one in a chain pays double.
+    // For the window to tell the player who cannot see the captions change.
+    virtual void tellPaid(int paid, bool inAChain)
+    {
+        static_cast<void>(paid);
+        static_cast<void>(inAChain);
+    }
 
     // Ranks the score into the nine best results, asking for the player's name when it
     // enters. May open modal windows, inside which timers tick on.

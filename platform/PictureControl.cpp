@@ -1,5 +1,6 @@
 #include "platform/PictureControl.h"
 
+#include "platform/AccessibleMaker.h"
 #include "platform/ErrorBox.h"
 #include "platform/PictureWindow.h"
 
@@ -13,27 +14,13 @@
 #include <utility>
 
 namespace zelvo::platform {
-namespace {
-
-// Qt's own interface for a plain widget, with the role the control was given.
-QAccessibleInterface* accessibleControl(const QString&, QObject* object)
-{
-    if (auto* control = qobject_cast<PictureControl*>(object))
-        return new QAccessibleWidget(control, control->accessibleRole());
-    return nullptr;
-}
-
-} // namespace
 
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // To a screen reader a picture is a graphic; the windows show it their commands instead.
+    setAccessibleMaker(this, [this](QObject*) { return new QAccessibleWidget(this, QAccessible::Graphic); });
 }
 
 bool PictureControl::setPicture(const QPixmap& picture)

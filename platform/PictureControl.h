@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessible>
 #include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
@@ -27,10 +26,6 @@ public:
     // At natural size the control takes the picture's size.
     // True when the picture is a new one; giving the same one again changes nothing.
     bool setPicture(const QPixmap& picture);
-
-    // What a screen reader calls the picture: a graphic unless it is made a button.
-    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
-    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
 
     bool isStretched() const { return m_stretch; }
     // Stretched, the picture fills whatever geometry the control is given.
@@ -61,7 +56,6 @@ private:
     void showRestingToolTip();
 
     QPixmap m_picture;
-    QAccessible::Role m_accessibleRole = QAccessible::Graphic;
     bool m_stretch = false;
     bool m_clickPending = false;
     QBasicTimer m_toolTipWakeUp;

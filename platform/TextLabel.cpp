@@ -20,7 +20,8 @@ TextLabel::TextLabel(int pixelHeight, const QColor& colour, QWidget* parent)
 
 void TextLabel::setText(const QString& text)
 {
-    if (!m_accessiblePrefix.isEmpty())
+    // A screen reader hears of a name that changed, not of every writing of the same text.
+    if (!m_accessiblePrefix.isEmpty() && accessibleName() != m_accessiblePrefix + text)
         setAccessibleName(m_accessiblePrefix + text);
     const int right = geometry().right();
     QLabel::setText(text);

@@ -31,6 +31,8 @@ if [ "${1:-}" = test ]; then
     x11-xkb-utils
     # The start-up benchmark's map watcher and bare window, and its session bus.
     libx11-dev dbus-daemon
+    # The screen reader's view: the accessibility bus and its registry, read from Python.
+    at-spi2-core python3-pyatspi
     # The install and the Debian package: their validators, the package build and its
     # checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
     desktop-file-utils appstream man-db groff-base file

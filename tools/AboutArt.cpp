@@ -5,6 +5,7 @@
 #include "PictureSet.h"
 #include "SideWindowArt.h"
 #include "WindowArt.h"
+#include "windows/WindowTexts.h"
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <array>
@@ -17,13 +18,6 @@ namespace {
 constexpr QSize WindowSize(275, 296);
 constexpr int BandBottom = 18;
 
-const std::array<QString, 4> Credits{
-    QStringLiteral("Весёлая игра с шариками"),
-    QStringLiteral("Игра и код: команда Zelvo"),
-    QStringLiteral("Рисунки и звуки: сделаны программой"),
-    QStringLiteral("2026"),
-};
-
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
@@ -34,9 +28,12 @@ QImage drawBare(int scale)
             critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
 
             const QFont credits = kit::font(12, false, true, true);
-            for (int i = 0; i < int(Credits.size()); ++i)
+            const auto& lines = windows::texts::AboutCredits;
+            for (int i = 0; i < int(lines.size()); ++i) {
+                const QString line = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
                 kit::drawText(
-                    painter, QRectF(10, 100 + 26 * i, WindowSize.width() - 20, 20), Credits[i], credits, {kit::Ink});
+                    painter, QRectF(10, 100 + 26 * i, WindowSize.width() - 20, 20), line, credits, {kit::Ink});
+            }
             kit::drawBallRow(painter, QPointF(33, 218), 14, 16, 5.5, balls::colour(3), balls::colour(2));
         });
 }

@@ -6,6 +6,7 @@
 #include "SideWindowArt.h"
 #include "WindowArt.h"
 #include "windows/KeyTable.h"
+#include "windows/WindowTexts.h"
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,13 +27,10 @@ constexpr int BandBottom = 18;
 const QString Dir = QStringLiteral("pictures/help/");
 const QRect Turtle(placeOf(windows::layout::HelpWindow, "Tartila01"), QSize(90, 45));
 
-// Kept short: the keys need the room below.
-const QString Rules[] = {
-    QStringLiteral("Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: "
-                   "они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного "
-                   "цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете "
-                   "очки и секунды. Игра идёт, пока есть ход и время."),
-};
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 struct Key {
     QString keys;
@@ -50,8 +48,7 @@ std::vector<std::vector<Key>> keyRows()
             rows.resize(row + 1);
         if (int(rows[row].size()) <= column)
             rows[row].resize(column + 1);
-        const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-        rows[row][column] = {text(entry.russian.keys), text(entry.russian.action)};
+        rows[row][column] = {utf8(entry.russian.keys), utf8(entry.russian.action)};
     }
     return rows;
 }
@@ -71,8 +68,8 @@ qreal drawRules(QPainter& painter, const QRectF& box)
     document.setTextWidth(box.width());
 
     QString html;
-    for (const QString& paragraph : Rules)
-        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(paragraph.toHtmlEscaped());
+    for (const std::string_view paragraph : windows::texts::HelpRules)
+        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(utf8(paragraph).toHtmlEscaped());
     document.setHtml(html);
 
     QAbstractTextDocumentLayout::PaintContext context;

@@ -24,6 +24,7 @@ enum class KeyCommand {
     About,
     Pause,
     Sound,
+    ReadClock,
     Load,
     Save,
     Minimise,
@@ -83,7 +84,7 @@ struct KeyEntry {
 
 inline constexpr std::array KeyTable{
     KeyEntry{KeyCommand::MoveCursor, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, {0, 0},
-        {"Стрелки", "курсор по полю"}, {"arrows", "show the cursor and move it over the board"}},
+        {"Стрелки", "курсор"}, {"arrows", "show the cursor and move it over the board"}},
     KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {1, 0},
         {"Пробел, Enter", "как щелчок по шарику"},
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
@@ -96,6 +97,7 @@ inline constexpr std::array KeyTable{
     KeyEntry{
         KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {6, 0}, {"P, Pause", "пауза"}, {"P, Pause", "pause and resume"}},
     KeyEntry{KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", "звук"}, {"S", "sound on and off"}},
+    KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {0, 1}, {"T", "время"}, {"T", "say the time left (screen reader)"}},
     KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1}, {"Ctrl+O", "открыть"}, {"Ctrl+O", "load"}},
     KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1}, {"Ctrl+S", "записать"}, {"Ctrl+S", "save"}},
     KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1}, {"Ctrl+M", "свернуть"},

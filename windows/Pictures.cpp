@@ -70,12 +70,4 @@ platform::PictureControl* addPicture(
     return control;
 }
 
-void nameButton(std::initializer_list<platform::PictureControl*> looks, const QString& name)
-{
-    for (platform::PictureControl* look : looks) {
-        look->setAccessibleRole(QAccessible::Button);
-        look->setAccessibleName(name);
-    }
-}
-
 } // namespace zelvo::windows

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <initializer_list>
-
 namespace zelvo::windows {
 
 // The pictures are compiled into the program as the pixels a pixmap holds (the build
@@ -29,8 +27,5 @@ QPixmap windowPicture(const QString& window, const QString& name);
 // in the order they are made, so each window makes them bottom first.
 platform::PictureControl* addPicture(
     QWidget* parent, const QString& window, const QString& name, int left, int top, bool visible = true);
-
-// Gives the looks of one button the name a screen reader reads for it.
-void nameButton(std::initializer_list<platform::PictureControl*> looks, const QString& name);
 
 } // namespace zelvo::windows

@@ -1,5 +1,6 @@
 #include "windows/SideWindow.h"
 
+#include "windows/AccessibleWindow.h"
 #include "windows/HeldKeyGuard.h"
 #include "windows/KeyTable.h"
 #include "windows/PictureButton.h"
@@ -13,13 +14,19 @@ namespace zelvo::windows {
 
 using platform::PictureControl;
 
-SideWindow::SideWindow(
-    QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options, GameSounds& sounds)
+SideWindow::SideWindow(QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options,
+    GameSounds& sounds, const QString& title)
     : FormWindow(size)
     , m_options(options)
     , m_sounds(sounds)
     , m_lines(lines)
+    , m_commandRing(new CommandRing(this))
 {
+    exposeWindow(this, QAccessible::Dialog, title, [this] {
+        QList<QObject*> parts = accessibleContent();
+        parts.append(QList<QObject*>(m_commands.begin(), m_commands.end()));
+        return parts;
+    });
     // Only the main window stands in the task bar.
     setWindowFlag(Qt::Tool);
     move(designPosition);
@@ -39,6 +46,13 @@ void SideWindow::FormCreate()
 void SideWindow::FormDestroy()
 {
     storePosition(m_shownPlace->place(), m_options, m_lines);
+}
+
+void SideWindow::hideEvent(QHideEvent* event)
+{
+    // The next showing starts with no frame.
+    m_commandRing->clear();
+    FormWindow::hideEvent(event);
 }
 
 void SideWindow::keyPressEvent(QKeyEvent* event)
@@ -67,11 +81,29 @@ void SideWindow::setBackground(PictureControl* background, int dragLimit, std::v
     });
 }
 
-void SideWindow::addClosingButton(PictureControl* normal, PictureControl* hover, bool hoverAfterRelease)
+void SideWindow::addClosingButton(
+    PictureControl* normal, PictureControl* hover, bool hoverAfterRelease, const QString& name)
 {
     new PictureButton(
         {normal, hover, hoverAfterRelease}, [this] { m_sounds.play(Effect::Click); }, [this] { setModalResult(1); },
         this);
+    // Its release clicks and closes, as the keys do.
+    addCommand(new AccessibleCommand({name, {normal, hover}, [this] { SideWindow::closeByKey(); }}, this));
+}
+
+void SideWindow::addCommand(AccessibleCommand* command, bool inTabOrder)
+{
+    m_commands.push_back(command);
+    if (inTabOrder)
+        m_commandRing->add(command);
+}
+
+bool SideWindow::focusNextPrevChild(bool next)
+{
+    if (m_commandRing->isEmpty())
+        return FormWindow::focusNextPrevChild(next);
+    m_commandRing->step(next);
+    return true;
 }
 
 } // namespace zelvo::windows

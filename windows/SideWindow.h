@@ -2,6 +2,8 @@
 
 #include "platform/PictureControl.h"
 #include "storage/Options.h"
+#include "windows/AccessibleCommand.h"
+#include "windows/CommandRing.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
 #include "windows/WindowPosition.h"
@@ -18,8 +20,9 @@ class SideWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    SideWindow(
-        QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options, GameSounds& sounds);
+    // A screen reader calls the window by `title`, whatever its caption.
+    SideWindow(QSize size, QPoint designPosition, storage::PositionLines lines, storage::Options& options,
+        GameSounds& sounds, const QString& title);
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
@@ -28,12 +31,21 @@ public:
 protected:
     // The keys of KeyCommand::CloseWindow close the window as its buttons do.
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     virtual void closeByKey();
+    // Tab and Shift+Tab go through the window's picture buttons, when it has no other controls.
+    bool focusNextPrevChild(bool next) override;
+    // What a screen reader reads of the window, before its buttons.
+    virtual QList<QObject*> accessibleContent() const { return {}; }
 
     void setBackground(
         platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);
-    // A two-picture button whose release clicks and closes the window.
-    void addClosingButton(platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease);
+    // A two-picture button whose release clicks and closes the window; a screen reader
+    // and the Tab key know it by `name`.
+    void addClosingButton(
+        platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease, const QString& name);
+    // A command a screen reader can press; `inTabOrder` puts it in the Tab order.
+    void addCommand(AccessibleCommand* command, bool inTabOrder = true);
 
     storage::Options& m_options;
     GameSounds& m_sounds;
@@ -41,6 +53,8 @@ protected:
 private:
     storage::PositionLines m_lines;
     ShownPlace* m_shownPlace;
+    std::vector<AccessibleCommand*> m_commands;
+    CommandRing* m_commandRing;
 };
 
 } // namespace zelvo::windows

@@ -1,8 +1,12 @@
 #include "windows/unAbout.h"
 
+#include "windows/AccessibleText.h"
 #include "windows/LayoutControls.h"
+#include "windows/WindowTexts.h"
+
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
+#include <QStringList>
 
 namespace zelvo::windows {
 
@@ -14,7 +18,7 @@ const QString Window = QStringLiteral("about");
 
 TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), DesignPosition,
-        storage::Options::AboutLines, options, sounds)
+        storage::Options::AboutLines, options, sounds, QStringLiteral("Об игре"))
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -24,11 +28,19 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     Image2 = controls.picture("Image2");
     Image3 = controls.picture("Image3");
 
-    nameButton({Image7, Image8}, QStringLiteral("Вернуться в игру"));
-    nameButton({Image2, Image3}, QStringLiteral("Закрыть"));
     setBackground(Image1, 18, {Image3, Image8});
-    addClosingButton(Image7, Image8, false);
-    addClosingButton(Image2, Image3, false);
+    addClosingButton(Image7, Image8, false, QStringLiteral("Вернуться в игру"));
+    addClosingButton(Image2, Image3, false, QStringLiteral("Закрыть"));
+
+    QStringList lines;
+    for (const std::string_view line : texts::AboutCredits)
+        lines << layoutText(line);
+    m_credits = new AccessibleText(lines.join(u'\n'), QRect(10, 100, 255, 98), this);
+}
+
+QList<QObject*> TfrmAbout::accessibleContent() const
+{
+    return {m_credits};
 }
 
 } // namespace zelvo::windows

@@ -15,6 +15,13 @@ public:
     static constexpr QPoint DesignPosition{361, 242};
 
     platform::PictureControl *Image1, *Image7, *Image8, *Image2, *Image3;
+
+protected:
+    QList<QObject*> accessibleContent() const override;
+
+private:
+    // The credits, which the background draws.
+    QObject* m_credits;
 };
 
 extern TfrmAbout* frmAbout;

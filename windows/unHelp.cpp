@@ -1,20 +1,45 @@
 #include "windows/unHelp.h"
 
+#include "windows/AccessibleText.h"
+#include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
+#include "windows/WindowTexts.h"
+
+#include <QStringList>
+
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
+#include <algorithm>
+#include <vector>
 
 namespace zelvo::windows {
 
 TfrmHelp* frmHelp = nullptr;
 
 namespace {
+
 const QString Window = QStringLiteral("help");
+
+// The key rows as the help shows them, row by row and left to right, one key to a line.
+QString keyLines()
+{
+    std::vector<const KeyEntry*> entries;
+    for (const KeyEntry& entry : KeyTable)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
+        return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
+    });
+    QStringList lines;
+    for (const KeyEntry* entry : entries)
+        lines << layoutText(entry->russian.keys) + QStringLiteral(" — ") + layoutText(entry->russian.action);
+    return lines.join(u'\n');
 }
+
+} // namespace
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
-        options, sounds)
+        options, sounds, QStringLiteral("Помощь"))
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -25,14 +50,29 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     Image7 = controls.picture("Image7");
     Image8 = controls.picture("Image8");
 
-    nameButton({Image3, Image4}, QStringLiteral("Вернуться в игру"));
-    nameButton({Image7, Image8}, QStringLiteral("Закрыть"));
-    nameButton({Tartila01}, QStringLiteral("Черепаха"));
     setBackground(FON, 18, {Image4, Image8});
-    addClosingButton(Image3, Image4, false);
-    addClosingButton(Image7, Image8, false);
+    addClosingButton(Image3, Image4, false, QStringLiteral("Вернуться в игру"));
+    addClosingButton(Image7, Image8, false, QStringLiteral("Закрыть"));
     connect(Tartila01, &platform::PictureControl::clicked, this, &TfrmHelp::Tartila01Click);
+    // While its head is down the turtle takes no click, and no press.
+    addCommand(new AccessibleCommand({QStringLiteral("Черепаха"), {Tartila01},
+                                         [this] {
+                                             if (!Tartila01->isHidden())
+                                                 Tartila01Click();
+                                         }},
+        this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
+
+    QStringList rules;
+    for (const std::string_view paragraph : texts::HelpRules)
+        rules << layoutText(paragraph);
+    m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
+    m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
+}
+
+QList<QObject*> TfrmHelp::accessibleContent() const
+{
+    return {m_rules, m_keys};
 }
 
 void TfrmHelp::Tartila01Click()

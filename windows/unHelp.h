@@ -21,6 +21,14 @@ public:
 
     void Tartila01Click();
     void Timer1Timer();
+
+protected:
+    QList<QObject*> accessibleContent() const override;
+
+private:
+    // The rules and the keys, which the background draws.
+    QObject* m_rules;
+    QObject* m_keys;
 };
 
 extern TfrmHelp* frmHelp;

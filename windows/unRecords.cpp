@@ -22,7 +22,7 @@ const QColor RowRed(255, 0, 0);
 
 TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking)
     : SideWindow(QSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight), DesignPosition,
-        storage::Options::RecordsLines, options, sounds)
+        storage::Options::RecordsLines, options, sounds, QStringLiteral("Рекорды"))
     , m_rankingHooks(std::move(ranking))
 {
     setWindowTitle(QStringLiteral("frmRecords"));
@@ -51,11 +51,18 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imExit01 = controls.picture("imExit01");
     imExit02 = controls.picture("imExit02");
 
-    nameButton({imGoHome01, imGoHome03}, QStringLiteral("Вернуться в игру"));
-    nameButton({imExit01, imExit02}, QStringLiteral("Закрыть"));
     setBackground(FON, 27, {imExit02, imGoHome03});
-    addClosingButton(imGoHome01, imGoHome03, true);
-    addClosingButton(imExit01, imExit02, true);
+    addClosingButton(imGoHome01, imGoHome03, true, QStringLiteral("Вернуться в игру"));
+    addClosingButton(imExit01, imExit02, true, QStringLiteral("Закрыть"));
+}
+
+QList<QObject*> TfrmRecords::accessibleContent() const
+{
+    // Row by row: a place's name, then its score.
+    QList<QObject*> rows;
+    for (int row = 0; row < storage::Options::Places; ++row)
+        rows << RecordLabels[row] << RecordLabels[storage::Options::Places + row];
+    return rows;
 }
 
 void TfrmRecords::FormCreate()
@@ -90,6 +97,7 @@ bool TfrmRecords::CheckNewRecord()
     fillRows();
     m_rankingHooks.showBestResult();
     m_rankingHooks.writeOptions();
+    m_rankingHooks.tellPlace(*row + 1);
     return true;
 }
 

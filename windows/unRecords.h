@@ -21,6 +21,8 @@ public:
         std::function<int()> score;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
+        // Tells the player the place, 1 to 9, that the result took.
+        std::function<void(int)> tellPlace;
     };
     TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking);
 
@@ -49,6 +51,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    QList<QObject*> accessibleContent() const override;
 
 private:
     void fillRows();

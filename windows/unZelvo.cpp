@@ -6,6 +6,12 @@
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
 #include "storage/SavedGame.h"
+#include "windows/AccessibleCommand.h"
+#include "windows/AccessibleWindow.h"
+#include "windows/Announcements.h"
+#include "windows/Announcer.h"
+#include "windows/BoardAccessible.h"
+#include "windows/CommandRing.h"
 #include "windows/KeyTable.h"
 #include "windows/LatinKeys.h"
 #include "windows/LayoutControls.h"
@@ -22,6 +28,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,6 +84,7 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
     , m_sounds([this](const QString& why) { tellSoundLost(why); })
     , m_preferences(preferences)
 {
+    exposeWindow(this, QAccessible::Window, QStringLiteral("Zelvo"), [this] { return accessibleParts(); });
     setWindowTitle(QStringLiteral("Zelvo"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -117,9 +126,14 @@ void TfrmZelvo::buildFace()
             if (button == Qt::LeftButton)
                 dropOnBoard(cell->mapTo(this, position));
         });
-        cell->setAccessibleRole(QAccessible::Button);
         CellImages[index] = cell;
     }
+    m_boardAccessible = new BoardAccessible(CellImages,
+        {[this] { return imCursor->isVisibleTo(this) && !m_commandRing->focused() ? m_cursor : std::nullopt; },
+            [this] { return m_game.isBallSelected() ? std::optional(m_game.selectedCell()) : std::nullopt; },
+            [this](engine::Cell cell) { playCellByAccess(cell, true); },
+            [this](engine::Cell cell) { playCellByAccess(cell, false); }},
+        this);
     motionLayer = new MotionLayer(this, FON->picture());
     imCursor = addPicture(this, Window, QStringLiteral("imCursor"), 0, 0, false);
     // The pointer goes through it to the cell below.
@@ -174,23 +188,42 @@ void TfrmZelvo::buildFace()
     lblTime_M->setAccessiblePrefix(QStringLiteral("Минуты: "));
     lblTime_S->setAccessiblePrefix(QStringLiteral("Секунды: "));
     Label1->setAccessiblePrefix(QStringLiteral("Лучший результат: "));
-    nameButton({imNewGame01, imNewGame03}, QStringLiteral("Новая игра"));
-    nameButton({imRecords01, imRecords03}, QStringLiteral("Рекорды"));
-    nameButton({imHelpMe01, imHelpMe03}, QStringLiteral("Помощь"));
-    nameButton({imRules01, imRules03}, QStringLiteral("Об игре"));
-    nameButton({imMinimize01, imMinimize03}, QStringLiteral("Свернуть"));
-    nameButton({imExit01, imExit03}, QStringLiteral("Выход"));
-    nameButton({imMPause1, imMPause2}, QStringLiteral("Пауза"));
-    nameButton({imMPause3}, QStringLiteral("Продолжить игру"));
-    nameButton({imMSound1, imMSound2}, QStringLiteral("Включить звук"));
-    nameButton({imMSound3}, QStringLiteral("Выключить звук"));
-    nameButton({imMLoad1, imMLoad2}, QStringLiteral("Загрузить игру"));
-    nameButton({imMSave1, imMSave2}, QStringLiteral("Сохранить игру"));
+    m_announcer = new Announcer(this);
+    imGameOver->setAccessibleName(QStringLiteral("Игра окончена"));
+    imPause->setAccessibleName(QStringLiteral("Игра на паузе"));
 
     for (PictureControl* on : {imMPause3, imMSound3})
         on->setToolTip(QStringLiteral("ON"));
     for (PictureControl* off : {imMPause2, imMPause1, imMSound2, imMSound1})
         off->setToolTip(QStringLiteral("OFF"));
+}
+
+void TfrmZelvo::buildCommands()
+{
+    const auto command = [this](const char* name, std::vector<PictureControl*> looks, void (TfrmZelvo::*handler)()) {
+        return new AccessibleCommand(
+            {QString::fromUtf8(name), std::move(looks), [this, handler] { pressButton(handler); }}, this);
+    };
+    m_menuCommands = {command("Новая игра", {imNewGame01, imNewGame03}, &TfrmZelvo::imNewGame03MouseUp),
+        command("Рекорды", {imRecords01, imRecords03}, &TfrmZelvo::imRecords03MouseUp),
+        command("Помощь", {imHelpMe01, imHelpMe03}, &TfrmZelvo::imHelpMe03MouseUp),
+        command("Об игре", {imRules01, imRules03}, &TfrmZelvo::imRules03MouseUp)};
+    m_pauseSwitch = new AccessibleCommand({QStringLiteral("Пауза"), {imMPause2, imMPause3, imMPause1},
+                                              [this] { togglePause(); }, [this] { return isPaused(); }},
+        this);
+    m_soundSwitch = new AccessibleCommand({QStringLiteral("Звук"), {imMSound2, imMSound3, imMSound1},
+                                              [this] { toggleSound(); }, [this] { return isSoundOn(); }},
+        this);
+    m_barCommands = {m_pauseSwitch, m_soundSwitch,
+        command("Загрузить игру", {imMLoad2, imMLoad3, imMLoad1}, &TfrmZelvo::imMLoad1MouseUp),
+        command("Сохранить игру", {imMSave2, imMSave3, imMSave1}, &TfrmZelvo::imMSave1MouseUp),
+        command("Свернуть", {imMinimize01, imMinimize03}, &TfrmZelvo::imMinimize03MouseUp),
+        command("Выход", {imExit01, imExit03}, &TfrmZelvo::imExit03MouseUp)};
+    m_commandRing = new CommandRing(this);
+    for (const auto* commands : {&m_menuCommands, &m_barCommands}) {
+        for (AccessibleCommand* command : *commands)
+            m_commandRing->add(command);
+    }
 }
 
 platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, const QString& text)
@@ -227,6 +260,7 @@ void TfrmZelvo::buildButtons()
     connect(imMSound2, &PictureControl::mouseMoved, this, &TfrmZelvo::imMSound2MouseMove);
     connect(imMSound1, &PictureControl::clicked, this, &TfrmZelvo::imMSound1Click);
     connect(imMSound3, &PictureControl::clicked, this, &TfrmZelvo::imMSound3Click);
+    buildCommands();
 }
 
 void TfrmZelvo::connectTimers()
@@ -309,6 +343,7 @@ void TfrmZelvo::tellSoundLost(const QString& why)
 
 void TfrmZelvo::setSoundOn(bool on)
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     m_sounds.setOn(on);
     imMSound2->setVisible(!on);
 }
@@ -316,6 +351,7 @@ void TfrmZelvo::setSoundOn(bool on)
 void TfrmZelvo::Image2Click(int x, int y)
 {
     // The mouse takes over from the keyboard.
+    m_commandRing->clear();
     m_cursor.reset();
     updateCursor();
     if (const std::optional<engine::Cell> cell = geometry::cellAt(x, y))
@@ -361,13 +397,17 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         return false;
     switch (*command) {
     case KeyCommand::MoveCursor: {
+        m_commandRing->clear();
         const auto step = [pressed](Qt::Key back, Qt::Key on) { return pressed == back ? -1 : pressed == on ? 1 : 0; };
         moveCursor(step(Qt::Key_Left, Qt::Key_Right), step(Qt::Key_Up, Qt::Key_Down));
         break;
     }
     case KeyCommand::PlayCell:
+        // On a command Tab went to, the keys press it.
+        if (AccessibleCommand* command = m_commandRing->focused())
+            command->press();
         // A hidden board takes no clicks.
-        if (m_cursor && !isPaused())
+        else if (m_cursor && !isPaused())
             m_game.clickCell(*m_cursor);
         break;
     case KeyCommand::NewGame:
@@ -383,17 +423,13 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         pressButton(&TfrmZelvo::imRules03MouseUp);
         break;
     case KeyCommand::Pause:
-        // Pausing refuses a finished game by itself.
-        if (isPaused())
-            switchByKey(&TfrmZelvo::imMPause3Click, imMPause3, imMPause1);
-        else
-            imMPause1Click();
+        togglePause();
         break;
     case KeyCommand::Sound:
-        if (isSoundOn())
-            switchByKey(&TfrmZelvo::imMSound3Click, imMSound3, imMSound1);
-        else if (m_sounds.canBeSwitchedOn())
-            imMSound1Click();
+        toggleSound();
+        break;
+    case KeyCommand::ReadClock:
+        tellTimeLeft();
         break;
     case KeyCommand::Load:
         pressButton(&TfrmZelvo::imMLoad1MouseUp);
@@ -419,6 +455,39 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         return false;
     }
     return true;
+}
+
+void TfrmZelvo::togglePause()
+{
+    // Pausing refuses a finished game by itself.
+    if (isPaused())
+        switchByKey(&TfrmZelvo::imMPause3Click, imMPause3, imMPause1);
+    else
+        imMPause1Click();
+}
+
+void TfrmZelvo::toggleSound()
+{
+    if (isSoundOn())
+        switchByKey(&TfrmZelvo::imMSound3Click, imMSound3, imMSound1);
+    else if (m_sounds.canBeSwitchedOn())
+        imMSound1Click();
+}
+
+bool TfrmZelvo::focusNextPrevChild(bool next)
+{
+    m_commandRing->step(next);
+    // Back on the board, the cursor is the focus again.
+    if (!m_commandRing->focused())
+        m_boardAccessible->announceFocus();
+    return true;
+}
+
+void TfrmZelvo::tellSwitches()
+{
+    m_pauseSwitch->tellState();
+    m_soundSwitch->tellState();
+    m_commandRing->follow();
 }
 
 void TfrmZelvo::pressButton(void (TfrmZelvo::*command)())
@@ -480,12 +549,40 @@ void TfrmZelvo::moveCursor(int columns, int rows)
     updateCursor();
 }
 
+void TfrmZelvo::playCellByAccess(engine::Cell cell, bool play)
+{
+    if (isPaused() || isGameOver())
+        return;
+    m_cursor = cell;
+    updateCursor();
+    if (play)
+        m_game.clickCell(cell);
+}
+
 void TfrmZelvo::updateCursor()
 {
     if (m_cursor)
         imCursor->move(geometry::BoardLeft + geometry::Pitch * m_cursor->column,
             geometry::BoardTop + geometry::Pitch * m_cursor->row);
     imCursor->setVisible(m_cursor && !isPaused());
+    const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
+    if (shown != std::exchange(m_toldCursor, shown) && shown)
+        m_boardAccessible->announceFocus();
+}
+
+QList<QObject*> TfrmZelvo::accessibleParts() const
+{
+    QList<QObject*> parts{Label2, lblTime_H, lblTime_M, lblTime_S, Label1};
+    parts.append(QList<QObject*>(m_menuCommands.begin(), m_menuCommands.end()));
+    parts.append(m_boardAccessible);
+    for (PictureControl* sign : {imGameOver, imPause}) {
+        if (!sign->isHidden())
+            parts.append(sign);
+    }
+    parts.append(QList<QObject*>(m_barCommands.begin(), m_barCommands.end()));
+    if (!m_announcer->isHidden())
+        parts.append(m_announcer);
+    return parts;
 }
 
 void TfrmZelvo::DelTimerTimer()
@@ -497,6 +594,31 @@ void TfrmZelvo::DelTimerTimer()
 void TfrmZelvo::TimerTimer()
 {
     m_game.tickClock();
+    // The end says itself; the last seconds before it are told at 10 and 5.
+    const engine::ClockValue left = shownClock();
+    if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
+        tellTimeLeft();
+}
+
+engine::ClockValue TfrmZelvo::shownClock() const
+{
+    // Read for the player only: text that is no number reads as 0 rather than failing here.
+    return {lblTime_H->text().toLongLong(), lblTime_M->text().toLongLong(), lblTime_S->text().toLongLong()};
+}
+
+void TfrmZelvo::tellTimeLeft()
+{
+    m_announcer->say(announcements::timeLeft(shownClock()));
+}
+
+void TfrmZelvo::tellPlace(int place)
+{
+    m_announcer->say(announcements::place(place));
+}
+
+void TfrmZelvo::tellPaid(int paid, bool inAChain)
+{
+    m_announcer->say(announcements::paid(paid, inAChain));
 }
 
 void TfrmZelvo::TimerMoveUPTimer()
@@ -524,6 +646,7 @@ void TfrmZelvo::imMPause2MouseMove()
 
 void TfrmZelvo::imMPause1Click()
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     // A finished game is not paused: its clock must never run again.
     if (isGameOver())
         return;
@@ -535,6 +658,7 @@ void TfrmZelvo::imMPause1Click()
     // A press on the board that is now hidden clicks nothing when it is released.
     m_boardPress.reset();
     imPause->show();
+    m_announcer->say(announcements::paused(true));
     updateCursor();
     Timer.setEnabled(false);
     m_game.StopBounce();
@@ -542,11 +666,13 @@ void TfrmZelvo::imMPause1Click()
 
 void TfrmZelvo::imMPause3Click()
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     imMPause1->show();
     imMPause2->show();
     m_sounds.play(Effect::Click);
     setCellsVisible(true);
     imPause->hide();
+    m_announcer->say(announcements::paused(false));
     updateCursor();
     // A game that ended while paused shows its board again, but its clock stays stopped.
     if (!isGameOver())
@@ -567,6 +693,7 @@ void TfrmZelvo::imMSound2MouseMove()
 
 void TfrmZelvo::imMSound1Click()
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     imMSound1->hide();
     if (!m_sounds.switchOn())
         return;
@@ -576,6 +703,7 @@ void TfrmZelvo::imMSound1Click()
 
 void TfrmZelvo::imMSound3Click()
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     imMSound1->show();
     setSoundOn(false);
     m_sounds.play(Effect::SwitchClick);
@@ -718,6 +846,13 @@ void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
     if (name == TimerName::DelTimer && !enabled)
         motionLayer->endMoves();
     m_timers[static_cast<int>(name)]->setEnabled(enabled);
+    if ((name == TimerName::TimerMoveUP || name == TimerName::TimerMoveDown)
+        && !std::exchange(m_selectionToTell, true)) {
+        QTimer::singleShot(0, this, [this] {
+            m_selectionToTell = false;
+            m_boardAccessible->announceSelection();
+        });
+    }
 }
 
 bool TfrmZelvo::isTimerEnabled(TimerName name) const
@@ -729,6 +864,7 @@ void TfrmZelvo::showGameOver(engine::Ending ending)
 {
     showGameOverSign(ending);
     imGameOver->show();
+    m_announcer->say(announcements::gameOver(ending, Label2->text()));
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();
@@ -742,6 +878,7 @@ void TfrmZelvo::showGameOverSign(engine::Ending ending)
 
 void TfrmZelvo::endPause()
 {
+    const QScopeGuard told([this] { tellSwitches(); });
     imPause->hide();
     imMPause2->show();
 }

@@ -16,10 +16,15 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zelvo::windows {
 
 class MotionLayer;
+class AccessibleCommand;
+class Announcer;
+class BoardAccessible;
+class CommandRing;
 class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
@@ -47,6 +52,9 @@ public:
 
     engine::Game& game() { return m_game; }
     const storage::Preferences& preferences() const { return m_preferences; }
+
+    // Tells the player through a screen reader the place a result took in the records.
+    void tellPlace(int place);
 
     // The controls, by the names the game gives them.
     platform::PictureControl* FON;
@@ -106,12 +114,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go through the window's commands and back to the board.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildFace();
     // The left button went up at `release` (window pixels) after a press on the board.
     void dropOnBoard(QPoint release);
     void buildButtons();
+    void buildCommands();
+    // The switches as the key, a screen reader's press and the pointer on them turn them.
+    void togglePause();
+    void toggleSound();
+    // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
+    void tellSwitches();
+    // Says the time left, as the key asks and as the clock nears its end.
+    void tellTimeLeft();
+    engine::ClockValue shownClock() const;
     void connectTimers();
     platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
     void readOptions();
@@ -128,6 +147,10 @@ private:
     // The player's preferences, kept at once; the window size takes effect at the next start.
     void changeWindowSize();
     void switchMotion();
+    // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
+    void playCellByAccess(engine::Cell cell, bool play);
+    // What a screen reader is shown of this window, in reading order.
+    QList<QObject*> accessibleParts() const;
     // The cursor shows while it is in use and the board is.
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
@@ -150,6 +173,7 @@ private:
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
+    void tellPaid(int paid, bool inAChain) override;
     engine::Ranking checkNewRecord() override;
     void showSwap(engine::Cell a, engine::Cell b) override;
     void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
@@ -163,6 +187,19 @@ private:
     GameSounds m_sounds;
     storage::Preferences m_preferences;
     std::optional<engine::Cell> m_cursor;
+    BoardAccessible* m_boardAccessible = nullptr;
+    // The commands in reading order: the menu, then (after the board) the bottom bar and
+    // the title's two.
+    std::vector<AccessibleCommand*> m_menuCommands;
+    std::vector<AccessibleCommand*> m_barCommands;
+    AccessibleCommand* m_pauseSwitch = nullptr;
+    AccessibleCommand* m_soundSwitch = nullptr;
+    CommandRing* m_commandRing = nullptr;
+    Announcer* m_announcer = nullptr;
+    // The cursor cell a screen reader was last told of.
+    std::optional<engine::Cell> m_toldCursor;
+    // The bounce swaps its two timers: the selection is told once they have settled.
+    bool m_selectionToTell = false;
     // Where the pointer pressed on the board, until the release clicks there or the
     // pause hides the board.
     std::optional<QPoint> m_boardPress;

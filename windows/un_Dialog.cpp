@@ -36,7 +36,7 @@ public:
 
 TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::DialogWidth, layout::DialogHeight), DesignPosition, storage::Options::DialogLines,
-        options, sounds)
+        options, sounds, QStringLiteral("Новый рекорд"))
 {
     setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -59,7 +59,6 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     Button1->setGeometry(boxRect(layout::OkButton));
     setTabOrder(Edit1, Button1);
 
-    nameButton({Image2}, QStringLiteral("Закрыть"));
     Edit1->setAccessibleName(QStringLiteral("Имя игрока"));
     setBackground(Image1, 18, {});
     // The one-picture close cross: the background draws it pressed.
@@ -74,6 +73,9 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
         Button1Click();
     });
     connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
+    // The field and the button take Tab themselves; the cross is for the pointer and a
+    // screen reader's press.
+    addCommand(new AccessibleCommand({QStringLiteral("Закрыть"), {Image2}, [this] { Button1Click(); }}, this), false);
 }
 
 void TfrmDialog::showEvent(QShowEvent* event)
@@ -81,6 +83,11 @@ void TfrmDialog::showEvent(QShowEvent* event)
     Edit1->clear();
     Edit1->setFocus();
     SideWindow::showEvent(event);
+}
+
+QList<QObject*> TfrmDialog::accessibleContent() const
+{
+    return {Edit1, Button1};
 }
 
 void TfrmDialog::closeByKey()

@@ -29,6 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Enter is the OK button, Escape the close picture: either way the name is stored.
     void closeByKey() override;
+    QList<QObject*> accessibleContent() const override;
 };
 
 extern TfrmDialog* frmDialog;

@@ -870,8 +870,8 @@ SCENARIOS = {
 }
 
 
-def main():
-    scenario, program, data, failures = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
+def run(name, scenario, program, data, failures):
+    """Runs one scenario in a folder of its own; a failure leaves a screenshot behind."""
     display = os.environ.get("ZELVO_E2E_DISPLAY")
     if not display:
         print("skipped: ZELVO_E2E_DISPLAY names no X display")
@@ -879,10 +879,10 @@ def main():
     screen = Screen(display)
     folder = tempfile.mkdtemp(prefix="zelvo-e2e-")
     try:
-        SCENARIOS[scenario](screen, program, data, folder)
+        scenario(screen, program, data, folder)
     except (Failure, OSError, subprocess.SubprocessError) as failure:
         os.makedirs(failures, exist_ok=True)
-        shot = os.path.join(failures, scenario + ".png")
+        shot = os.path.join(failures, name + ".png")
         screen.screenshot(shot)
         print(f"FAILED: {failure} (screenshot: {shot})")
         return 1
@@ -895,6 +895,11 @@ def main():
         shutil.rmtree(folder, ignore_errors=True)
     print("passed")
     return 0
+
+
+def main():
+    scenario, program, data, failures = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
+    return run(scenario, SCENARIOS[scenario], program, data, failures)
 
 
 if __name__ == "__main__":

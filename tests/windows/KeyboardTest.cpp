@@ -40,19 +40,26 @@ protected:
         return {window->game().board(), window->Label2->text(), window->lblTime_S->text(),
             window->game().isBallSelected(), window->DelTimer.isEnabled()};
     }
+
+    // What clicks on (4, 4), then on (5, 4) come to; then the swap is set up again.
+    std::pair<Outcome, Outcome> outcomesOfClicks()
+    {
+        setUpSwap();
+        click(window->CellImages[engine::cellIndex(4, 4)]);
+        const Outcome selected = outcome();
+        click(window->CellImages[engine::cellIndex(5, 4)]);
+        const Outcome swapped = outcome();
+        setUpSwap();
+        return {selected, swapped};
+    }
 };
 
 TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
 {
     start();
-    setUpSwap();
-    click(window->CellImages[engine::cellIndex(4, 4)]);
-    const Outcome selectedByClick = outcome();
-    click(window->CellImages[engine::cellIndex(5, 4)]);
-    const Outcome swappedByClick = outcome();
+    const auto [selectedByClick, swappedByClick] = outcomesOfClicks();
     ASSERT_TRUE(swappedByClick.cycle) << "the swap made a run";
 
-    setUpSwap();
     key(Qt::Key_Down);
     ASSERT_EQ(window->cursorCell(), (Cell{0, 0})) << "the first arrow shows the cursor in the top left corner";
     EXPECT_TRUE(window->imCursor->isVisible());
@@ -76,6 +83,36 @@ TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
     EXPECT_FALSE(window->imCursor->isVisible());
     key(Qt::Key_Left);
     EXPECT_EQ(window->cursorCell(), (Cell{1, 1})) << "it comes back on the selected ball";
+}
+
+// A screen reader finds the cell in the board's table by row and column and presses it.
+TEST_F(Keyboard, ScreenReadersPressOnCellsSelectAndSwapAsClicksDo)
+{
+    start();
+    const auto [selectedByClick, swappedByClick] = outcomesOfClicks();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface* board = nullptr;
+    for (int i = 0; i < root->childCount() && !board; ++i) {
+        if (root->child(i)->role() == QAccessible::Table)
+            board = root->child(i);
+    }
+    ASSERT_NE(board, nullptr);
+    const auto pressCell = [&](int row, int column) {
+        QAccessibleInterface* cell = board->tableInterface()->cellAt(row, column);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return cell;
+    };
+    const QAccessibleInterface* selected = pressCell(4, 4);
+    EXPECT_EQ(outcome(), selectedByClick);
+    EXPECT_TRUE(selected->state().selected && selected->state().animated) << "the selected ball bounces";
+    EXPECT_TRUE(selected->state().focused) << "the cursor follows the press";
+    pressCell(4, 5);
+    EXPECT_EQ(outcome(), swappedByClick);
+    EXPECT_EQ(window->cursorCell(), (Cell{5, 4}));
+
+    key(Qt::Key_P);
+    pressCell(1, 1);
+    EXPECT_FALSE(window->game().isBallSelected()) << "a hidden board takes no press";
 }
 
 TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
@@ -290,10 +327,14 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
     QMap<QString, QAccessible::Role> found;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
     ASSERT_NE(root, nullptr);
-    for (int i = 0; i < root->childCount(); ++i) {
-        const QAccessibleInterface* child = root->child(i);
-        found.insert(child->text(QAccessible::Name), child->role());
-    }
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            found.insert(child->text(QAccessible::Name), child->role());
+            walk(child);
+        }
+    };
+    walk(root);
     const int colour = window->game().board()[engine::cellIndex(2, 4)];
     const QString colours[] = {"оранжевый", "розовый", "синий", "красный", "голубой", "фиолетовый", "белый", "зелёный"};
     const struct {
@@ -306,11 +347,11 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
         {"Об игре", QAccessible::Button},
         {"Свернуть", QAccessible::Button},
         {"Выход", QAccessible::Button},
-        {"Пауза", QAccessible::Button},
-        {"Включить звук", QAccessible::Button},
+        {"Пауза", QAccessible::CheckBox},
+        {"Звук", QAccessible::CheckBox},
         {"Загрузить игру", QAccessible::Button},
         {"Сохранить игру", QAccessible::Button},
-        {colours[colour] + " шарик, столбец 3, строка 5", QAccessible::Button},
+        {colours[colour] + " шарик, столбец 3, строка 5", QAccessible::Cell},
         {"Очки: " + window->Label2->text(), QAccessible::StaticText},
         {"Секунды: " + window->lblTime_S->text(), QAccessible::StaticText},
         {"Лучший результат: Неизвестный  -  405", QAccessible::StaticText},

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Plays the real program as a blind player's screen reader does: through the AT-SPI tree
+and its events alone, read with pyatspi, on a session bus of the test's own.
+
+Usage: dbus-run-session -- python3 screen_reader.py PROGRAM DATA_DIR FAILURE_DIR
+The display comes from ZELVO_E2E_DISPLAY; without it the test is skipped (exit 77).
+"""
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import zelvo_e2e as e2e  # noqa: E402
+from zelvo_e2e import Failure, check  # noqa: E402
+
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+
+class Listener:
+    """Collects the AT-SPI events of the kinds asked for, as (type, source name, detail)."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        # What the program said through its notifications, in order.
+        self.said = []
+        pyatspi.Registry.registerEventListener(self.heard, *kinds)
+
+    def heard(self, event):
+        try:
+            name, role = event.source.name, event.source.getRoleName()
+        except Exception:  # the source may be gone already
+            name, role = None, None
+        self.events.append((event.type, name, event.detail1))
+        if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == "notification":
+            self.said.append(name)
+
+    def wait_to_hear(self, predicate, timeout, what):
+        """Waits for a notification that `predicate` accepts; it and all said after it are dropped."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump()
+            for index, text in enumerate(self.said):
+                if predicate(text):
+                    del self.said[:index + 1]
+                    return text
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting to hear {what}; heard {self.said}")
+
+    def pump(self, seconds=0.0):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def wait_for(self, predicate, timeout, what):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump()
+            found = [event for event in self.events if predicate(event)]
+            if found:
+                return found
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}; heard {self.events[-10:]}")
+
+
+def find_window(name, role):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == name and window.getRoleName() == role \
+                    and "showing" in states(window):
+                return window
+    return None
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def states(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+def press(accessible, action="Press"):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, f"{accessible.name!r} has no {action} action, only {names}")
+    actions.doAction(names.index(action))
+
+
+def check_board(window, listener, screen, game):
+    """One table of 8 x 8 cells; the cursor is the focus, a cell's press plays it."""
+    tables = [child for child in children(window) if child.getRoleName() == "table"]
+    check(len(tables) == 1, f"{len(tables)} tables in the main window")
+    board = tables[0]
+    table = board.queryTable()
+    check((table.nRows, table.nColumns) == (8, 8), f"the board is a table of {table.nRows} x {table.nColumns}")
+    cells = children(board)
+    check(len(cells) == 64 and all(cell.getRoleName() == "table cell" for cell in cells), "the board's cells")
+    check(table.getAccessibleAt(4, 2).name.endswith("шарик, столбец 3, строка 5"),
+          f"the cell at row 5, column 3 reads {table.getAccessibleAt(4, 2).name!r}")
+    check(not any(child.getRoleName() == "table cell" for child in children(window)), "a cell outside the table")
+
+    # The first arrow shows the cursor in the top left corner, the next moves it.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    for key in ("Right", "Right"):
+        screen.xdotool("key", key)
+    focused = listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
+                                and (event[1] or "").endswith("столбец 2, строка 1"), 5, "the focus on the cursor's cell")
+    check(focused[-1][1] == table.getAccessibleAt(0, 1).name, f"the focus names {focused[-1][1]!r}")
+    check("focused" in states(table.getAccessibleAt(0, 1)), "the cursor's cell is not focused")
+
+    # Pressed through its action, a ball is selected and bounces, as a click selects it.
+    cell = table.getAccessibleAt(4, 4)
+    press(cell)
+    listener.wait_for(lambda event: event[0] == "object:state-changed:selected" and event[2] == 1, 5,
+                      "the pressed ball to be selected")
+    check({"selected", "animated", "focused"} <= states(cell), f"the pressed cell is {sorted(states(cell))}")
+    x, y = game.cell(4, 4)
+    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    check(len(frames) > 1, "the pressed ball does not bounce")
+
+    # Its neighbour makes a run of three: the swap pays, and says what.
+    press(table.getAccessibleAt(4, 5))
+    listener.wait_to_hear(lambda text: text == "+3 очка, +3 секунды", 5, "what the swap paid")
+
+
+# What the main window shows a screen reader while a game runs, in reading order.
+MAIN_WINDOW = [
+    ("label", "Очки: 0"), ("label", "Часы: 99"), ("label", "Минуты: 59"), ("label", None),
+    ("label", "Лучший результат: Неизвестный  -  405"),
+    ("push button", "Новая игра"), ("push button", "Рекорды"), ("push button", "Помощь"), ("push button", "Об игре"),
+    ("table", "Игровое поле"),
+    ("check box", "Пауза"), ("check box", "Звук"), ("push button", "Загрузить игру"),
+    ("push button", "Сохранить игру"), ("push button", "Свернуть"), ("push button", "Выход"),
+]
+
+
+def part(window, name):
+    found = [child for child in children(window) if child.name == name]
+    check(len(found) == 1, f"{len(found)} parts named {name!r}")
+    return found[0]
+
+
+def check_commands(window, listener, screen, game):
+    """Each command once, as the picture that shows; the switches with their state."""
+    # The last thing said stands at the end, as a notification.
+    shown = [(child.getRoleName(), child.name) for child in children(window) if child.getRoleName() != "notification"]
+    check(len(shown) == len(MAIN_WINDOW) and all(
+        role == expected_role and (expected_name is None or name == expected_name)
+        for (role, name), (expected_role, expected_name) in zip(shown, MAIN_WINDOW)), f"the main window shows {shown}")
+
+    # Tab goes to the first command and says so.
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    screen.xdotool("key", "Tab")
+    listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
+                      and event[1] == "Новая игра", 5, "the focus on the first command")
+    screen.xdotool("key", "shift+Tab")
+
+    # Pressed through its action, the pause switch pauses as its click does, and says so.
+    pause = part(window, "Пауза")
+    check("checked" not in states(pause), "the game starts paused")
+    press(pause)
+    listener.wait_for(lambda event: event[0] == "object:state-changed:checked" and event[1] == "Пауза" and event[2] == 1,
+                      5, "the pause switch to turn on")
+    listener.wait_to_hear(lambda text: text == "Пауза.", 5, "the pause")
+    e2e.wait_for(lambda: not e2e.ball_shown(screen, game, 0, 0), 3, "the pause to hide the board")
+    check([child.name for child in children(window) if child.getRoleName() == "image"] == ["Игра на паузе"],
+          "the pause sign is not shown to the screen reader")
+    press(pause)
+    e2e.wait_for(lambda: "checked" not in states(pause) and e2e.ball_shown(screen, game, 0, 0), 3, "the resume")
+    listener.wait_to_hear(lambda text: text == "Игра продолжается.", 5, "the end of the pause")
+
+
+def check_help(window, screen):
+    """The help's rules and keys are text; its buttons close it as their clicks do."""
+    press(part(window, "Помощь"))
+    help_window = e2e.wait_for(lambda: find_window("Помощь", "dialog"), 5, "the help window in the AT-SPI tree")
+    texts = [child.queryText().getText(0, -1) for child in children(help_window) if child.getRoleName() == "label"]
+    check(len(texts) == 2 and texts[0].startswith("Цель — набрать как можно больше очков."), f"the help reads {texts}")
+    keys = texts[1].split("\n")
+    check("T — время" in keys and "Стрелки — курсор" in keys, f"the help's keys read {keys}")
+    press(part(help_window, "Закрыть"))
+    e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
+
+
+def check_clock(window, listener, screen, game, folder):
+    """The clock is read on request and near its end, then the end says why; its unchanged
+    fields stay quiet."""
+    # While the seconds tick, the hours and minutes that stay as they are tell nothing.
+    hours = children(window)[1]
+    for _ in range(3):
+        before, heard = hours.name, len(listener.events)
+        listener.pump(2.5)
+        if hours.name == before:
+            break
+    told = [event for event in listener.events[heard:]
+            if event[0] == "object:property-change:accessible-name" and event[1] == before]
+    check(not told, f"the unchanged {before!r} was told {len(told)} times in 2.5 seconds")
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    screen.xdotool("key", "t")
+    listener.wait_to_hear(lambda text: re.fullmatch(r"Осталось (99|100) час\w* \d+ минут\w* \d+ секунд\w*\.", text), 5,
+                          "the time on request")
+
+    e2e.load_game(screen, game, folder, ("00", "00", "06"))
+    listener.wait_to_hear(lambda text: text == "Осталось 5 секунд.", 10, "the last seconds")
+    listener.wait_to_hear(lambda text: text == "Игра окончена: время вышло. Очки: 0.", 10, "the end and why")
+
+
+def scenario(screen, program, data, folder):
+    listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
+                        "object:state-changed:showing", "object:state-changed:checked",
+                        "object:property-change:accessible-name")
+    e2e.copy_sounds(data, folder)
+    game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game.wait_for_window()
+    window = e2e.wait_for(lambda: find_window("Zelvo", "frame"), 20, "the main window in the AT-SPI tree")
+    # The scenario takes its time: a game of hours never races it.
+    e2e.play_long_game(screen, game, folder)
+    e2e.wait_for_board_to_settle(screen, game)
+    check_commands(window, listener, screen, game)
+    check_help(window, screen)
+    check_board(window, listener, screen, game)
+    check_clock(window, listener, screen, game, folder)
+    e2e.exit_by_button(screen, game)
+
+
+def main():
+    return e2e.run("screen-reader", scenario, *map(os.path.abspath, sys.argv[1:4]))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
