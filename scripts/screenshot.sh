@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshot from the real program under an X server and a sound
-# server of its own: docs/screenshot.png, the main window after its first board settled.
+# server of its own: docs/screenshot.png, the main window after its first board settled,
+# clear outside its rounded shape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -28,5 +29,7 @@ game=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Zelvo$' >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 2
 window=$(xdotool search --onlyvisible --name '^Zelvo$' | head -1)
-import -window "$window" docs/screenshot.png
+import -window "$window" "$runtime/window.png"
+# The window is cut to its background's shape; the picture is cut the same, clear outside.
+convert "$runtime/window.png" data/pictures/zelvo/FON.png -compose CopyOpacity -composite docs/screenshot.png
 echo "docs/screenshot.png written"

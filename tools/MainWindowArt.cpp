@@ -123,6 +123,20 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
     kit::drawText(painter, box, word.text, font, {kit::Violet, Qt::white, 1.5});
 }
 
+// The window is cut to its picture's opaque part, a pixel wholly in or out; a rim pixel
+// only half covered would show the window's own grey through it as a light fringe. So
+// each pixel of the rim is made wholly the rim's colour or wholly clear.
+void makeRimWhole(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = qUnpremultiply(line[x]);
+            line[x] = qAlpha(pixel) >= 128 ? qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 255) : 0;
+        }
+    }
+}
+
 QImage drawBareBackground(int scale)
 {
     // Outside its rounded rim the window shows the desktop.
@@ -165,6 +179,8 @@ QImage drawBareBackground(int scale)
     critters::drawFlower(painter, QRectF(8, 486, 26, 44), QColor(0xFF, 0xD0, 0x40));
     for (int i = 0; i < balls::Count; ++i)
         kit::drawShadedBall(painter, QPointF(28 + i * 15.5, 540), 6, balls::colour(i));
+    painter.end();
+    makeRimWhole(image);
     return image;
 }
 
