@@ -9,6 +9,7 @@
 #include "storage/Options.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
+#include "windows/layout/Control.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -106,7 +107,7 @@ private:
     void buildFace();
     void buildButtons();
     void connectTimers();
-    platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
+    platform::TextLabel* addLabel(const layout::Control& caption);
     void readOptions();
     void checkSoundFiles();
     // The sound is off for the rest of the run: the switch shows it, and a box says why.
@@ -115,7 +116,12 @@ private:
     void setSoundOn(bool on);
     void setCellsVisible(bool visible);
     bool runKeyCommand(QKeyCombination key);
-    void moveCursor(int columns, int rows);
+    // A step of the cursor: -1, 0 or 1 cell across and down.
+    struct CursorStep {
+        int columns = 0;
+        int rows = 0;
+    };
+    void moveCursor(CursorStep step);
     // The cursor shows while it is in use and the board is.
     void updateCursor();
     // What the release of a picture button does after its look: its click, its command.
