@@ -4,8 +4,9 @@
 #include "storage/Options.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
-#include "windows/WindowPosition.h"
+#include "windows/HeldKeys.h"
 
+#include <optional>
 #include <vector>
 
 namespace zelvo::windows {
@@ -23,11 +24,13 @@ public:
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
-    void FormDestroy() override;
+    void storeState() override;
 
 protected:
     // The keys of KeyCommand::CloseWindow close the window as its buttons do.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     virtual void closeByKey();
 
     void setBackground(
@@ -39,8 +42,16 @@ protected:
     GameSounds& m_sounds;
 
 private:
+    // The place the window was last shown at, or dragged to while shown. A window
+    // manager may report a window it has hidden anywhere (at the corner of the frame it
+    // took the window out of), so once shown, a hidden window's place is the one it had
+    // on the screen, and it opens there again.
+    QPoint shownPlace() const;
+
     storage::PositionLines m_lines;
-    ShownPlace* m_shownPlace;
+    std::optional<QPoint> m_hiddenAt;
+    // Some open by themselves, at the end of a game, under the player's fingers.
+    HeldKeys& m_heldKeys = HeldKeys::instance();
 };
 
 } // namespace zelvo::windows

@@ -262,7 +262,7 @@ void TfrmZelvo::readOptions()
     setSoundOn(!ListBox1.soundOff());
 }
 
-void TfrmZelvo::FormDestroy()
+void TfrmZelvo::storeState()
 {
     storePosition(pos(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());

@@ -36,7 +36,7 @@ public:
     // Records the start-up folder, reads options.dat and checks the sound files.
     void FormCreate() override;
     // Keeps the window's place and the sound switch in the options list and writes it.
-    void FormDestroy() override;
+    void storeState() override;
 
     bool isSoundOn() const { return m_sounds.isOn(); }
     GameSounds& sounds() { return m_sounds; }
