@@ -41,7 +41,7 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
 
 ZelvoProgram::~ZelvoProgram()
 {
-    writeOptions();
+    eachWindowLastFirst(&windows::FormWindow::FormDestroy);
     while (!m_windows.empty())
         m_windows.pop_back();
     frmDialog = nullptr;
@@ -53,8 +53,13 @@ ZelvoProgram::~ZelvoProgram()
 
 void ZelvoProgram::writeOptions()
 {
+    eachWindowLastFirst(&windows::FormWindow::storeState);
+}
+
+void ZelvoProgram::eachWindowLastFirst(void (windows::FormWindow::*handler)())
+{
     for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
-        platform::guarded([window] { (*window)->FormDestroy(); });
+        platform::guarded([window, handler] { ((**window).*handler)(); });
 }
 
 void ZelvoProgram::run()

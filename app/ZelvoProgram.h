@@ -26,14 +26,17 @@ public:
     void createWindows(engine::CalendarTime now);
     // Shows the main window and runs the events until the program is told to end.
     void run();
-    // Runs every window's destruction handler, the main window's last: the side windows
-    // keep their places in the options list, and the main window its own place and the
-    // sound switch, and writes the list to options.dat. The end of the program does it,
-    // and so does a ranking as soon as it has entered a result.
+    // Every window keeps what it carries to the next run, the main window last: the side
+    // windows their places in the options list, and the main window its own place and the
+    // sound switch, and it writes the list to options.dat. A ranking does it as soon as it
+    // has entered a result; the end of the program runs the destruction handlers, which
+    // do the same.
     void writeOptions();
 
 private:
     template <typename Window, typename... Arguments> void create(Window*& global, Arguments&&... arguments);
+    // Runs a handler of every window, each apart, so that one that fails does not stop the others.
+    void eachWindowLastFirst(void (windows::FormWindow::*handler)());
 
     storage::Preferences m_preferences;
     std::vector<std::unique_ptr<windows::FormWindow>> m_windows;

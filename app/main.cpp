@@ -87,8 +87,9 @@ int main(int argc, char* argv[])
     options.applyTo(preferences);
     applyScale(preferences.scale);
 
-    // The game draws with the raster engine only; not loading the OpenGL integration
-    // shows the window about 15 ms sooner.
+    // The game draws with the raster engine only, and needs no OpenGL integration. Qt
+    // 6.4 loads none for raster windows anyway; this keeps a Qt that would from doing so
+    // on the way to the first window (docs/design.md has the measured start-up).
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     releasedHandler = qInstallMessageHandler(holdMessage);

@@ -23,6 +23,7 @@ Board randomBoard(std::int64_t seed)
 void findMatchesOnRandomBoards(benchmark::State& state)
 {
     std::vector<Board> boards;
+    boards.reserve(64);
     for (int i = 0; i < 64; ++i)
         boards.push_back(randomBoard(i));
     RemovalList list;

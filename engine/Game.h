@@ -62,7 +62,7 @@ public:
     int FindMatches();
 
     // A click on a cell of the board.
-    void clickCell(Cell cell);
+    void clickCell(Cell clicked);
     bool TrySwap(int column, int row);
     void StopBounce();
     // The two ticks of the bounce: TimerMoveUP lets the ball down, TimerMoveDown lifts it.

@@ -32,7 +32,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const QVariant shown = QIdentityProxyModel::data(index, role);
+        QVariant shown = QIdentityProxyModel::data(index, role);
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         // Where Qt shows nothing (a folder's size, a file not looked at yet) nothing is shown.
         if (role != Qt::DisplayRole || !files || shown.toString().isEmpty())

@@ -97,11 +97,7 @@ void WavePlayer::close()
     if (!m_stream)
         return;
     const SoundServer::Lock lock(*m_server);
-    if (m_draining) {
-        pa_operation_cancel(m_draining);
-        pa_operation_unref(m_draining);
-        m_draining = nullptr;
-    }
+    cancelDrain();
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
@@ -135,13 +131,18 @@ bool WavePlayer::hasOutput()
     return SoundServer::shared()->failure().isEmpty();
 }
 
+void WavePlayer::cancelDrain()
+{
+    if (!m_draining)
+        return;
+    pa_operation_cancel(m_draining);
+    pa_operation_unref(m_draining);
+    m_draining = nullptr;
+}
+
 void WavePlayer::startSound()
 {
-    if (m_draining) {
-        pa_operation_cancel(m_draining);
-        pa_operation_unref(m_draining);
-        m_draining = nullptr;
-    }
+    cancelDrain();
     // What is left of the last sound goes, and the new one follows at once.
     forget(pa_stream_flush(m_stream, nullptr, nullptr));
     m_written = 0;

@@ -60,6 +60,7 @@ signals:
 
 private:
     void startSound(); // under the server's lock, on a ready stream
+    void cancelDrain(); // under the server's lock
     void feed(size_t wanted);
     void reportFailure(const QString& reason);
     static void onStateChanged(pa_stream* stream, void* self);

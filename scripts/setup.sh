@@ -19,8 +19,9 @@ if [ "${1:-}" = test ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     # The fuzz build.
     clang libclang-rt-14-dev
-    # The layout check of the sources (scripts/format-check.sh).
-    clang-format
+    # The layout check of the sources (scripts/format-check.sh) and their static analysis
+    # (scripts/tidy-check.sh).
+    clang-format clang-tidy
     # The art tool draws with DejaVu Sans Condensed.
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first the unit and widget tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the file readers under
-# libFuzzer for a bounded time, then the whole suite, the real program under Xvfb among them. It starts an X server and a sound server of its own
+# libFuzzer for a bounded time, then the whole suite, the real program under Xvfb among them.
+# Before any of it, the sources' layout is checked; after the last build, clang-tidy looks
+# at every source. It starts an X server and a sound server of its own
 # (a PulseAudio null sink, so that sounds really play; without rewinds, so that its
 # monitor hears the start of every sound, however short) and stops them at the end.
 set -euo pipefail
@@ -12,6 +14,7 @@ bash scripts/format-check.sh
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON
 bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZELVO_FUZZ=ON
 bash scripts/build.sh build -DZELVO_TESTS=ON
+bash scripts/tidy-check.sh build
 
 runtime=$(mktemp -d)
 cleanup() {

@@ -75,7 +75,7 @@ void LineList::setLine(int index, const QString& text)
     m_lines[index] = text;
 }
 
-void LineList::loadFromFile(const QString& path)
+QByteArray LineList::loadFromFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -86,7 +86,9 @@ void LineList::loadFromFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFileError(path.toStdString());
-    loadFromBytes(file.readAll());
+    QByteArray bytes = file.readAll();
+    loadFromBytes(bytes);
+    return bytes;
 }
 
 void LineList::loadFromBytes(QByteArray bytes)

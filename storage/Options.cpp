@@ -55,14 +55,14 @@ Options::Reading Options::read(const QString& folder, const std::vector<DesignPl
         return Reading::NoFile;
     // Stays set when the read below raises, so that the end does not overwrite the file.
     m_keepFile = true;
-    m_lines.loadFromFile(FileName);
+    const QByteArray original = m_lines.loadFromFile(FileName);
     const bool completed = completeMissingLines(windows);
     if (!repairDamagedScores() && !completed) {
         m_keepFile = false;
         return Reading::Whole;
     }
     // What the damaged file held is kept before the end of the run replaces it.
-    m_keepFile = !keepBackup();
+    m_keepFile = !replaceFile(path(BackupName), original);
     return m_keepFile ? Reading::CompletedUncopied : Reading::Completed;
 }
 
@@ -103,12 +103,6 @@ bool Options::repairDamagedScores()
         repaired = true;
     }
     return repaired;
-}
-
-bool Options::keepBackup() const
-{
-    QFile original(path(FileName));
-    return original.open(QIODevice::ReadOnly) && replaceFile(path(BackupName), original.readAll());
 }
 
 void Options::removeUnfinishedWrites() const

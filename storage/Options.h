@@ -105,7 +105,6 @@ public:
 private:
     bool completeMissingLines(const std::vector<DesignPlace>& windows);
     bool repairDamagedScores();
-    bool keepBackup() const;
     void removeUnfinishedWrites() const;
     QString path(const QString& name) const;
 

@@ -125,7 +125,7 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
         baseline += lineHeight;
     }
     painter.restore();
-    return rows.size() * lineHeight;
+    return static_cast<double>(rows.size()) * lineHeight;
 }
 
 QImage drawBare(int scale)

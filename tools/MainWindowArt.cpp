@@ -187,6 +187,7 @@ QImage drawBareBackground(int scale)
 QFont commonMenuFont()
 {
     std::vector<kit::Fit> fits;
+    fits.reserve(std::size(Menu));
     for (const MenuButton& button : Menu)
         fits.push_back({button.text, button.size.width() - 2 * buttons::menuInset(button.size.height())});
     return kit::fitFontAll(buttons::menuFont(), fits);
@@ -195,6 +196,7 @@ QFont commonMenuFont()
 QFont commonWordFont()
 {
     std::vector<kit::Fit> fits;
+    fits.reserve(std::size(Bar));
     for (const BarWord& word : Bar)
         fits.push_back({word.word, word.rest.width() - 2 * buttons::WordInset});
     return kit::fitFontAll(buttons::wordFont(), fits);
@@ -296,15 +298,16 @@ void drawMainWindow(PictureSet& pictures, int scale)
         for (const auto& [suffix, look] : {std::pair{"01", Look::Rest}, std::pair{"03", Look::Lit}})
             pictures.put(path(button.name, suffix),
                 kit::paintOver(bare, button.rect(suffix),
-                    [&](QPainter& p, const QRectF& r) { buttons::drawTitle(p, r, button.cross, look); }));
+                    [&, look = look](QPainter& p, const QRectF& r) { buttons::drawTitle(p, r, button.cross, look); }));
 
     for (const BarWord& word : Bar)
         for (const auto& [suffix, look] :
             {std::pair{"1", WordLook::Hover}, std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}}) {
             const QRect rect = word.rect(suffix, look);
-            pictures.put(path(word.name, suffix), kit::paintOver(bare, rect, [&](QPainter& p, const QRectF& r) {
-                buttons::drawWord(p, r, wordLetters(rect), word.word, commonWordFont(), look);
-            }));
+            pictures.put(
+                path(word.name, suffix), kit::paintOver(bare, rect, [&, look = look](QPainter& p, const QRectF& r) {
+                    buttons::drawWord(p, r, wordLetters(rect), word.word, commonWordFont(), look);
+                }));
         }
 
     pictures.put(Dir + QStringLiteral("imPause.png"),

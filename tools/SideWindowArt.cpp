@@ -25,7 +25,7 @@ void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& 
     if (hasGoHome) {
         for (const auto& [name, look] : {std::pair{buttons.goHomeRest, kit::GoHomeLook::Rest},
                  std::pair{buttons.goHomeHover, kit::GoHomeLook::Hover}})
-            put(name, kit::paintOver(bare, buttons.goHome, [look](QPainter& p, const QRectF& r) {
+            put(name, kit::paintOver(bare, buttons.goHome, [look = look](QPainter& p, const QRectF& r) {
                 kit::drawGoHome(p, r, look);
             }));
     }

@@ -57,7 +57,7 @@ void add(std::vector<float>& samples, const Tone& tone)
             value += p.amplitude * std::sin(phase * p.ratio);
         const double envelope
             = std::min(1.0, t / tone.attack) * std::exp(-tone.decay * t) * std::min(1.0, (tone.length - t) / release);
-        samples[size_t(first + i)] += float(tone.gain * envelope * value);
+        samples[size_t(first) + size_t(i)] += float(tone.gain * envelope * value);
     }
 }
 
@@ -108,6 +108,7 @@ std::vector<float> removal()
 {
     std::vector<Tone> tones;
     const double notes[] = {1318.5, 1568.0, 2093.0, 2637.0};
+    tones.reserve(std::size(notes));
     for (int i = 0; i < 4; ++i)
         tones.push_back({0.05 * i, 0.3 - 0.05 * i, notes[i], notes[i], 0.002, 14, Bell, 0.8});
     return build(tones);
@@ -125,6 +126,7 @@ std::vector<float> newRecord()
 {
     std::vector<Tone> tones;
     const double run[] = {523.3, 659.3, 784.0};
+    tones.reserve(std::size(run) + 3);
     for (int i = 0; i < 3; ++i)
         tones.push_back({0.1 * i, 0.14, run[i], run[i], 0.008, 4, Brass, 0.8});
     for (const double note : {1046.5, 784.0, 659.3})

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: zelvo_artgen <data-dir> [--preview <dir>]\n");
         return 2;
     }
-    const QString dataDir = args[1];
+    const QString& dataDir = args[1];
 
     PictureSet pictures;
     // Once for ordinary screens and once, twice as sharp, for screens of

@@ -52,10 +52,10 @@ GameSounds::Start GameSounds::start()
     for (const char* name : SoundFileNames) {
         if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
             m_on = false;
-            SoundFilesPresent = 0;
             return Start::FilesMissing;
         }
     }
+    m_filesFound = true;
     const bool opened = tryPlaying([this] {
         for (int number = 1; number <= 3; ++number) {
             player(number).setFileName(QString::fromLatin1(SoundFileNames[number - 1]));
@@ -64,7 +64,6 @@ GameSounds::Start GameSounds::start()
     });
     if (!opened)
         return Start::Lost;
-    SoundFilesPresent = 1;
     return Start::Ready;
 }
 
@@ -101,7 +100,6 @@ void GameSounds::lose(const QString& why, bool fileFault)
         return;
     m_lost = true;
     m_offChosen = !m_on;
-    SoundFilesPresent = 0;
     if (m_on || fileFault) {
         m_on = false;
         m_tell(why);

@@ -54,7 +54,7 @@ public:
     void setOn(bool on) { m_on = on; }
     // Whether the switch lights up under the pointer: the sound can be switched on, or
     // the player has yet to learn why it cannot.
-    bool canBeSwitchedOn() const { return SoundFilesPresent == 1 || !m_untold.isEmpty(); }
+    bool canBeSwitchedOn() const { return SoundFilesPresent() || !m_untold.isEmpty(); }
     // Turns the sound on. A sound lost for this run stays off, and the player is told why
     // if that has not been said yet. Returns whether the sound is on.
     bool switchOn();
@@ -76,11 +76,14 @@ private:
     void lose(const QString& why, bool fileFault);
     // Runs a step that opens or plays, and loses the sound when it fails.
     template <typename Step> bool tryPlaying(Step step);
+    // The six files were found at start-up and the resident players opened, and no sound
+    // has failed since.
+    bool SoundFilesPresent() const { return m_filesFound && !m_lost; }
 
     Telling m_tell;
     QString m_startupDir;
     bool m_on = false;
-    int SoundFilesPresent = 0;
+    bool m_filesFound = false;
     bool m_lost = false;
     bool m_offChosen = true;
     QString m_untold;

@@ -48,7 +48,7 @@ QPixmap storedPictureAt(QStringView path, int scale)
 QPixmap storedPicture(QStringView path)
 {
     if (qApp->devicePixelRatio() > 1.0) {
-        if (const QPixmap sharp = storedPictureAt(path, 2); !sharp.isNull())
+        if (QPixmap sharp = storedPictureAt(path, 2); !sharp.isNull())
             return sharp;
     }
     return storedPictureAt(path, 1);

@@ -1,7 +1,6 @@
 #include "windows/SideWindow.h"
 
 #include "windows/AccessibleWindow.h"
-#include "windows/HeldKeyGuard.h"
 #include "windows/KeyTable.h"
 #include "windows/PictureButton.h"
 #include "windows/WindowPosition.h"
@@ -30,9 +29,6 @@ SideWindow::SideWindow(QSize size, QPoint designPosition, storage::PositionLines
     // Only the main window stands in the task bar.
     setWindowFlag(Qt::Tool);
     move(designPosition);
-    // Some open by themselves, at the end of a game, under the player's fingers.
-    new HeldKeyGuard(this);
-    m_shownPlace = new ShownPlace(*this);
 }
 
 void SideWindow::FormCreate()
@@ -43,13 +39,32 @@ void SideWindow::FormCreate()
     restorePosition(*this, m_options, m_lines);
 }
 
-void SideWindow::FormDestroy()
+void SideWindow::storeState()
 {
-    storePosition(m_shownPlace->place(), m_options, m_lines);
+    storePosition(shownPlace(), m_options, m_lines);
+}
+
+QPoint SideWindow::shownPlace() const
+{
+    return isVisible() || !m_hiddenAt ? pos() : *m_hiddenAt;
+}
+
+// The show is announced before the window is mapped, the hide after it is unmapped but
+// before any report of the manager's can arrive.
+void SideWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (m_hiddenAt)
+            move(*m_hiddenAt);
+        m_heldKeys.windowOpened(this);
+    }
+    FormWindow::showEvent(event);
 }
 
 void SideWindow::hideEvent(QHideEvent* event)
 {
+    if (!event->spontaneous())
+        m_hiddenAt = pos();
     // The next showing starts with no frame.
     m_commandRing->clear();
     FormWindow::hideEvent(event);

@@ -6,8 +6,9 @@
 #include "windows/CommandRing.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
-#include "windows/WindowPosition.h"
+#include "windows/HeldKeys.h"
 
+#include <optional>
 #include <vector>
 
 namespace zelvo::windows {
@@ -26,11 +27,12 @@ public:
 
     // Takes the stored place, unless no options file was read.
     void FormCreate() override;
-    void FormDestroy() override;
+    void storeState() override;
 
 protected:
     // The keys of KeyCommand::CloseWindow close the window as its buttons do.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     virtual void closeByKey();
     // Tab and Shift+Tab go through the window's picture buttons, when it has no other controls.
@@ -51,10 +53,18 @@ protected:
     GameSounds& m_sounds;
 
 private:
+    // The place the window was last shown at, or dragged to while shown. A window
+    // manager may report a window it has hidden anywhere (at the corner of the frame it
+    // took the window out of), so once shown, a hidden window's place is the one it had
+    // on the screen, and it opens there again.
+    QPoint shownPlace() const;
+
     storage::PositionLines m_lines;
-    ShownPlace* m_shownPlace;
     std::vector<AccessibleCommand*> m_commands;
     CommandRing* m_commandRing;
+    std::optional<QPoint> m_hiddenAt;
+    // Some open by themselves, at the end of a game, under the player's fingers.
+    HeldKeys& m_heldKeys = HeldKeys::instance();
 };
 
 } // namespace zelvo::windows

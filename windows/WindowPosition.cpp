@@ -25,29 +25,4 @@ void storePosition(QPoint place, storage::Options& list, storage::PositionLines 
     list.setLine(lines.top, QString::number(place.y()));
 }
 
-ShownPlace::ShownPlace(QWidget& window)
-    : QObject(&window)
-    , m_window(window)
-{
-    window.installEventFilter(this);
-}
-
-QPoint ShownPlace::place() const
-{
-    return m_window.isVisible() || !m_hiddenAt ? m_window.pos() : *m_hiddenAt;
-}
-
-bool ShownPlace::eventFilter(QObject*, QEvent* event)
-{
-    if (event->spontaneous())
-        return false;
-    // The show is announced before the window is mapped, the hide after it is unmapped
-    // but before any report of the manager's can arrive.
-    if (event->type() == QEvent::Show && m_hiddenAt)
-        m_window.move(*m_hiddenAt);
-    else if (event->type() == QEvent::Hide)
-        m_hiddenAt = m_window.pos();
-    return false;
-}
-
 } // namespace zelvo::windows

@@ -142,9 +142,8 @@ void TfrmZelvo::buildFace()
         BallImages[colour] = windowPicture(Window, QStringLiteral("ball%1").arg(colour));
 
     // The captions the window was designed with; construction overwrites them at once.
-    const LayoutControls controls(this, Window, layout::MainWindow, [this](const layout::Control& caption) {
-        return addLabel(caption.left, caption.top, caption.letterPixels, layoutText(caption.text));
-    });
+    const LayoutControls controls(
+        this, Window, layout::MainWindow, [this](const layout::Control& caption) { return addLabel(caption); });
     const auto picture = [&](std::string_view name) { return controls.picture(name); };
     const auto label = [&](std::string_view name) { return controls.caption<platform::TextLabel>(name); };
     Label2 = label("Label2");
@@ -226,11 +225,11 @@ void TfrmZelvo::buildCommands()
     }
 }
 
-platform::TextLabel* TfrmZelvo::addLabel(int left, int top, int pixelHeight, const QString& text)
+platform::TextLabel* TfrmZelvo::addLabel(const layout::Control& caption)
 {
-    auto* label = new platform::TextLabel(pixelHeight, LabelBlue, this);
-    label->move(left, top);
-    label->setText(text);
+    auto* label = new platform::TextLabel(caption.letterPixels, LabelBlue, this);
+    label->move(caption.left, caption.top);
+    label->setText(layoutText(caption.text));
     return label;
 }
 
@@ -310,7 +309,7 @@ void TfrmZelvo::readOptions()
     setSoundOn(!ListBox1.soundOff());
 }
 
-void TfrmZelvo::FormDestroy()
+void TfrmZelvo::storeState()
 {
     storePosition(pos(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
@@ -399,7 +398,7 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::MoveCursor: {
         m_commandRing->clear();
         const auto step = [pressed](Qt::Key back, Qt::Key on) { return pressed == back ? -1 : pressed == on ? 1 : 0; };
-        moveCursor(step(Qt::Key_Left, Qt::Key_Right), step(Qt::Key_Up, Qt::Key_Down));
+        moveCursor({.columns = step(Qt::Key_Left, Qt::Key_Right), .rows = step(Qt::Key_Up, Qt::Key_Down)});
         break;
     }
     case KeyCommand::PlayCell:
@@ -535,7 +534,7 @@ void TfrmZelvo::switchMotion()
             .arg(m_preferences.motion ? QStringLiteral("включено") : QStringLiteral("выключено")));
 }
 
-void TfrmZelvo::moveCursor(int columns, int rows)
+void TfrmZelvo::moveCursor(CursorStep step)
 {
     if (isPaused() || isGameOver())
         return;
@@ -543,8 +542,8 @@ void TfrmZelvo::moveCursor(int columns, int rows)
         // It appears on the selected ball, or in the top left corner.
         m_cursor = m_game.isBallSelected() ? m_game.selectedCell() : engine::Cell{};
     } else {
-        m_cursor->column = std::clamp(m_cursor->column + columns, 0, engine::BoardSize - 1);
-        m_cursor->row = std::clamp(m_cursor->row + rows, 0, engine::BoardSize - 1);
+        m_cursor->column = std::clamp(m_cursor->column + step.columns, 0, engine::BoardSize - 1);
+        m_cursor->row = std::clamp(m_cursor->row + step.rows, 0, engine::BoardSize - 1);
     }
     updateCursor();
 }
@@ -840,13 +839,13 @@ void TfrmZelvo::setCaption(Caption which, const std::string& text)
     m_captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
 }
 
-void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
+void TfrmZelvo::setTimerEnabled(TimerName timer, bool enabled)
 {
     // A cycle that ends, however it ends, leaves no ball on its way.
-    if (name == TimerName::DelTimer && !enabled)
+    if (timer == TimerName::DelTimer && !enabled)
         motionLayer->endMoves();
-    m_timers[static_cast<int>(name)]->setEnabled(enabled);
-    if ((name == TimerName::TimerMoveUP || name == TimerName::TimerMoveDown)
+    m_timers[static_cast<int>(timer)]->setEnabled(enabled);
+    if ((timer == TimerName::TimerMoveUP || timer == TimerName::TimerMoveDown)
         && !std::exchange(m_selectionToTell, true)) {
         QTimer::singleShot(0, this, [this] {
             m_selectionToTell = false;
@@ -855,9 +854,9 @@ void TfrmZelvo::setTimerEnabled(TimerName name, bool enabled)
     }
 }
 
-bool TfrmZelvo::isTimerEnabled(TimerName name) const
+bool TfrmZelvo::isTimerEnabled(TimerName timer) const
 {
-    return m_timers[static_cast<int>(name)]->isEnabled();
+    return m_timers[static_cast<int>(timer)]->isEnabled();
 }
 
 void TfrmZelvo::showGameOver(engine::Ending ending)

@@ -10,6 +10,7 @@
 #include "storage/Preferences.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
+#include "windows/layout/Control.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -42,7 +43,7 @@ public:
     // Records the start-up folder, reads options.dat and checks the sound files.
     void FormCreate() override;
     // Keeps the window's place and the sound switch in the options list and writes it.
-    void FormDestroy() override;
+    void storeState() override;
 
     bool isSoundOn() const { return m_sounds.isOn(); }
     GameSounds& sounds() { return m_sounds; }
@@ -132,7 +133,7 @@ private:
     void tellTimeLeft();
     engine::ClockValue shownClock() const;
     void connectTimers();
-    platform::TextLabel* addLabel(int left, int top, int pixelHeight, const QString& text);
+    platform::TextLabel* addLabel(const layout::Control& caption);
     void readOptions();
     void checkSoundFiles();
     // The sound is off for the rest of the run: the switch shows it, and a box says why.
@@ -143,7 +144,12 @@ private:
     // The game-over sign takes the picture that tells the ending.
     void showGameOverSign(engine::Ending ending);
     bool runKeyCommand(QKeyCombination key);
-    void moveCursor(int columns, int rows);
+    // A step of the cursor: -1, 0 or 1 cell across and down.
+    struct CursorStep {
+        int columns = 0;
+        int rows = 0;
+    };
+    void moveCursor(CursorStep step);
     // The player's preferences, kept at once; the window size takes effect at the next start.
     void changeWindowSize();
     void switchMotion();

@@ -14,6 +14,7 @@ protected:
         ColourGenerator generator;
         generator.seed(Now);
         std::vector<int> colours;
+        colours.reserve(n);
         for (int i = 0; i < n; ++i)
             colours.push_back(generator.drawColour());
         return colours;

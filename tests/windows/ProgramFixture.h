@@ -57,7 +57,7 @@ protected:
                 ADD_FAILURE() << "an unexpected file dialog";
                 return std::optional<QString>();
             }
-            const std::optional<QString> choice = fileChoices.front();
+            std::optional<QString> choice = fileChoices.front();
             fileChoices.pop_front();
             if (duringDialog)
                 duringDialog();
