@@ -20,7 +20,7 @@ QAccessibleInterface* madeFor(const QString&, QObject* object)
 
 } // namespace
 
-void setAccessibleMaker(QObject* object, AccessibleMaker maker)
+void setAccessibleMaker(QObject* object, const AccessibleMaker& maker)
 {
     static const bool installed = [] {
         QAccessible::installFactory(madeFor);
@@ -29,7 +29,7 @@ void setAccessibleMaker(QObject* object, AccessibleMaker maker)
     Q_UNUSED(installed);
     if (!makers().contains(object))
         QObject::connect(object, &QObject::destroyed, [object] { makers().remove(object); });
-    makers().insert(object, std::move(maker));
+    makers().insert(object, maker);
 }
 
 } // namespace zelvo::platform

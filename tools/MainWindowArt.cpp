@@ -317,7 +317,8 @@ void drawMainWindow(PictureSet& pictures, int scale)
     for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QStringLiteral("время вышло")},
              std::pair{layout::GameOverNoMoves, QStringLiteral("ходов нет")}})
         pictures.put(Dir + QLatin1String(name.data(), qsizetype(name.size())) + QStringLiteral(".png"),
-            kit::paintOver(bare, gameOver, [&](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
+            kit::paintOver(
+                bare, gameOver, [words = words](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.

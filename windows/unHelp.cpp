@@ -24,6 +24,7 @@ const QString Window = QStringLiteral("help");
 QString keyLines()
 {
     std::vector<const KeyEntry*> entries;
+    entries.reserve(KeyTable.size());
     for (const KeyEntry& entry : KeyTable)
         entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
