@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLockFile>
+#include <QProcessEnvironment>
 
 #include <fontconfig/fontconfig.h>
 
@@ -109,7 +110,7 @@ int main(int argc, char* argv[])
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
     QApplication::setWindowIcon(QIcon(zelvo::windows::storedPicture(u"icon")));
-    zelvo::platform::speakRussian();
+    zelvo::platform::speak(zelvo::platform::chosenEdition(preferences, QProcessEnvironment::systemEnvironment()));
 
     // Two copies in one folder would each write options.dat at the end, the last one
     // wiping out the records of the other. The lock is never taken for stale while its

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "storage/Preferences.h"
+
+#include <QProcessEnvironment>
+
 namespace zelvo::platform {
 
-// Makes everything the player reads Russian, whatever the machine's language: Qt's own
-// texts (the buttons and labels of its dialogs) and the numbers, sizes and dates Qt
-// formats for the default locale. Needs the application object; a second call changes
-// nothing. The game's own files do not depend on it: they keep their fixed encoding.
-void speakRussian();
+// The language the player's choice asks for, or else the desktop's: English when the
+// messages locale asks for English first, Russian in every other case, the C locale and
+// a machine without any locale included.
+storage::Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment);
+
+// Makes everything the player reads speak the edition's language, whatever the machine's:
+// Qt's own texts (the buttons and labels of its dialogs) and the numbers, sizes and dates
+// Qt formats for the default locale. Needs the application object; only the first call
+// installs texts. The game's own files do not depend on it: they keep their fixed encoding
+// and read the same in every edition.
+void speak(storage::Edition edition);
 
 } // namespace zelvo::platform
