@@ -7,6 +7,7 @@
 #include "windows/Pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLockFile>
@@ -119,8 +120,8 @@ int main(int argc, char* argv[])
     QLockFile folderLock(QDir::current().filePath(QStringLiteral("zelvo.lock")));
     folderLock.setStaleLockTime(0);
     if (!folderLock.tryLock(0) && folderLock.error() == QLockFile::LockFailedError) {
-        zelvo::platform::showInformation(
-            zelvo::platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
+        zelvo::platform::showInformation(zelvo::platform::applicationTitle(),
+            QCoreApplication::translate("Zelvo", "Игра Zelvo уже запущена в этой папке."));
         return 0;
     }
     // Remembered from now on; a folder that cannot keep them still plays with them.

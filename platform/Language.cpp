@@ -44,6 +44,17 @@ Edition desktopEdition(const QProcessEnvironment& environment)
 
 } // namespace
 
+std::unique_ptr<QTranslator> installGameTexts(Edition edition)
+{
+    auto texts = std::make_unique<QTranslator>();
+    // Compiled in: a missing file here is a broken build, not something a player can cause.
+    if (texts->load(QStringLiteral(":/translations/zelvo_%1.qm").arg(nameOf(edition))))
+        QCoreApplication::installTranslator(texts.get());
+    else
+        qWarning("The game's texts for the edition '%s' are missing", qPrintable(nameOf(edition)));
+    return texts;
+}
+
 Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment)
 {
     return preferences.language ? *preferences.language : desktopEdition(environment);
@@ -57,6 +68,7 @@ void speak(Edition edition)
     static bool translated = false;
     if (std::exchange(translated, true))
         return;
+    installGameTexts(edition).release()->setParent(QCoreApplication::instance());
     // Qt's own texts are written in English.
     if (edition == Edition::English)
         return;

@@ -3,6 +3,9 @@
 #include "storage/Preferences.h"
 
 #include <QProcessEnvironment>
+#include <QTranslator>
+
+#include <memory>
 
 namespace zelvo::platform {
 
@@ -10,6 +13,11 @@ namespace zelvo::platform {
 // messages locale asks for English first, Russian in every other case, the C locale and
 // a machine without any locale included.
 storage::Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment);
+
+// The game's own texts in the edition's language, installed in the application for as
+// long as the returned translator lives. The Russian edition needs them too: they hold
+// the forms a count takes.
+std::unique_ptr<QTranslator> installGameTexts(storage::Edition edition);
 
 // Makes everything the player reads speak the edition's language, whatever the machine's:
 // Qt's own texts (the buttons and labels of its dialogs) and the numbers, sizes and dates

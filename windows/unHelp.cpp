@@ -5,6 +5,7 @@
 #include "windows/LayoutControls.h"
 #include "windows/WindowTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "windows/Pictures.h"
@@ -39,7 +40,7 @@ QString keyLines()
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
-        options, sounds, QStringLiteral("Помощь"))
+        options, sounds, QCoreApplication::translate("Zelvo", "Помощь"))
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -51,11 +52,11 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     Image8 = controls.picture("Image8");
 
     setBackground(FON, 18, {Image4, Image8});
-    addClosingButton(Image3, Image4, false, QStringLiteral("Вернуться в игру"));
-    addClosingButton(Image7, Image8, false, QStringLiteral("Закрыть"));
+    addClosingButton(Image3, Image4, false, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
+    addClosingButton(Image7, Image8, false, QCoreApplication::translate("Zelvo", "Закрыть"));
     connect(Tartila01, &platform::PictureControl::clicked, this, &TfrmHelp::Tartila01Click);
     // While its head is down the turtle takes no click, and no press.
-    addCommand(new AccessibleCommand({QStringLiteral("Черепаха"), {Tartila01},
+    addCommand(new AccessibleCommand({QCoreApplication::translate("Zelvo", "Черепаха"), {Tartila01},
                                          [this] {
                                              if (!Tartila01->isHidden())
                                                  Tartila01Click();
