@@ -55,6 +55,12 @@ std::unique_ptr<QTranslator> installGameTexts(Edition edition)
     return texts;
 }
 
+Edition spokenEdition()
+{
+    return storage::editionNamed(QCoreApplication::translate("Zelvo", "ru", "the code of the language of these texts"))
+        .value_or(Edition::Russian);
+}
+
 Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment)
 {
     return preferences.language ? *preferences.language : desktopEdition(environment);

@@ -19,6 +19,10 @@ storage::Edition chosenEdition(const storage::Preferences& preferences, const QP
 // the forms a count takes.
 std::unique_ptr<QTranslator> installGameTexts(storage::Edition edition);
 
+// The edition whose texts are installed last: English while the English ones are,
+// Russian otherwise.
+storage::Edition spokenEdition();
+
 // Makes everything the player reads speak the edition's language, whatever the machine's:
 // Qt's own texts (the buttons and labels of its dialogs) and the numbers, sizes and dates
 // Qt formats for the default locale. Needs the application object; only the first call

@@ -315,5 +315,26 @@
         <source>%1 шарик, столбец %2, строка %3</source>
         <translation>%1 ball, column %2, row %3</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the code of the language of these texts</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете очки и секунды. Игра идёт, пока есть ход и время.</source>
+        <translation>The aim is to score as many points as you can. Click a ball, then a neighbour: they change places if that lines up three or more balls of one colour in a row or a column. The line vanishes, the balls above fall into its place, and you get points and seconds. The game goes on while there is a move and time.</translation>
+    </message>
+    <message>
+        <source>Весёлая игра с шариками</source>
+        <translation>A merry game with balls</translation>
+    </message>
+    <message>
+        <source>Игра и код: команда Zelvo</source>
+        <translation>Game and code: the Zelvo team</translation>
+    </message>
+    <message>
+        <source>Рисунки и звуки: сделаны программой</source>
+        <translation>Pictures and sounds: made by a program</translation>
+    </message>
 </context>
 </TS>

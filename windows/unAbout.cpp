@@ -35,7 +35,7 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
 
     QStringList lines;
     for (const std::string_view line : texts::AboutCredits)
-        lines << layoutText(line);
+        lines << translatedText(line);
     m_credits = new AccessibleText(lines.join(u'\n'), QRect(10, 100, 255, 98), this);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/unHelp.h"
 
+#include "platform/Language.h"
 #include "windows/AccessibleText.h"
 #include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
@@ -30,9 +31,12 @@ QString keyLines()
     std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
         return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
     });
+    const bool english = platform::spokenEdition() == storage::Edition::English;
     QStringList lines;
-    for (const KeyEntry* entry : entries)
-        lines << layoutText(entry->russian.keys) + QStringLiteral(" — ") + layoutText(entry->russian.action);
+    for (const KeyEntry* entry : entries) {
+        const KeyWords& words = english ? entry->english : entry->russian;
+        lines << layoutText(words.keys) + QStringLiteral(" — ") + layoutText(words.action);
+    }
     return lines.join(u'\n');
 }
 
@@ -66,7 +70,7 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
 
     QStringList rules;
     for (const std::string_view paragraph : texts::HelpRules)
-        rules << layoutText(paragraph);
+        rules << translatedText(paragraph);
     m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
     m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
 }

@@ -1,6 +1,9 @@
 #include "ProgramFixture.h"
 #include "platform/Language.h"
+#include "windows/AccessibleText.h"
 #include "windows/Announcements.h"
+#include "windows/unAbout.h"
+#include "windows/unHelp.h"
 
 #include <memory>
 
@@ -19,15 +22,26 @@ protected:
     }
 };
 
-TEST_F(EditionTexts, AMessageBoxReadsInTheEditionsLanguage)
+// The first line of what a side window gives a screen reader as text, its texts counted
+// in the order they were made.
+QString firstLine(const SideWindow* window, int content)
+{
+    const QList<AccessibleText*> texts = window->findChildren<AccessibleText*>();
+    return content < texts.size() ? texts.at(content)->text().section(u'\n', 0, 0) : QString();
+}
+
+TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
 {
     const struct {
         Edition edition;
         const char* caption;
         const char* text;
+        const char* firstKeys;
+        const char* firstCredit;
     } cases[] = {
-        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены."},
-        {Edition::English, "Error", "The sound files were not found."},
+        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор", "Весёлая игра с шариками"},
+        {Edition::English, "Error", "The sound files were not found.",
+            "arrows — show the cursor and move it over the board", "A merry game with balls"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.edition).toStdString());
@@ -37,6 +51,9 @@ TEST_F(EditionTexts, AMessageBoxReadsInTheEditionsLanguage)
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(platform::spokenEdition(), c.edition);
+        EXPECT_EQ(firstLine(frmHelp, 1), QString::fromUtf8(c.firstKeys));
+        EXPECT_EQ(firstLine(frmAbout, 0), QString::fromUtf8(c.firstCredit));
         stop();
     }
 }
