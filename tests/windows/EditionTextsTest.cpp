@@ -1,9 +1,13 @@
 #include "ProgramFixture.h"
 #include "platform/Language.h"
+#include "storage/Options.h"
 #include "windows/AccessibleText.h"
 #include "windows/Announcements.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
+
+#include <QFile>
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -38,15 +42,19 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         const char* text;
         const char* firstKeys;
         const char* firstCredit;
+        const char* firstRunsName;
     } cases[] = {
-        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор", "Весёлая игра с шариками"},
+        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор", "Весёлая игра с шариками",
+            "Неизвестный"},
         {Edition::English, "Error", "The sound files were not found.",
-            "arrows — show the cursor and move it over the board", "A merry game with balls"},
+            "arrows — show the cursor and move it over the board", "A merry game with balls", "Unknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.edition).toStdString());
         const auto texts = speakIn(c.edition);
         boxes.boxes.clear();
+        // A first run: the table of records is made anew.
+        QFile::remove(folder.filePath("options.dat"));
         start();
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].caption, QString::fromUtf8(c.caption));
@@ -55,6 +63,11 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         EXPECT_EQ(firstLine(frmHelp, 1), QString::fromUtf8(c.firstKeys));
         EXPECT_EQ(firstLine(frmAbout, 0), QString::fromUtf8(c.firstCredit));
         stop();
+        QFile file(folder.filePath("options.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QStringDecoder("windows-1251").decode(file.readAll());
+        const QStringList lines = text.split("\r\n");
+        EXPECT_EQ(lines.value(storage::Options::FirstNameLine), QString::fromUtf8(c.firstRunsName));
     }
 }
 
