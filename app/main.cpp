@@ -7,9 +7,11 @@
 #include "windows/Pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLockFile>
+#include <QProcessEnvironment>
 
 #include <fontconfig/fontconfig.h>
 
@@ -110,7 +112,7 @@ int main(int argc, char* argv[])
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
     QApplication::setWindowIcon(QIcon(zelvo::windows::storedPicture(u"icon")));
-    zelvo::platform::speakRussian();
+    zelvo::platform::speak(zelvo::platform::chosenEdition(preferences, QProcessEnvironment::systemEnvironment()));
 
     // Two copies in one folder would each write options.dat at the end, the last one
     // wiping out the records of the other. The lock is never taken for stale while its
@@ -119,8 +121,8 @@ int main(int argc, char* argv[])
     QLockFile folderLock(QDir::current().filePath(QStringLiteral("zelvo.lock")));
     folderLock.setStaleLockTime(0);
     if (!folderLock.tryLock(0) && folderLock.error() == QLockFile::LockFailedError) {
-        zelvo::platform::showInformation(
-            zelvo::platform::applicationTitle(), QStringLiteral("Игра Zelvo уже запущена в этой папке."));
+        zelvo::platform::showInformation(zelvo::platform::applicationTitle(),
+            QCoreApplication::translate("Zelvo", "Игра Zelvo уже запущена в этой папке."));
         return 0;
     }
     // Remembered from now on; a folder that cannot keep them still plays with them.

@@ -3,18 +3,80 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <utility>
 
 namespace zelvo::platform {
 
-void speakRussian()
+namespace {
+
+using storage::Edition;
+
+bool isLanguageFreeLocale(const QString& locale)
 {
-    // Qt carries the Russian formats itself: no Russian locale need be installed.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    return locale.isEmpty() || locale == u"C" || locale == u"POSIX" || locale.startsWith(u"C.");
+}
+
+// "en", "en_GB", "en_US.UTF-8", "en@shaw": the language is what comes before the rest.
+bool asksForEnglish(const QString& language)
+{
+    return language.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0) == u"en";
+}
+
+Edition desktopEdition(const QProcessEnvironment& environment)
+{
+    // Read as gettext reads them: the first of these that is set is the messages locale;
+    // LANGUAGE's list of languages comes before it, unless that locale is C, which has no
+    // language to prefer at all.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment.value(QLatin1String(name));
+        if (!locale.isEmpty())
+            break;
+    }
+    if (isLanguageFreeLocale(locale))
+        return Edition::Russian;
+    const QStringList languages = environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
+    return asksForEnglish(languages.isEmpty() ? locale : languages.constFirst()) ? Edition::English : Edition::Russian;
+}
+
+} // namespace
+
+std::unique_ptr<QTranslator> installGameTexts(Edition edition)
+{
+    auto texts = std::make_unique<QTranslator>();
+    // Compiled in: a missing file here is a broken build, not something a player can cause.
+    if (texts->load(QStringLiteral(":/translations/zelvo_%1.qm").arg(nameOf(edition))))
+        QCoreApplication::installTranslator(texts.get());
+    else
+        qWarning("The game's texts for the edition '%s' are missing", qPrintable(nameOf(edition)));
+    return texts;
+}
+
+Edition spokenEdition()
+{
+    return storage::editionNamed(QCoreApplication::translate("Zelvo", "ru", "the code of the language of these texts"))
+        .value_or(Edition::Russian);
+}
+
+Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment)
+{
+    return preferences.language ? *preferences.language : desktopEdition(environment);
+}
+
+void speak(Edition edition)
+{
+    // Qt carries the formats of both itself: no locale need be installed.
+    QLocale::setDefault(edition == Edition::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                    : QLocale(QLocale::Russian, QLocale::Russia));
     static bool translated = false;
     if (std::exchange(translated, true))
+        return;
+    installGameTexts(edition).release()->setParent(QCoreApplication::instance());
+    // Qt's own texts are written in English.
+    if (edition == Edition::English)
         return;
     auto* toolkitTexts = new QTranslator(QCoreApplication::instance());
     if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

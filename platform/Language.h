@@ -1,11 +1,33 @@
 #pragma once
 
+#include "storage/Preferences.h"
+
+#include <QProcessEnvironment>
+#include <QTranslator>
+
+#include <memory>
+
 namespace zelvo::platform {
 
-// Makes everything the player reads Russian, whatever the machine's language: Qt's own
-// texts (the buttons and labels of its dialogs) and the numbers, sizes and dates Qt
-// formats for the default locale. Needs the application object; a second call changes
-// nothing. The game's own files do not depend on it: they keep their fixed encoding.
-void speakRussian();
+// The language the player's choice asks for, or else the desktop's: English when the
+// messages locale asks for English first, Russian in every other case, the C locale and
+// a machine without any locale included.
+storage::Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment);
+
+// The game's own texts in the edition's language, installed in the application for as
+// long as the returned translator lives. The Russian edition needs them too: they hold
+// the forms a count takes.
+std::unique_ptr<QTranslator> installGameTexts(storage::Edition edition);
+
+// The edition whose texts are installed last: English while the English ones are,
+// Russian otherwise.
+storage::Edition spokenEdition();
+
+// Makes everything the player reads speak the edition's language, whatever the machine's:
+// Qt's own texts (the buttons and labels of its dialogs) and the numbers, sizes and dates
+// Qt formats for the default locale. Needs the application object; only the first call
+// installs texts. The game's own files do not depend on it: they keep their fixed encoding
+// and read the same in every edition.
+void speak(storage::Edition edition);
 
 } // namespace zelvo::platform

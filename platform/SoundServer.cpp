@@ -47,7 +47,7 @@ SoundServer::~SoundServer()
 
 void SoundServer::connect()
 {
-    const QString none = QStringLiteral("нет устройства для вывода звука");
+    const QString none = QCoreApplication::translate("Zelvo", "нет устройства для вывода звука");
     m_mainloop = pa_threaded_mainloop_new();
     if (m_mainloop)
         m_context = pa_context_new(
@@ -65,7 +65,7 @@ void SoundServer::connect()
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_settled.wait_for(lock, AnswerTime, [this] { return m_ready || !m_failure.isEmpty(); }))
-        m_failure = QStringLiteral("звуковой сервер не отвечает");
+        m_failure = QCoreApplication::translate("Zelvo", "звуковой сервер не отвечает");
 }
 
 QString SoundServer::failure() const
@@ -88,8 +88,8 @@ void SoundServer::onStateChanged(pa_context* context, void* self)
         // were told there is none.
         server->m_ready = state == PA_CONTEXT_READY && server->m_failure.isEmpty();
         if (state != PA_CONTEXT_READY && server->m_failure.isEmpty())
-            server->m_failure = wasReady ? QStringLiteral("пропала связь со звуковым сервером")
-                                         : QStringLiteral("нет устройства для вывода звука");
+            server->m_failure = wasReady ? QCoreApplication::translate("Zelvo", "пропала связь со звуковым сервером")
+                                         : QCoreApplication::translate("Zelvo", "нет устройства для вывода звука");
         if (wasReady && !server->m_ready)
             QMetaObject::invokeMethod(
                 server, [server] { emit server->lost(); }, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "error/AppError.h"
 #include "storage/LineList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -66,8 +67,9 @@ WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)
         }
     }
     if (!format || !samples)
-        throw AppError(QStringLiteral("Не удаётся воспроизвести %1: это не звуковой файл WAVE "
-                                      "в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)")
+        throw AppError(QCoreApplication::translate("Zelvo",
+            "Не удаётся воспроизвести %1: это не звуковой файл WAVE "
+            "в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)")
                            .arg(path)
                            .arg(LowestRate)
                            .arg(HighestRate)

@@ -2,6 +2,7 @@
 
 #include "platform/SoundServer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <pulse/stream.h>
@@ -54,10 +55,12 @@ void WavePlayer::open()
     if (!m_server) {
         m_server = SoundServer::shared();
         connect(m_server.get(), &SoundServer::lost, this,
-            [this] { emit failed(QStringLiteral("Пропала связь со звуковым сервером")); });
+            [this] { emit failed(QCoreApplication::translate("Zelvo", "Пропала связь со звуковым сервером")); });
     }
     const auto noOutput = [this](const QString& reason) {
-        return NoSoundOutput(QStringLiteral("Не удаётся воспроизвести %1: %2").arg(m_fileName, reason).toStdString());
+        return NoSoundOutput(QCoreApplication::translate("Zelvo", "Не удаётся воспроизвести %1: %2")
+                                 .arg(m_fileName, reason)
+                                 .toStdString());
     };
     if (const QString failure = m_server->failure(); !failure.isEmpty())
         throw noOutput(failure);
@@ -75,7 +78,7 @@ void WavePlayer::open()
     pa_stream* stream
         = pa_stream_new(m_server->context(), QFileInfo(m_fileName).fileName().toUtf8().constData(), &spec, nullptr);
     if (!stream)
-        throw noOutput(QStringLiteral("звуковой сервер не принял звук"));
+        throw noOutput(QCoreApplication::translate("Zelvo", "звуковой сервер не принял звук"));
     pa_stream_set_state_callback(stream, &WavePlayer::onStateChanged, this);
     pa_stream_set_write_callback(stream, &WavePlayer::onWritable, this);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
@@ -83,7 +86,7 @@ void WavePlayer::open()
         pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
         pa_stream_unref(stream);
-        throw noOutput(QStringLiteral("звуковой сервер не принял звук"));
+        throw noOutput(QCoreApplication::translate("Zelvo", "звуковой сервер не принял звук"));
     }
     m_wave = std::move(wave);
     m_written = m_wave.samples().size();
@@ -170,7 +173,9 @@ void WavePlayer::reportFailure(const QString& reason)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, why = QStringLiteral("Не удаётся воспроизвести %1: %2").arg(m_fileName, reason)] { emit failed(why); },
+        [this, why = QCoreApplication::translate("Zelvo", "Не удаётся воспроизвести %1: %2").arg(m_fileName, reason)] {
+            emit failed(why);
+        },
         Qt::QueuedConnection);
 }
 
@@ -188,7 +193,7 @@ void WavePlayer::onStateChanged(pa_stream* stream, void* self)
     case PA_STREAM_FAILED:
         // When the whole connection broke, the server reports that once for every player.
         if (pa_context_get_state(pa_stream_get_context(stream)) == PA_CONTEXT_READY)
-            player->reportFailure(QStringLiteral("звуковой сервер не принял звук"));
+            player->reportFailure(QCoreApplication::translate("Zelvo", "звуковой сервер не принял звук"));
         break;
     default:
         break;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools
   # The wave players talk to the sound server (PulseAudio, or PipeWire's pulse server).
   libpulse-dev
   # Started early, beside the connection to the display (app/main.cpp).

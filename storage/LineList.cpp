@@ -2,6 +2,7 @@
 
 #include "storage/ReplaceFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -81,8 +82,10 @@ QByteArray LineList::loadFromFile(const QString& path)
     if (!info.isFile())
         throw cannotOpenFileError(path.toStdString());
     if (info.size() > MaxFileBytes)
-        throw AppError(
-            QStringLiteral("Файл %1 слишком велик: больше %2 МБ").arg(path).arg(MaxFileBytes >> 20).toStdString());
+        throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
+                           .arg(path)
+                           .arg(MaxFileBytes >> 20)
+                           .toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFileError(path.toStdString());

@@ -3,6 +3,7 @@
 #include "engine/Integers.h"
 #include "storage/ReplaceFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ LineList defaultLines()
     for (int line = 0; line < Options::FirstNameLine; ++line)
         list.append(QString());
     for (int place = 1; place <= Options::Places; ++place)
-        list.append(QStringLiteral("Неизвестный"));
+        list.append(QCoreApplication::translate("Zelvo", "Неизвестный"));
     for (int place = 1; place <= Options::Places; ++place)
         list.append(QString::number(45 * (Options::Places + 1 - place)));
     return list;

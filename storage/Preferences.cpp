@@ -12,11 +12,12 @@ namespace {
 
 const QString ScaleKey = QStringLiteral("scale");
 const QString MotionKey = QStringLiteral("motion");
+const QString LanguageKey = QStringLiteral("language");
 const QString On = QStringLiteral("on");
 const QString Off = QStringLiteral("off");
 
 struct ScaleName {
-    WindowScale scale;
+    WindowScale value;
     double factor;
     QStringView name;
 };
@@ -26,6 +27,22 @@ constexpr std::array<ScaleName, 3> Scales{
 const ScaleName& entryOf(WindowScale scale)
 {
     return Scales[static_cast<std::size_t>(scale)];
+}
+
+struct EditionName {
+    Edition value;
+    QStringView name;
+};
+constexpr std::array<EditionName, 2> Editions{{{Edition::Russian, u"ru"}, {Edition::English, u"en"}}};
+
+template <typename Entry, std::size_t Size>
+std::optional<decltype(Entry::value)> valueNamed(const std::array<Entry, Size>& table, QStringView name)
+{
+    for (const Entry& entry : table) {
+        if (entry.name == name)
+            return entry.value;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,16 +59,22 @@ QString nameOf(WindowScale scale)
 
 std::optional<WindowScale> scaleNamed(QStringView name)
 {
-    for (const ScaleName& entry : Scales) {
-        if (entry.name == name)
-            return entry.scale;
-    }
-    return std::nullopt;
+    return valueNamed(Scales, name);
 }
 
 WindowScale nextScale(WindowScale scale)
 {
-    return Scales[(static_cast<std::size_t>(scale) + 1) % Scales.size()].scale;
+    return Scales[(static_cast<std::size_t>(scale) + 1) % Scales.size()].value;
+}
+
+QString nameOf(Edition edition)
+{
+    return Editions[static_cast<std::size_t>(edition)].name.toString();
+}
+
+std::optional<Edition> editionNamed(QStringView name)
+{
+    return valueNamed(Editions, name);
 }
 
 Preferences Preferences::read(const QString& folder)
@@ -63,6 +86,7 @@ Preferences Preferences::read(const QString& folder)
     if (const std::optional<WindowScale> scale = scaleNamed(file.value(ScaleKey).toString()))
         read.scale = *scale;
     read.motion = file.value(MotionKey).toString() == On;
+    read.language = editionNamed(file.value(LanguageKey).toString());
     return read;
 }
 
@@ -77,6 +101,8 @@ bool Preferences::write(const QString& folder) const
     file.clear();
     file.setValue(ScaleKey, nameOf(scale));
     file.setValue(MotionKey, motion ? On : Off);
+    if (language)
+        file.setValue(LanguageKey, nameOf(*language));
     file.sync();
     return file.status() == QSettings::NoError;
 }

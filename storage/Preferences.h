@@ -6,7 +6,7 @@
 #include <optional>
 
 // The player's own choices beyond what options.dat holds (its lines are fixed): the size
-// of the windows and whether the balls move smoothly. They live in settings.ini, beside
+// of the windows, whether the balls move smoothly and the language the game speaks. They live in settings.ini, beside
 // options.dat in the data folder.
 namespace zelvo::storage {
 
@@ -20,11 +20,20 @@ std::optional<WindowScale> scaleNamed(QStringView name);
 // The size after this one, round from the largest back to 1.
 WindowScale nextScale(WindowScale scale);
 
+// The languages the game is made in; Russian is the one it was written in.
+enum class Edition { Russian, English };
+
+// As the player writes it: "ru", "en".
+QString nameOf(Edition edition);
+std::optional<Edition> editionNamed(QStringView name);
+
 struct Preferences {
     static inline const QString FileName = QStringLiteral("settings.ini");
 
     WindowScale scale = WindowScale::One;
     bool motion = false;
+    // None until the player chooses one: the desktop's language decides meanwhile.
+    std::optional<Edition> language;
 
     // The preferences kept in `folder`; anything missing, unreadable or damaged reads as
     // its default, without a word: they are only the player's comfort.

@@ -1,5 +1,7 @@
 #include "storage/SavedGame.h"
 
+#include <QCoreApplication>
+
 #include "engine/Integers.h"
 
 namespace zelvo::storage {
@@ -11,7 +13,9 @@ constexpr int BoardOffset = 4;
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw AppError(QStringLiteral("Файл %1 не является сохранённой игрой Zelvo: %2").arg(path, why).toStdString());
+    throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 не является сохранённой игрой Zelvo: %2")
+                       .arg(path, why)
+                       .toStdString());
 }
 
 // The text of `line` read as a whole number from `lowest` to `highest`.
@@ -22,7 +26,7 @@ int numberAt(const LineList& lines, int line, int lowest, int highest, const QSt
         value && *value >= lowest && *value <= highest)
         return *value;
     refuse(path,
-        QStringLiteral("в строке %1 записано «%2», а должно быть число от %3 до %4")
+        QCoreApplication::translate("Zelvo", "в строке %1 записано «%2», а должно быть число от %3 до %4")
             .arg(line + 1)
             .arg(QString::fromStdString(engine::shortQuote(text.toStdString())))
             .arg(lowest)
@@ -44,7 +48,8 @@ void writeCopy(LineList& lines, int first, const SavedGame& game)
 SavedGame SavedGame::read(const LineList& lines, const QString& path)
 {
     if (lines.count() < LineCount)
-        refuse(path, QStringLiteral("строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
+        refuse(path,
+            QCoreApplication::translate("Zelvo", "строк в нём %1, а должно быть %2").arg(lines.count()).arg(LineCount));
     // The score and the hours stop growing there, so whatever the game saves loads again.
     numberAt(lines, CopyRead, 0, engine::LargestCount, path);
     numberAt(lines, CopyRead + 1, 0, engine::LargestCount, path);

@@ -1,25 +1,24 @@
 #include "windows/Announcements.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zelvo::windows::announcements {
 namespace {
 
-// The Russian word for `count` things: одно очко, два очка, пять очков.
-QString counted(long long count, const char* one, const char* few, const char* many)
+// Each language says a count its own way (одно очко, два очка, пять очков; one point,
+// two points): the translations hold every form, and Qt picks one by the count. Both
+// languages' rules look at the last two digits only and at whether there are more, so a
+// count too large for Qt still finds its form.
+QString counted(const char* what, long long count)
 {
-    const long long lastTwo = count % 100;
-    const long long last = count % 10;
-    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? many
-        : last == 1                                     ? one
-        : (last >= 2 && last <= 4)                      ? few
-                                                        : many;
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+    const int form = static_cast<int>(count % 100 + (count >= 100 ? 100 : 0));
+    return QCoreApplication::translate("Zelvo", what, nullptr, form).arg(count);
 }
 
 QString seconds(long long count)
 {
-    return counted(count, "секунда", "секунды", "секунд");
+    return counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 секунд"), count);
 }
 
 } // namespace
@@ -27,35 +26,38 @@ QString seconds(long long count)
 QString paid(int pointsAndSeconds, bool inAChain)
 {
     const QString pay
-        = QStringLiteral("+%1, +%2").arg(counted(pointsAndSeconds, "очко", "очка", "очков"), seconds(pointsAndSeconds));
-    return inAChain ? QStringLiteral("Цепочка, вдвое: ") + pay : pay;
+        = QStringLiteral("+%1, +%2")
+              .arg(counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 очков"), pointsAndSeconds), seconds(pointsAndSeconds));
+    return inAChain ? QCoreApplication::translate("Zelvo", "Цепочка, вдвое: %1").arg(pay) : pay;
 }
 
 QString gameOver(engine::Ending why, const QString& score)
 {
-    const QString reason = why == engine::Ending::TimeUp ? QStringLiteral("время вышло") : QStringLiteral("ходов нет");
-    return QStringLiteral("Игра окончена: %1. Очки: %2.").arg(reason).arg(score);
+    const QString reason = why == engine::Ending::TimeUp ? QCoreApplication::translate("Zelvo", "время вышло")
+                                                         : QCoreApplication::translate("Zelvo", "ходов нет");
+    return QCoreApplication::translate("Zelvo", "Игра окончена: %1. Очки: %2.").arg(reason).arg(score);
 }
 
 QString paused(bool paused)
 {
-    return paused ? QStringLiteral("Пауза.") : QStringLiteral("Игра продолжается.");
+    return paused ? QCoreApplication::translate("Zelvo", "Пауза.")
+                  : QCoreApplication::translate("Zelvo", "Игра продолжается.");
 }
 
 QString timeLeft(const engine::ClockValue& clock)
 {
     QStringList parts;
     if (clock.hours > 0)
-        parts << counted(clock.hours, "час", "часа", "часов");
+        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 часов"), clock.hours);
     if (clock.hours > 0 || clock.minutes > 0)
-        parts << counted(clock.minutes, "минута", "минуты", "минут");
+        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 минут"), clock.minutes);
     parts << seconds(clock.seconds);
-    return QStringLiteral("Осталось %1.").arg(parts.join(u' '));
+    return QCoreApplication::translate("Zelvo", "Осталось %1.").arg(parts.join(u' '));
 }
 
 QString place(int place)
 {
-    return QStringLiteral("Новый рекорд: %1 место из 9.").arg(place);
+    return QCoreApplication::translate("Zelvo", "Новый рекорд: %1 место из 9.").arg(place);
 }
 
 } // namespace zelvo::windows::announcements

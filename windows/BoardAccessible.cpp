@@ -6,6 +6,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -15,8 +16,6 @@ namespace {
 namespace geometry = engine::geometry;
 using engine::BoardSize;
 using engine::Cell;
-
-const QString BoardName = QStringLiteral("Игровое поле");
 
 // The square of a cell, on the screen.
 QRect squareOf(const QWidget* window, Cell cell)
@@ -40,7 +39,10 @@ public:
     }
 
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? BoardName : QString(); }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? QCoreApplication::translate("Zelvo", "Игровое поле") : QString();
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -86,8 +88,14 @@ public:
     }
     int columnCount() const override { return BoardSize; }
     int rowCount() const override { return BoardSize; }
-    QString columnDescription(int column) const override { return QStringLiteral("Столбец %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("Строка %1").arg(row + 1); }
+    QString columnDescription(int column) const override
+    {
+        return QCoreApplication::translate("Zelvo", "Столбец %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        return QCoreApplication::translate("Zelvo", "Строка %1").arg(row + 1);
+    }
     int selectedCellCount() const override { return m_board->game().selected() ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {

@@ -4,11 +4,13 @@
 #include "windows/Pictures.h"
 #include "windows/layout/Control.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zelvo::windows {
@@ -16,6 +18,12 @@ namespace zelvo::windows {
 inline QString layoutText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A text of the game's source, Russian, in the language it is spoken in.
+inline QString translatedText(std::string_view text)
+{
+    return QCoreApplication::translate("Zelvo", std::string(text).c_str());
 }
 
 inline QRect boxRect(const layout::Box& box)

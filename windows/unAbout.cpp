@@ -6,6 +6,7 @@
 
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zelvo::windows {
@@ -18,7 +19,7 @@ const QString Window = QStringLiteral("about");
 
 TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::AboutWindowWidth, layout::AboutWindowHeight), DesignPosition,
-        storage::Options::AboutLines, options, sounds, QStringLiteral("Об игре"))
+        storage::Options::AboutLines, options, sounds, QCoreApplication::translate("Zelvo", "Об игре"))
 {
     setWindowTitle(QStringLiteral("frmAbout"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
@@ -29,12 +30,12 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     Image3 = controls.picture("Image3");
 
     setBackground(Image1, 18, {Image3, Image8});
-    addClosingButton(Image7, Image8, false, QStringLiteral("Вернуться в игру"));
-    addClosingButton(Image2, Image3, false, QStringLiteral("Закрыть"));
+    addClosingButton(Image7, Image8, false, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
+    addClosingButton(Image2, Image3, false, QCoreApplication::translate("Zelvo", "Закрыть"));
 
     QStringList lines;
     for (const std::string_view line : texts::AboutCredits)
-        lines << layoutText(line);
+        lines << translatedText(line);
     m_credits = new AccessibleText(lines.join(u'\n'), QRect(10, 100, 255, 98), this);
 }
 

@@ -1,10 +1,12 @@
 #include "windows/unHelp.h"
 
+#include "platform/Language.h"
 #include "windows/AccessibleText.h"
 #include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
 #include "windows/WindowTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "windows/Pictures.h"
@@ -30,9 +32,12 @@ QString keyLines()
     std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
         return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
     });
+    const bool english = platform::spokenEdition() == storage::Edition::English;
     QStringList lines;
-    for (const KeyEntry* entry : entries)
-        lines << layoutText(entry->russian.keys) + QStringLiteral(" — ") + layoutText(entry->russian.action);
+    for (const KeyEntry* entry : entries) {
+        const KeyWords& words = english ? entry->english : entry->russian;
+        lines << layoutText(words.keys) + QStringLiteral(" — ") + layoutText(words.action);
+    }
     return lines.join(u'\n');
 }
 
@@ -40,7 +45,7 @@ QString keyLines()
 
 TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::HelpWindowWidth, layout::HelpWindowHeight), DesignPosition, storage::Options::HelpLines,
-        options, sounds, QStringLiteral("Помощь"))
+        options, sounds, QCoreApplication::translate("Zelvo", "Помощь"))
 {
     setWindowTitle(QStringLiteral("frmHelp"));
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
@@ -52,11 +57,11 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     Image8 = controls.picture("Image8");
 
     setBackground(FON, 18, {Image4, Image8});
-    addClosingButton(Image3, Image4, false, QStringLiteral("Вернуться в игру"));
-    addClosingButton(Image7, Image8, false, QStringLiteral("Закрыть"));
+    addClosingButton(Image3, Image4, false, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
+    addClosingButton(Image7, Image8, false, QCoreApplication::translate("Zelvo", "Закрыть"));
     connect(Tartila01, &platform::PictureControl::clicked, this, &TfrmHelp::Tartila01Click);
     // While its head is down the turtle takes no click, and no press.
-    addCommand(new AccessibleCommand({QStringLiteral("Черепаха"), {Tartila01},
+    addCommand(new AccessibleCommand({QCoreApplication::translate("Zelvo", "Черепаха"), {Tartila01},
                                          [this] {
                                              if (!Tartila01->isHidden())
                                                  Tartila01Click();
@@ -66,7 +71,7 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
 
     QStringList rules;
     for (const std::string_view paragraph : texts::HelpRules)
-        rules << layoutText(paragraph);
+        rules << translatedText(paragraph);
     m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
     m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
 }

@@ -5,6 +5,7 @@
 #include "windows/layout/SideWindowLayouts.h"
 #include "windows/un_Dialog.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -22,7 +23,7 @@ const QColor RowRed(255, 0, 0);
 
 TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking)
     : SideWindow(QSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight), DesignPosition,
-        storage::Options::RecordsLines, options, sounds, QStringLiteral("Рекорды"))
+        storage::Options::RecordsLines, options, sounds, QCoreApplication::translate("Zelvo", "Рекорды"))
     , m_rankingHooks(std::move(ranking))
 {
     setWindowTitle(QStringLiteral("frmRecords"));
@@ -36,7 +37,7 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
         const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
         auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
         name->move(layout::RecordNameLeft, top);
-        name->setText(QStringLiteral("%1. Неизвестный").arg(row + 1));
+        name->setText(QCoreApplication::translate("Zelvo", "%1. Неизвестный").arg(row + 1));
         auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
         constexpr layout::Box box = layout::RecordScore;
         score->setGeometry(box.left, top, box.width, box.height);
@@ -52,8 +53,8 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imExit02 = controls.picture("imExit02");
 
     setBackground(FON, 27, {imExit02, imGoHome03});
-    addClosingButton(imGoHome01, imGoHome03, true, QStringLiteral("Вернуться в игру"));
-    addClosingButton(imExit01, imExit02, true, QStringLiteral("Закрыть"));
+    addClosingButton(imGoHome01, imGoHome03, true, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
+    addClosingButton(imExit01, imExit02, true, QCoreApplication::translate("Zelvo", "Закрыть"));
 }
 
 QList<QObject*> TfrmRecords::accessibleContent() const

@@ -26,6 +26,7 @@
 #include "windows/un_Dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -182,14 +183,14 @@ void TfrmZelvo::buildFace()
     imMSave2 = picture("imMSave2");
     imMSave3 = picture("imMSave3");
     m_captions = {Label2, lblTime_H, lblTime_M, lblTime_S};
-    Label2->setAccessiblePrefix(QStringLiteral("Очки: "));
-    lblTime_H->setAccessiblePrefix(QStringLiteral("Часы: "));
-    lblTime_M->setAccessiblePrefix(QStringLiteral("Минуты: "));
-    lblTime_S->setAccessiblePrefix(QStringLiteral("Секунды: "));
-    Label1->setAccessiblePrefix(QStringLiteral("Лучший результат: "));
+    Label2->setAccessiblePrefix(QCoreApplication::translate("Zelvo", "Очки: "));
+    lblTime_H->setAccessiblePrefix(QCoreApplication::translate("Zelvo", "Часы: "));
+    lblTime_M->setAccessiblePrefix(QCoreApplication::translate("Zelvo", "Минуты: "));
+    lblTime_S->setAccessiblePrefix(QCoreApplication::translate("Zelvo", "Секунды: "));
+    Label1->setAccessiblePrefix(QCoreApplication::translate("Zelvo", "Лучший результат: "));
     m_announcer = new Announcer(this);
-    imGameOver->setAccessibleName(QStringLiteral("Игра окончена"));
-    imPause->setAccessibleName(QStringLiteral("Игра на паузе"));
+    imGameOver->setAccessibleName(QCoreApplication::translate("Zelvo", "Игра окончена"));
+    imPause->setAccessibleName(QCoreApplication::translate("Zelvo", "Игра на паузе"));
 
     for (PictureControl* on : {imMPause3, imMSound3})
         on->setToolTip(QStringLiteral("ON"));
@@ -201,23 +202,29 @@ void TfrmZelvo::buildCommands()
 {
     const auto command = [this](const char* name, std::vector<PictureControl*> looks, void (TfrmZelvo::*handler)()) {
         return new AccessibleCommand(
-            {QString::fromUtf8(name), std::move(looks), [this, handler] { pressButton(handler); }}, this);
+            {QCoreApplication::translate("Zelvo", name), std::move(looks), [this, handler] { pressButton(handler); }},
+            this);
     };
-    m_menuCommands = {command("Новая игра", {imNewGame01, imNewGame03}, &TfrmZelvo::imNewGame03MouseUp),
-        command("Рекорды", {imRecords01, imRecords03}, &TfrmZelvo::imRecords03MouseUp),
-        command("Помощь", {imHelpMe01, imHelpMe03}, &TfrmZelvo::imHelpMe03MouseUp),
-        command("Об игре", {imRules01, imRules03}, &TfrmZelvo::imRules03MouseUp)};
-    m_pauseSwitch = new AccessibleCommand({QStringLiteral("Пауза"), {imMPause2, imMPause3, imMPause1},
-                                              [this] { togglePause(); }, [this] { return isPaused(); }},
-        this);
-    m_soundSwitch = new AccessibleCommand({QStringLiteral("Звук"), {imMSound2, imMSound3, imMSound1},
-                                              [this] { toggleSound(); }, [this] { return isSoundOn(); }},
-        this);
+    m_menuCommands = {
+        command(QT_TRANSLATE_NOOP("Zelvo", "Новая игра"), {imNewGame01, imNewGame03}, &TfrmZelvo::imNewGame03MouseUp),
+        command(QT_TRANSLATE_NOOP("Zelvo", "Рекорды"), {imRecords01, imRecords03}, &TfrmZelvo::imRecords03MouseUp),
+        command(QT_TRANSLATE_NOOP("Zelvo", "Помощь"), {imHelpMe01, imHelpMe03}, &TfrmZelvo::imHelpMe03MouseUp),
+        command(QT_TRANSLATE_NOOP("Zelvo", "Об игре"), {imRules01, imRules03}, &TfrmZelvo::imRules03MouseUp)};
+    m_pauseSwitch
+        = new AccessibleCommand({QCoreApplication::translate("Zelvo", "Пауза"), {imMPause2, imMPause3, imMPause1},
+                                    [this] { togglePause(); }, [this] { return isPaused(); }},
+            this);
+    m_soundSwitch
+        = new AccessibleCommand({QCoreApplication::translate("Zelvo", "Звук"), {imMSound2, imMSound3, imMSound1},
+                                    [this] { toggleSound(); }, [this] { return isSoundOn(); }},
+            this);
     m_barCommands = {m_pauseSwitch, m_soundSwitch,
-        command("Загрузить игру", {imMLoad2, imMLoad3, imMLoad1}, &TfrmZelvo::imMLoad1MouseUp),
-        command("Сохранить игру", {imMSave2, imMSave3, imMSave1}, &TfrmZelvo::imMSave1MouseUp),
-        command("Свернуть", {imMinimize01, imMinimize03}, &TfrmZelvo::imMinimize03MouseUp),
-        command("Выход", {imExit01, imExit03}, &TfrmZelvo::imExit03MouseUp)};
+        command(
+            QT_TRANSLATE_NOOP("Zelvo", "Загрузить игру"), {imMLoad2, imMLoad3, imMLoad1}, &TfrmZelvo::imMLoad1MouseUp),
+        command(
+            QT_TRANSLATE_NOOP("Zelvo", "Сохранить игру"), {imMSave2, imMSave3, imMSave1}, &TfrmZelvo::imMSave1MouseUp),
+        command(QT_TRANSLATE_NOOP("Zelvo", "Свернуть"), {imMinimize01, imMinimize03}, &TfrmZelvo::imMinimize03MouseUp),
+        command(QT_TRANSLATE_NOOP("Zelvo", "Выход"), {imExit01, imExit03}, &TfrmZelvo::imExit03MouseUp)};
     m_commandRing = new CommandRing(this);
     for (const auto* commands : {&m_menuCommands, &m_barCommands}) {
         for (AccessibleCommand* command : *commands)
@@ -294,14 +301,16 @@ void TfrmZelvo::readOptions()
     case Options::Reading::Whole:
         break;
     case Options::Reading::Completed:
-        platform::showError(QStringLiteral("Ошибка"),
-            QStringLiteral("Файл настроек options.dat был повреждён и восстановлен. "
-                           "Прежний файл сохранён как options.dat.bak."));
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate("Zelvo",
+                "Файл настроек options.dat был повреждён и восстановлен. "
+                "Прежний файл сохранён как options.dat.bak."));
         break;
     case Options::Reading::CompletedUncopied:
-        platform::showError(QStringLiteral("Ошибка"),
-            QStringLiteral("Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
-                           "Копию файла сохранить не удалось, поэтому он останется как есть."));
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate("Zelvo",
+                "Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
+                "Копию файла сохранить не удалось, поэтому он останется как есть."));
         break;
     }
     showBestResult();
@@ -328,7 +337,8 @@ void TfrmZelvo::checkSoundFiles()
     const ClockHold hold(Timer, *imGameOver);
     if (m_sounds.start() == GameSounds::Start::FilesMissing) {
         setSoundOn(false);
-        platform::showError(QStringLiteral("Ошибка"), QStringLiteral("Звуковые файлы не найдены."));
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate("Zelvo", "Звуковые файлы не найдены."));
     }
 }
 
@@ -336,8 +346,8 @@ void TfrmZelvo::tellSoundLost(const QString& why)
 {
     setSoundOn(false);
     imMSound1->hide();
-    platform::showError(
-        QStringLiteral("Ошибка"), QStringLiteral("Звук отключён до следующего запуска игры. %1.").arg(why));
+    platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+        QCoreApplication::translate("Zelvo", "Звук отключён до следующего запуска игры. %1.").arg(why));
 }
 
 void TfrmZelvo::setSoundOn(bool on)
@@ -514,11 +524,13 @@ void TfrmZelvo::changeWindowSize()
     // The game waits while the player reads.
     const ClockHold hold(Timer, *imGameOver);
     if (m_preferences.write(StartupDir))
-        platform::showInformation(QStringLiteral("Размер окна"),
-            QStringLiteral("Со следующего запуска игры её окна будут размером %1.").arg(size));
+        platform::showInformation(QCoreApplication::translate("Zelvo", "Размер окна"),
+            QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size));
     else
-        platform::showError(QStringLiteral("Ошибка"),
-            QStringLiteral("Размер окна %1 не удалось запомнить: файл settings.ini не записывается.").arg(size));
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate(
+                "Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")
+                .arg(size));
 }
 
 void TfrmZelvo::switchMotion()
@@ -529,9 +541,11 @@ void TfrmZelvo::switchMotion()
     if (m_preferences.write(StartupDir))
         return;
     const ClockHold hold(Timer, *imGameOver);
-    platform::showError(QStringLiteral("Ошибка"),
-        QStringLiteral("Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.")
-            .arg(m_preferences.motion ? QStringLiteral("включено") : QStringLiteral("выключено")));
+    platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+        QCoreApplication::translate(
+            "Zelvo", "Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.")
+            .arg(m_preferences.motion ? QCoreApplication::translate("Zelvo", "включено")
+                                      : QCoreApplication::translate("Zelvo", "выключено")));
 }
 
 void TfrmZelvo::moveCursor(CursorStep step)
@@ -710,7 +724,9 @@ void TfrmZelvo::imMSound3Click()
 
 void TfrmZelvo::imNewGame03MouseUp()
 {
-    if (!isGameOver() && !platform::askYesNo(QStringLiteral("Внимание"), QStringLiteral("Прервать текущую игру?")))
+    if (!isGameOver()
+        && !platform::askYesNo(QCoreApplication::translate("Zelvo", "Внимание"),
+            QCoreApplication::translate("Zelvo", "Прервать текущую игру?")))
         return;
     // The game may have ended while the question was open; then it has been ranked.
     if (!isGameOver()) {
@@ -781,8 +797,9 @@ void TfrmZelvo::imMSave1MouseUp()
     // A game that ended under the dialog has been ranked: a copy of it would let the
     // same score into the table again.
     if (isGameOver()) {
-        platform::showInformation(QStringLiteral("Внимание"),
-            QStringLiteral("Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена."));
+        platform::showInformation(QCoreApplication::translate("Zelvo", "Внимание"),
+            QCoreApplication::translate(
+                "Zelvo", "Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена."));
         return;
     }
     const engine::ScoreAndClock shown = m_game.scoreAndClock();
@@ -806,14 +823,16 @@ void TfrmZelvo::imExit03MouseUp()
 
 void TfrmZelvo::setCellPicture(int index, int colour)
 {
-    static const std::array<QString, engine::ColourCount> colourNames{QStringLiteral("оранжевый"),
-        QStringLiteral("розовый"), QStringLiteral("синий"), QStringLiteral("красный"), QStringLiteral("голубой"),
-        QStringLiteral("фиолетовый"), QStringLiteral("белый"), QStringLiteral("зелёный")};
+    static constexpr std::array<const char*, engine::ColourCount> colourNames{QT_TRANSLATE_NOOP("Zelvo", "оранжевый"),
+        QT_TRANSLATE_NOOP("Zelvo", "розовый"), QT_TRANSLATE_NOOP("Zelvo", "синий"),
+        QT_TRANSLATE_NOOP("Zelvo", "красный"), QT_TRANSLATE_NOOP("Zelvo", "голубой"),
+        QT_TRANSLATE_NOOP("Zelvo", "фиолетовый"), QT_TRANSLATE_NOOP("Zelvo", "белый"),
+        QT_TRANSLATE_NOOP("Zelvo", "зелёный")};
     // Cells are given their ball again after every bounce; only a new one is named anew.
     if (!CellImages[index]->setPicture(BallImages[colour]))
         return;
-    CellImages[index]->setAccessibleName(QStringLiteral("%1 шарик, столбец %2, строка %3")
-                                             .arg(colourNames[colour])
+    CellImages[index]->setAccessibleName(QCoreApplication::translate("Zelvo", "%1 шарик, столбец %2, строка %3")
+                                             .arg(QCoreApplication::translate("Zelvo", colourNames[colour]))
                                              .arg(index / engine::BoardSize + 1)
                                              .arg(index % engine::BoardSize + 1));
 }

@@ -5,6 +5,7 @@
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
 
+#include <QCoreApplication>
 #include <QValidator>
 
 namespace zelvo::windows {
@@ -36,9 +37,9 @@ public:
 
 TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     : SideWindow(QSize(layout::DialogWidth, layout::DialogHeight), DesignPosition, storage::Options::DialogLines,
-        options, sounds, QStringLiteral("Новый рекорд"))
+        options, sounds, QCoreApplication::translate("Zelvo", "Новый рекорд"))
 {
-    setWindowTitle(QStringLiteral("Вы установили новый рекорд!!!"));
+    setWindowTitle(QCoreApplication::translate("Zelvo", "Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
     Image2 = LayoutControls(this, Window, layout::Dialog).picture("Image2");
 
@@ -59,7 +60,7 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     Button1->setGeometry(boxRect(layout::OkButton));
     setTabOrder(Edit1, Button1);
 
-    Edit1->setAccessibleName(QStringLiteral("Имя игрока"));
+    Edit1->setAccessibleName(QCoreApplication::translate("Zelvo", "Имя игрока"));
     setBackground(Image1, 18, {});
     // The one-picture close cross: the background draws it pressed.
     connect(Image2, &platform::PictureControl::mousePressed, this, [this](Qt::MouseButton button) {
@@ -75,7 +76,9 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
     // The field and the button take Tab themselves; the cross is for the pointer and a
     // screen reader's press.
-    addCommand(new AccessibleCommand({QStringLiteral("Закрыть"), {Image2}, [this] { Button1Click(); }}, this), false);
+    addCommand(new AccessibleCommand(
+                   {QCoreApplication::translate("Zelvo", "Закрыть"), {Image2}, [this] { Button1Click(); }}, this),
+        false);
 }
 
 void TfrmDialog::showEvent(QShowEvent* event)
@@ -98,7 +101,7 @@ void TfrmDialog::closeByKey()
 void TfrmDialog::Button1Click()
 {
     if (Edit1->text().isEmpty())
-        Edit1->setText(QStringLiteral("Неизвестный"));
+        Edit1->setText(QCoreApplication::translate("Zelvo", "Неизвестный"));
     m_sounds.play(Effect::NewResult);
     setModalResult(1);
 }

@@ -41,9 +41,15 @@ def wait_for(predicate, timeout, what):
     raise Failure("timed out waiting for " + what)
 
 
+# What decides the game's language when the player has not chosen one: the scenarios play
+# the Russian game, whatever the machine that runs them speaks.
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
 class Screen:
     def __init__(self, display):
-        self.env = dict(os.environ, DISPLAY=display)
+        self.env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
+        self.env.update(DISPLAY=display, LANG="C.UTF-8")
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)

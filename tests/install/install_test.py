@@ -108,8 +108,9 @@ def scenario_launcher_options(args, root):
     os.makedirs(home)
     cases = [
         # arguments, exit code, standard output, standard error (regular expressions)
-        (["--help"], 0, r"\AUsage: zelvo \[--scale 1\|1\.5\|2\] \[--motion on\|off\] \[--help \| --version\]\n"
-                        r"[\s\S]*\n  --scale SIZE [\s\S]*\n  --motion on\|off\n[\s\S]*\n  --version ", r"\A\Z"),
+        (["--help"], 0, r"\AUsage: zelvo \[--scale 1\|1\.5\|2\] \[--motion on\|off\] \[--language en\|ru\] "
+                        r"\[--help \| --version\]\n[\s\S]*\n  --scale SIZE [\s\S]*\n  --motion on\|off\n"
+                        r"[\s\S]*\n  --language en\|ru\n[\s\S]*\n  --version ", r"\A\Z"),
         (["--version"], 0, rf"\Azelvo {re.escape(args.version)}\n[\s\S]*License GPL-3\.0-or-later", r"\A\Z"),
         (["--fullscreen"], 2, r"\A\Z", r"\Azelvo: unknown option '--fullscreen'\nTry 'zelvo --help'"),
         (["saved game.zlv"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'saved game\.zlv'"),
@@ -117,6 +118,8 @@ def scenario_launcher_options(args, root):
         (["--scale=1,5"], 2, r"\A\Z", r"\Azelvo: --scale takes 1, 1\.5 or 2, not '1,5'\n"),
         (["--motion", "yes"], 2, r"\A\Z", r"\Azelvo: --motion takes on or off, not 'yes'\n"),
         (["--motion"], 2, r"\A\Z", r"\Azelvo: option '--motion' needs a value\n"),
+        (["--language", "de"], 2, r"\A\Z", r"\Azelvo: --language takes en or ru, not 'de'\n"),
+        (["--language"], 2, r"\A\Z", r"\Azelvo: option '--language' needs a value\n"),
         (["--scale", "2", "extra"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'extra'"),
     ]
     for arguments, code, out, err in cases:
@@ -195,6 +198,7 @@ def scenario_data_folder(args, root):
         (["--scale", "1.5"], ["--scale", "1.5"]),
         (["--motion=on"], ["--motion", "on"]),
         (["--motion", "off", "--scale=2", "--scale", "1"], ["--scale", "1", "--motion", "off"]),
+        (["--language=en", "--motion", "on"], ["--motion", "on", "--language", "en"]),
     ]:
         _, _, given = started.start(home, arguments=arguments)
         check(given == expected, f"zelvo {' '.join(arguments)}: the program was given {given}, not {expected}")

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(QLocale::system().language(), QLocale::Russian) << "run this test in a non-Russian locale";
-        speakRussian();
+        speak(storage::Edition::Russian);
         // Qt's dialog restores the columns of its last showing: each test starts as a
         // player's first showing does (the settings are the tests' own, see the test main).
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));

@@ -18,13 +18,17 @@ void putFile(const QString& path, const QByteArray& bytes)
 
 TEST(Preferences, WhatIsWrittenIsReadBackInEveryCombination)
 {
+    const std::optional<Edition> languages[] = {std::nullopt, Edition::Russian, Edition::English};
     for (const WindowScale scale : {WindowScale::One, WindowScale::OneAndAHalf, WindowScale::Two}) {
         for (const bool motion : {false, true}) {
-            const QTemporaryDir folder;
-            const Preferences written{scale, motion};
-            SCOPED_TRACE(nameOf(scale).toStdString() + (motion ? " motion" : " still"));
-            ASSERT_TRUE(written.write(folder.path()));
-            EXPECT_EQ(Preferences::read(folder.path()), written);
+            for (const std::optional<Edition>& language : languages) {
+                const QTemporaryDir folder;
+                const Preferences written{scale, motion, language};
+                SCOPED_TRACE(nameOf(scale).toStdString() + (motion ? " motion " : " still ")
+                    + (language ? nameOf(*language).toStdString() : "desktop's language"));
+                ASSERT_TRUE(written.write(folder.path()));
+                EXPECT_EQ(Preferences::read(folder.path()), written);
+            }
         }
     }
 }
@@ -32,7 +36,7 @@ TEST(Preferences, WhatIsWrittenIsReadBackInEveryCombination)
 TEST(Preferences, NoFileReadsAsTheDefaultsTheGameWasDesignedWith)
 {
     const QTemporaryDir folder;
-    EXPECT_EQ(Preferences::read(folder.path()), (Preferences{WindowScale::One, false}));
+    EXPECT_EQ(Preferences::read(folder.path()), (Preferences{WindowScale::One, false, std::nullopt}));
 }
 
 TEST(Preferences, ADamagedFileReadsAsTheDefaults)
@@ -41,7 +45,8 @@ TEST(Preferences, ADamagedFileReadsAsTheDefaults)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"values out of range", "scale=3\nmotion=yes\n"},
+        {"values out of range", "scale=3\nmotion=yes\nlanguage=fr\n"},
+        {"a language written otherwise", "language=EN\n"},
         {"values of the wrong kind", "scale=@Variant(\\0\\0\\0\\x7f)\nmotion=\n"},
         {"no INI at all", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
         {"a section never closed", "[General\nscale=2\nmotion=on\n"},
@@ -63,7 +68,7 @@ TEST(Preferences, AFileThatCannotBeReadOrWrittenLosesNothingElse)
     ASSERT_TRUE(dir.mkdir(Preferences::FileName));
     putFile(dir.filePath(QStringLiteral("options.dat")), "kept\r\n");
     EXPECT_EQ(Preferences::read(folder.path()), Preferences{});
-    EXPECT_FALSE((Preferences{WindowScale::Two, true}.write(folder.path())));
+    EXPECT_FALSE((Preferences{WindowScale::Two, true, {}}.write(folder.path())));
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         (QStringList{QStringLiteral("options.dat"), Preferences::FileName}));
     QFile options(dir.filePath(QStringLiteral("options.dat")));
@@ -75,7 +80,7 @@ TEST(Preferences, AWriteOverADamagedFileMakesItWholeAgain)
 {
     const QTemporaryDir folder;
     putFile(QDir(folder.path()).filePath(Preferences::FileName), "[General\nscale=\x01\x02\nmotion\n");
-    const Preferences written{WindowScale::OneAndAHalf, true};
+    const Preferences written{WindowScale::OneAndAHalf, true, {}};
     ASSERT_TRUE(written.write(folder.path()));
     EXPECT_EQ(Preferences::read(folder.path()), written);
 }
@@ -98,6 +103,20 @@ TEST(WindowScale, NamesFactorsAndTheRoundOfSizes)
     }
     for (const char* unknown : {"", "1.0", "3", "1,5", "two", " 2"})
         EXPECT_EQ(scaleNamed(QString::fromLatin1(unknown)), std::nullopt) << unknown;
+}
+
+TEST(Edition, NamesReadBackAndNoOtherIsTaken)
+{
+    const struct {
+        Edition edition;
+        const char* name;
+    } cases[] = {{Edition::Russian, "ru"}, {Edition::English, "en"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(nameOf(c.edition), QString::fromLatin1(c.name));
+        EXPECT_EQ(editionNamed(QString::fromLatin1(c.name)), c.edition);
+    }
+    for (const char* unknown : {"", "EN", "en_GB", "english", "ru "})
+        EXPECT_EQ(editionNamed(QString::fromLatin1(unknown)), std::nullopt) << unknown;
 }
 
 } // namespace

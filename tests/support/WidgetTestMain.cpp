@@ -1,3 +1,5 @@
+#include "platform/Language.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
     // What Qt keeps between runs (the file dialog's folders and columns) goes to a test
     // folder, never to the settings of the user running the tests.
     QStandardPaths::setTestModeEnabled(true);
+    // The Russian edition, as every test but those of the English one expects.
+    const auto texts = zelvo::platform::installGameTexts(zelvo::storage::Edition::Russian);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

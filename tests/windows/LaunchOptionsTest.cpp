@@ -5,24 +5,27 @@
 namespace zelvo::app {
 namespace {
 
+using storage::Edition;
 using storage::Preferences;
 using storage::WindowScale;
 
 TEST(LaunchOptions, OurOptionsChangeThePreferencesAndAnythingElseIsLeftAlone)
 {
-    const Preferences kept{WindowScale::OneAndAHalf, true};
+    const Preferences kept{WindowScale::OneAndAHalf, true, {}};
     const struct {
         QStringList arguments;
         Preferences expected;
         bool givesAny;
     } cases[] = {
         {{}, kept, false},
-        {{"--scale", "2"}, {WindowScale::Two, true}, true},
-        {{"--scale=1"}, {WindowScale::One, true}, true},
-        {{"--motion", "off"}, {WindowScale::OneAndAHalf, false}, true},
-        {{"--motion=on", "--scale", "1"}, {WindowScale::One, true}, true},
+        {{"--scale", "2"}, {WindowScale::Two, true, {}}, true},
+        {{"--scale=1"}, {WindowScale::One, true, {}}, true},
+        {{"--motion", "off"}, {WindowScale::OneAndAHalf, false, {}}, true},
+        {{"--motion=on", "--scale", "1"}, {WindowScale::One, true, {}}, true},
+        {{"--language", "en"}, {WindowScale::OneAndAHalf, true, Edition::English}, true},
+        {{"--language=ru", "--motion", "off"}, {WindowScale::OneAndAHalf, false, Edition::Russian}, true},
         // The last of one option counts, as the launcher passes it on.
-        {{"--scale", "1", "--scale", "2"}, {WindowScale::Two, true}, true},
+        {{"--scale", "1", "--scale", "2"}, {WindowScale::Two, true, {}}, true},
         // Qt's own options and stray arguments were always ignored by the game.
         {{"-platform", "xcb", "--fullscreen", "saved.zlv"}, kept, false},
     };
@@ -48,6 +51,8 @@ TEST(LaunchOptions, AValueTheOptionDoesNotTakeIsRefusedByName)
         {{"--scale"}, "--scale takes 1, 1.5 or 2, not ''"},
         {{"--motion", "yes"}, "--motion takes on or off, not 'yes'"},
         {{"--motion=ON"}, "--motion takes on or off, not 'ON'"},
+        {{"--language", "de"}, "--language takes en or ru, not 'de'"},
+        {{"--language=en_GB"}, "--language takes en or ru, not 'en_GB'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -101,11 +101,11 @@ TEST_F(PlayerPreferences, KeysChangeThemAndTheFileKeepsThem)
         Preferences kept;
         const char* box;
     } steps[] = {
-        {Qt::Key_Z, {WindowScale::OneAndAHalf, false}, "Со следующего запуска игры её окна будут размером 1,5×."},
-        {Qt::Key_Z, {WindowScale::Two, false}, "Со следующего запуска игры её окна будут размером 2×."},
-        {Qt::Key_A, {WindowScale::Two, true}, nullptr},
-        {Qt::Key_Z, {WindowScale::One, true}, "Со следующего запуска игры её окна будут размером 1×."},
-        {Qt::Key_A, {WindowScale::One, false}, nullptr},
+        {Qt::Key_Z, {WindowScale::OneAndAHalf, false, {}}, "Со следующего запуска игры её окна будут размером 1,5×."},
+        {Qt::Key_Z, {WindowScale::Two, false, {}}, "Со следующего запуска игры её окна будут размером 2×."},
+        {Qt::Key_A, {WindowScale::Two, true, {}}, nullptr},
+        {Qt::Key_Z, {WindowScale::One, true, {}}, "Со следующего запуска игры её окна будут размером 1×."},
+        {Qt::Key_A, {WindowScale::One, false, {}}, nullptr},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());

@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>Zelvo</name>
+    <message>
+        <source>Игра Zelvo уже запущена в этой папке.</source>
+        <translation>Zelvo is already running in this folder.</translation>
+    </message>
+    <message>
+        <source>нет устройства для вывода звука</source>
+        <translation>there is no device to play sound on</translation>
+    </message>
+    <message>
+        <source>звуковой сервер не отвечает</source>
+        <translation>the sound server does not answer</translation>
+    </message>
+    <message>
+        <source>пропала связь со звуковым сервером</source>
+        <translation>the connection to the sound server was lost</translation>
+    </message>
+    <message>
+        <source>Не удаётся воспроизвести %1: это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от %2 до %3 Гц)</source>
+        <translation>Cannot play %1: it is not a PCM WAVE sound file (8 or 16 bits, mono or stereo, %2 to %3 Hz)</translation>
+    </message>
+    <message>
+        <source>Пропала связь со звуковым сервером</source>
+        <translation>The connection to the sound server was lost</translation>
+    </message>
+    <message>
+        <source>Не удаётся воспроизвести %1: %2</source>
+        <translation>Cannot play %1: %2</translation>
+    </message>
+    <message>
+        <source>звуковой сервер не принял звук</source>
+        <translation>the sound server did not take the sound</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик: больше %2 МБ</source>
+        <translation>The file %1 is too large: over %2 MB</translation>
+    </message>
+    <message>
+        <source>Неизвестный</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является сохранённой игрой Zelvo: %2</source>
+        <translation>The file %1 is not a saved Zelvo game: %2</translation>
+    </message>
+    <message>
+        <source>в строке %1 записано «%2», а должно быть число от %3 до %4</source>
+        <translation>line %1 holds “%2” where a number from %3 to %4 should be</translation>
+    </message>
+    <message>
+        <source>строк в нём %1, а должно быть %2</source>
+        <translation>it has %1 lines instead of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 секунд</source>
+        <translation>
+            <numerusform>%1 second</numerusform>
+            <numerusform>%1 seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 очков</source>
+        <translation>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Цепочка, вдвое: %1</source>
+        <translation>Chain, double: %1</translation>
+    </message>
+    <message>
+        <source>время вышло</source>
+        <translation>time is up</translation>
+    </message>
+    <message>
+        <source>ходов нет</source>
+        <translation>no moves left</translation>
+    </message>
+    <message>
+        <source>Игра окончена: %1. Очки: %2.</source>
+        <translation>Game over: %1. Score: %2.</translation>
+    </message>
+    <message>
+        <source>Пауза.</source>
+        <translation>Paused.</translation>
+    </message>
+    <message>
+        <source>Игра продолжается.</source>
+        <translation>The game goes on.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 часов</source>
+        <translation>
+            <numerusform>%1 hour</numerusform>
+            <numerusform>%1 hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 минут</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Осталось %1.</source>
+        <translation>%1 left.</translation>
+    </message>
+    <message>
+        <source>Новый рекорд: %1 место из 9.</source>
+        <translation>New record: place %1 of 9.</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Новый рекорд</source>
+        <translation>New record</translation>
+    </message>
+    <message>
+        <source>Вы установили новый рекорд!!!</source>
+        <translation>You have set a new record!!!</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <translation>Player name</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Об игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Вернуться в игру</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Черепаха</source>
+        <translation>Turtle</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>%1. Неизвестный</source>
+        <translation>%1. Unknown</translation>
+    </message>
+    <message>
+        <source>Очки: </source>
+        <translation>Score: </translation>
+    </message>
+    <message>
+        <source>Часы: </source>
+        <translation>Hours: </translation>
+    </message>
+    <message>
+        <source>Минуты: </source>
+        <translation>Minutes: </translation>
+    </message>
+    <message>
+        <source>Секунды: </source>
+        <translation>Seconds: </translation>
+    </message>
+    <message>
+        <source>Лучший результат: </source>
+        <translation>Best result: </translation>
+    </message>
+    <message>
+        <source>Игра окончена</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Игра на паузе</source>
+        <translation>Game paused</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Загрузить игру</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Сохранить игру</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Файл настроек options.dat был повреждён и восстановлен. Прежний файл сохранён как options.dat.bak.</source>
+        <translation>The options file options.dat was damaged and has been repaired. The old file is kept as options.dat.bak.</translation>
+    </message>
+    <message>
+        <source>Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. Копию файла сохранить не удалось, поэтому он останется как есть.</source>
+        <translation>The options file options.dat is damaged: the missing options take their defaults. No copy of the file could be kept, so it stays as it is.</translation>
+    </message>
+    <message>
+        <source>Звуковые файлы не найдены.</source>
+        <translation>The sound files were not found.</translation>
+    </message>
+    <message>
+        <source>Звук отключён до следующего запуска игры. %1.</source>
+        <translation>Sound is off until the game starts again. %1.</translation>
+    </message>
+    <message>
+        <source>Размер окна</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Со следующего запуска игры её окна будут размером %1.</source>
+        <translation>From the next start the game&apos;s windows will be %1 their size.</translation>
+    </message>
+    <message>
+        <source>Размер окна %1 не удалось запомнить: файл settings.ini не записывается.</source>
+        <translation>The window size %1 could not be kept: settings.ini cannot be written.</translation>
+    </message>
+    <message>
+        <source>Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.</source>
+        <translation>Smooth motion is %1 only until the game ends: settings.ini cannot be written.</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Прервать текущую игру?</source>
+        <translation>Abandon the current game?</translation>
+    </message>
+    <message>
+        <source>Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена.</source>
+        <translation>The game ended while the save window was open, so it was not saved.</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>розовый</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>фиолетовый</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>%1 шарик, столбец %2, строка %3</source>
+        <translation>%1 ball, column %2, row %3</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the code of the language of these texts</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете очки и секунды. Игра идёт, пока есть ход и время.</source>
+        <translation>The aim is to score as many points as you can. Click a ball, then a neighbour: they change places if that lines up three or more balls of one colour in a row or a column. The line vanishes, the balls above fall into its place, and you get points and seconds. The game goes on while there is a move and time.</translation>
+    </message>
+    <message>
+        <source>Весёлая игра с шариками</source>
+        <translation>A merry game with balls</translation>
+    </message>
+    <message>
+        <source>Игра и код: команда Zelvo</source>
+        <translation>Game and code: the Zelvo team</translation>
+    </message>
+    <message>
+        <source>Рисунки и звуки: сделаны программой</source>
+        <translation>Pictures and sounds: made by a program</translation>
+    </message>
+</context>
+</TS>
