@@ -327,7 +327,7 @@ void Game::EnterGameOver(Ending ending)
 
 void Game::tickClock()
 {
-    const ClockValue before = readClock();
+    const ClockValue before = clock();
     const ClockValue after = tickDown(before);
     writeClock(after);
     if (isZero(after) && !isZero(before))
@@ -336,7 +336,7 @@ void Game::tickClock()
 
 void Game::AddBonusTime(int seconds)
 {
-    writeClock(addSeconds(readClock(), seconds));
+    writeClock(addSeconds(clock(), seconds));
 }
 
 void Game::StartNewGame()
@@ -417,7 +417,7 @@ int Game::readInteger(Caption which) const
     return parseInteger(m_face.caption(which));
 }
 
-ClockValue Game::readClock() const
+ClockValue Game::clock() const
 {
     return ClockValue{readInteger(Caption::Hours), readInteger(Caption::Minutes), readInteger(Caption::Seconds)};
 }

@@ -82,8 +82,10 @@ public:
     void AddBonusTime(int seconds);
     void StartNewGame();
 
-    // The score, read from its caption; text that is no number raises the integer error.
+    // The score and the clock, read from their captions; text that is no number raises the
+    // integer error.
     int score() const;
+    ClockValue clock() const;
     ScoreAndClock scoreAndClock() const;
 
     const Board& board() const { return m_board; }
@@ -121,7 +123,6 @@ private:
     void placeAtBase(int index);
     void liftSelected(int steps);
     void showBall(int index);
-    ClockValue readClock() const;
     void writeClock(const ClockValue& clock);
     int readInteger(Caption which) const;
     void orderRemovalList();

@@ -608,20 +608,14 @@ void TfrmZelvo::TimerTimer()
 {
     m_game.tickClock();
     // The end says itself; the last seconds before it are told at 10 and 5.
-    const engine::ClockValue left = shownClock();
+    const engine::ClockValue left = m_game.clock();
     if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
         tellTimeLeft();
 }
 
-engine::ClockValue TfrmZelvo::shownClock() const
-{
-    // Read for the player only: text that is no number reads as 0 rather than failing here.
-    return {lblTime_H->text().toLongLong(), lblTime_M->text().toLongLong(), lblTime_S->text().toLongLong()};
-}
-
 void TfrmZelvo::tellTimeLeft()
 {
-    m_announcer->say(announcements::timeLeft(shownClock()));
+    m_announcer->say(announcements::timeLeft(m_game.clock()));
 }
 
 void TfrmZelvo::tellPlace(int place)
@@ -882,7 +876,7 @@ void TfrmZelvo::showGameOver(engine::Ending ending)
 {
     showGameOverSign(ending);
     imGameOver->show();
-    m_announcer->say(announcements::gameOver(ending, Label2->text()));
+    m_announcer->say(announcements::gameOver(ending, QString::number(m_game.score())));
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();

@@ -131,7 +131,6 @@ private:
     void tellSwitches();
     // Says the time left, as the key asks and as the clock nears its end.
     void tellTimeLeft();
-    engine::ClockValue shownClock() const;
     void connectTimers();
     platform::TextLabel* addLabel(const layout::Control& caption);
     void readOptions();
