@@ -24,6 +24,12 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// The cell of entry `index`: cellIndex read backwards.
+constexpr Cell cellOf(int index)
+{
+    return {index / BoardSize, index % BoardSize};
+}
+
 // Room for the worst find: a board of one colour puts every cell in a row run and a
 // column run, 128 entries in all.
 struct RemovalList {

@@ -379,7 +379,7 @@ void TfrmZelvo::dropOnBoard(QPoint release)
     if (target == CellImages.end() || !from)
         return;
     const int index = static_cast<int>(target - CellImages.begin());
-    const engine::Cell to{index / engine::BoardSize, index % engine::BoardSize};
+    const engine::Cell to = engine::cellOf(index);
     if (std::abs(to.column - from->column) + std::abs(to.row - from->row) != 1)
         return;
     Image2Click(press->x(), press->y());
@@ -825,15 +825,16 @@ void TfrmZelvo::setCellPicture(int index, int colour)
     // Cells are given their ball again after every bounce; only a new one is named anew.
     if (!CellImages[index]->setPicture(BallImages[colour]))
         return;
+    const engine::Cell cell = engine::cellOf(index);
     CellImages[index]->setAccessibleName(QCoreApplication::translate("Zelvo", "%1 шарик, столбец %2, строка %3")
                                              .arg(QCoreApplication::translate("Zelvo", colourNames[colour]))
-                                             .arg(index / engine::BoardSize + 1)
-                                             .arg(index % engine::BoardSize + 1));
+                                             .arg(cell.column + 1)
+                                             .arg(cell.row + 1));
 }
 
 void TfrmZelvo::setCellLook(int index, geometry::CellLook look)
 {
-    const geometry::CellRect rect = geometry::rectOf({index / engine::BoardSize, index % engine::BoardSize}, look);
+    const geometry::CellRect rect = geometry::rectOf(engine::cellOf(index), look);
     CellImages[index]->setGeometry(rect.left, rect.top, rect.size, rect.size);
 }
 
@@ -940,7 +941,7 @@ void TfrmZelvo::showFalls(const std::array<int, engine::CellCount>& fromRow)
         return;
     std::vector<MotionLayer::Move> falls;
     for (int index = 0; index < engine::CellCount; ++index) {
-        const engine::Cell cell{index / engine::BoardSize, index % engine::BoardSize};
+        const engine::Cell cell = engine::cellOf(index);
         if (fromRow[index] != cell.row)
             falls.push_back({CellImages[index]->picture(), {cell.column, fromRow[index]}, cell});
     }

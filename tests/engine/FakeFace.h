@@ -46,7 +46,7 @@ struct FakeFace : GameFace {
     {
         auto& cell = cells.at(index);
         cell.look = look;
-        const geometry::CellRect rect = geometry::rectOf({index / BoardSize, index % BoardSize}, look);
+        const geometry::CellRect rect = geometry::rectOf(cellOf(index), look);
         cell.left = rect.left;
         cell.top = rect.top;
         cell.size = rect.size;
