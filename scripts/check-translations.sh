@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-sources=(app platform storage windows)
+sources=(app platform storage windows tools)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp translations/zelvo_en.ts translations/zelvo_ru.ts "$scratch"

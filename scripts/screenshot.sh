@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshot from the real program under an X server and a sound
-# server of its own: docs/screenshot.png, the main window after its first board settled,
-# clear outside its rounded shape.
+# server of its own: the main window after its first board settled, clear outside its
+# rounded shape, in each edition: docs/screenshot.png (Russian), docs/screenshot-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -22,14 +22,22 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$runtime/display")
 
-mkdir "$runtime/game"
-cp data/*.wav "$runtime/game/"
-(cd "$runtime/game" && exec "$OLDPWD/build/app/Zelvo") &
-game=$!
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Zelvo$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 2
-window=$(xdotool search --onlyvisible --name '^Zelvo$' | head -1)
-import -window "$window" "$runtime/window.png"
-# The window is cut to its background's shape; the picture is cut the same, clear outside.
-convert "$runtime/window.png" data/pictures/zelvo/FON.png -compose CopyOpacity -composite docs/screenshot.png
-echo "docs/screenshot.png written"
+for edition in ru en; do
+  folder=$runtime/game-$edition
+  mkdir "$folder"
+  cp data/*.wav "$folder/"
+  (cd "$folder" && exec "$OLDPWD/build/app/Zelvo" --language "$edition") &
+  game=$!
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Zelvo$' >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 2
+  window=$(xdotool search --onlyvisible --name '^Zelvo$' | head -1)
+  import -window "$window" "$runtime/window.png"
+  kill "$game"
+  wait "$game" || true
+  game=
+  if [ "$edition" = ru ]; then shot=docs/screenshot.png background=data/pictures/zelvo/FON.png
+  else shot=docs/screenshot-$edition.png background=data/pictures/$edition/zelvo/FON.png; fi
+  # The window is cut to its background's shape; the picture is cut the same, clear outside.
+  convert "$runtime/window.png" "$background" -compose CopyOpacity -composite "$shot"
+  echo "$shot written"
+done

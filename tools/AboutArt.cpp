@@ -8,6 +8,8 @@
 #include "windows/WindowTexts.h"
 #include "windows/layout/SideWindowLayouts.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace zelvo::tools {
@@ -21,8 +23,8 @@ constexpr int BandBottom = 18;
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
-    return kit::sideWindowFace(
-        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Об игре"), [&](QPainter& painter) {
+    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+        QCoreApplication::translate("Zelvo", "Об игре"), [&](QPainter& painter) {
             kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
                 {balls::colour(0), balls::colour(1), balls::colour(2), balls::colour(7), balls::colour(5)}, 5);
             critters::drawTurtle(painter, QRectF(184, 44, 72, 36), true);
@@ -30,7 +32,7 @@ QImage drawBare(int scale)
             const QFont credits = kit::font(12, false, true, true);
             const auto& lines = windows::texts::AboutCredits;
             for (int i = 0; i < int(lines.size()); ++i) {
-                const QString line = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
+                const QString line = kit::translated(lines[i]);
                 kit::drawText(
                     painter, QRectF(10, 100 + 26 * i, WindowSize.width() - 20, 20), line, credits, {kit::Ink});
             }

@@ -6,6 +6,7 @@
 #include "WindowArt.h"
 #include "windows/layout/SideWindowLayouts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 
@@ -21,23 +22,23 @@ const QRectF NameField = rectOf(windows::layout::NameField);
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xA4, 0xD4), bandBottom(0xE0, 0x48, 0x98);
-    return kit::sideWindowFace(
-        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Поздравляем!"), [&](QPainter& painter) {
+    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+        QCoreApplication::translate("Zelvo", "Поздравляем!"), [&](QPainter& painter) {
             QLinearGradient pink(0, 26, 0, 74);
             pink.setColorAt(0, QColor(0xFF, 0x8C, 0xCC));
             pink.setColorAt(1, kit::Pink);
             const kit::TextStyle heading{pink, Qt::white, 1.6, {1.5, 1.5}, kit::PinkDark};
-            kit::drawText(painter, QRectF(0, 26, WindowSize.width(), 22), QStringLiteral("ВЫ УСТАНОВИЛИ"),
-                kit::font(18), heading);
-            kit::drawText(painter, QRectF(0, 48, WindowSize.width(), 22), QStringLiteral("НОВЫЙ РЕКОРД!"),
-                kit::font(18), heading);
+            kit::drawText(painter, QRectF(0, 26, WindowSize.width(), 22),
+                QCoreApplication::translate("Zelvo", "ВЫ УСТАНОВИЛИ"), kit::font(18), heading);
+            kit::drawText(painter, QRectF(0, 48, WindowSize.width(), 22),
+                QCoreApplication::translate("Zelvo", "НОВЫЙ РЕКОРД!"), kit::font(18), heading);
             for (int i = 0; i < 2; ++i) {
                 kit::drawShadedBall(painter, QPointF(22 + i * 10, 40 + i * 14), 6, balls::colour(i * 3));
                 kit::drawShadedBall(painter, QPointF(278 - i * 10, 40 + i * 14), 6, balls::colour(2 + i * 5));
             }
 
             const QFont prompt = kit::font(13, true, true);
-            const QString text = QStringLiteral("Введите ваше имя:");
+            const QString text = QCoreApplication::translate("Zelvo", "Введите ваше имя:");
             const qreal width = QFontMetricsF(prompt).horizontalAdvance(text);
             kit::drawText(painter, QRectF(NameField.left() - 8 - width, NameField.top(), width, NameField.height()),
                 text, prompt, {Qt::black});

@@ -10,6 +10,7 @@
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,11 +28,6 @@ constexpr int BandBottom = 18;
 const QString Dir = QStringLiteral("pictures/help/");
 const QRect Turtle(placeOf(windows::layout::HelpWindow, "Tartila01"), QSize(90, 45));
 
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 struct Key {
     QString keys;
     QString action;
@@ -48,7 +44,7 @@ std::vector<std::vector<Key>> keyRows()
             rows.resize(row + 1);
         if (int(rows[row].size()) <= column)
             rows[row].resize(column + 1);
-        rows[row][column] = {utf8(entry.russian.keys), utf8(entry.russian.action)};
+        rows[row][column] = {kit::translated(entry.russian.keys), kit::translated(entry.russian.action)};
     }
     return rows;
 }
@@ -69,7 +65,7 @@ qreal drawRules(QPainter& painter, const QRectF& box)
 
     QString html;
     for (const std::string_view paragraph : windows::texts::HelpRules)
-        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(utf8(paragraph).toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(kit::translated(paragraph).toHtmlEscaped());
     document.setHtml(html);
 
     QAbstractTextDocumentLayout::PaintContext context;
@@ -131,9 +127,10 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xB8, 0x80, 0xF0), bandBottom(0x74, 0x38, 0xBC);
-    return kit::sideWindowFace(
-        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Правила"), [&](QPainter& painter) {
-            kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QStringLiteral("помощь!"), 25, {kit::Violet}, 6);
+    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+        QCoreApplication::translate("Zelvo", "Правила"), [&](QPainter& painter) {
+            kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QCoreApplication::translate("Zelvo", "помощь!"), 25,
+                {kit::Violet}, 6);
             kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {kit::Violet}, 6);
             const QRectF box(16, 86, 228, 200);
             const qreal rules = drawRules(painter, box);

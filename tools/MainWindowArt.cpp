@@ -9,6 +9,7 @@
 #include "engine/BoardGeometry.h"
 #include "windows/layout/MainWindowLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
@@ -43,15 +44,15 @@ const QColor Square(0xFF, 0xE6, 0xF0);
 // A button of the menu column or of the title: picture 01 at rest, 03 lit.
 struct MenuButton {
     const char* name;
-    QString text;
+    const char* text;
     QSize size;
     QRect rect() const { return QRect(placeIn(name, "01"), size); }
 };
 const std::array<MenuButton, 4> Menu{{
-    {"imNewGame", QStringLiteral("НОВАЯ ИГРА"), QSize(124, 36)},
-    {"imRecords", QStringLiteral("РЕКОРДЫ"), QSize(86, 36)},
-    {"imHelpMe", QStringLiteral("ПОМОЩЬ!"), QSize(102, 36)},
-    {"imRules", QStringLiteral("ОБ ИГРЕ"), QSize(71, 36)},
+    {"imNewGame", QT_TRANSLATE_NOOP("Zelvo", "НОВАЯ ИГРА"), QSize(124, 36)},
+    {"imRecords", QT_TRANSLATE_NOOP("Zelvo", "РЕКОРДЫ"), QSize(86, 36)},
+    {"imHelpMe", QT_TRANSLATE_NOOP("Zelvo", "ПОМОЩЬ!"), QSize(102, 36)},
+    {"imRules", QT_TRANSLATE_NOOP("Zelvo", "ОБ ИГРЕ"), QSize(71, 36)},
 }};
 
 struct TitleButton {
@@ -68,7 +69,7 @@ const std::array<TitleButton, 2> Title{{
 // picture, of hover's.
 struct BarWord {
     const char* name;
-    QString word;
+    const char* word;
     QSize rest;
     QSize hover;
     QRect rect(const char* suffix, WordLook look) const
@@ -77,10 +78,10 @@ struct BarWord {
     }
 };
 const std::array<BarWord, 4> Bar{{
-    {"imMPause", QStringLiteral("пауза"), QSize(68, 21), QSize(74, 22)},
-    {"imMSound", QStringLiteral("звук"), QSize(67, 21), QSize(67, 21)},
-    {"imMLoad", QStringLiteral("открыть"), QSize(67, 21), QSize(67, 21)},
-    {"imMSave", QStringLiteral("записать"), QSize(69, 21), QSize(69, 21)},
+    {"imMPause", QT_TRANSLATE_NOOP("Zelvo", "пауза"), QSize(68, 21), QSize(74, 22)},
+    {"imMSound", QT_TRANSLATE_NOOP("Zelvo", "звук"), QSize(67, 21), QSize(67, 21)},
+    {"imMLoad", QT_TRANSLATE_NOOP("Zelvo", "открыть"), QSize(67, 21), QSize(67, 21)},
+    {"imMSave", QT_TRANSLATE_NOOP("Zelvo", "записать"), QSize(69, 21), QSize(69, 21)},
 }};
 // The pause pictures start lower than the others (rows 530 and 529 against
 // 526) and the hover one is a row taller, so each word is centred between
@@ -100,14 +101,14 @@ QRectF wordLetters(const QRect& picture)
 // few pixels before its label on the label's baseline, which lies
 // `baselineBelowTop` under the label's top.
 struct HeaderWord {
-    QString text;
+    const char* text;
     const char* label;
     int baselineBelowTop;
 };
 const std::array<HeaderWord, 3> Header{{
-    {QStringLiteral("Очки:"), "Label2", 18},
-    {QStringLiteral("Время:"), "lblTime_H", 18},
-    {QStringLiteral("Рекорд:"), "Label1", 14},
+    {QT_TRANSLATE_NOOP("Zelvo", "Очки:"), "Label2", 18},
+    {QT_TRANSLATE_NOOP("Zelvo", "Время:"), "lblTime_H", 18},
+    {QT_TRANSLATE_NOOP("Zelvo", "Рекорд:"), "Label1", 14},
 }};
 constexpr int HeaderWordGap = 6;
 
@@ -115,12 +116,13 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 {
     const QFont font = kit::font(17);
     const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(word.text);
+    const QString text = kit::translated(word.text);
+    const qreal width = metrics.horizontalAdvance(text);
     const QPoint label = placeIn(word.label, "");
     const qreal right = label.x() - HeaderWordGap;
     const qreal baseline = label.y() + word.baselineBelowTop;
     const QRectF box(right - width - 2, baseline - (metrics.ascent() - metrics.descent()) / 2 - 15, width + 4, 30);
-    kit::drawText(painter, box, word.text, font, {kit::Violet, Qt::white, 1.5});
+    kit::drawText(painter, box, text, font, {kit::Violet, Qt::white, 1.5});
 }
 
 // The window is cut to its picture's opaque part, a pixel wholly in or out; a rim pixel
@@ -189,7 +191,8 @@ QFont commonMenuFont()
     std::vector<kit::Fit> fits;
     fits.reserve(std::size(Menu));
     for (const MenuButton& button : Menu)
-        fits.push_back({button.text, button.size.width() - 2 * buttons::menuInset(button.size.height())});
+        fits.push_back(
+            {kit::translated(button.text), button.size.width() - 2 * buttons::menuInset(button.size.height())});
     return kit::fitFontAll(buttons::menuFont(), fits);
 }
 
@@ -198,7 +201,7 @@ QFont commonWordFont()
     std::vector<kit::Fit> fits;
     fits.reserve(std::size(Bar));
     for (const BarWord& word : Bar)
-        fits.push_back({word.word, word.rest.width() - 2 * buttons::WordInset});
+        fits.push_back({kit::translated(word.word), word.rest.width() - 2 * buttons::WordInset});
     return kit::fitFontAll(buttons::wordFont(), fits);
 }
 
@@ -210,7 +213,7 @@ QImage drawBackground(const QImage& bare)
     QPainter painter(&image);
     kit::prepare(painter);
     for (const MenuButton& button : Menu)
-        buttons::drawMenu(painter, button.rect(), button.text, commonMenuFont(), Look::Pressed);
+        buttons::drawMenu(painter, button.rect(), kit::translated(button.text), commonMenuFont(), Look::Pressed);
     for (const TitleButton& button : Title)
         buttons::drawTitle(painter, button.rect("01"), button.cross, Look::Pressed);
     return image;
@@ -286,12 +289,12 @@ void drawMainWindow(PictureSet& pictures, int scale)
 
     for (const MenuButton& button : Menu) {
         pictures.put(path(button.name, "01"), kit::paintOver(bare, button.rect(), [&](QPainter& p, const QRectF& r) {
-            buttons::drawMenu(p, r, button.text, commonMenuFont(), Look::Rest);
+            buttons::drawMenu(p, r, kit::translated(button.text), commonMenuFont(), Look::Rest);
         }));
         // Lit, the capsule is a pixel larger each way.
         const QRect lit(placeIn(button.name, "03"), button.size + QSize(1, 1));
         pictures.put(path(button.name, "03"), kit::paintOver(bare, lit, [&](QPainter& p, const QRectF& r) {
-            buttons::drawMenu(p, r, button.text, commonMenuFont(), Look::Lit);
+            buttons::drawMenu(p, r, kit::translated(button.text), commonMenuFont(), Look::Lit);
         }));
     }
     for (const TitleButton& button : Title)
@@ -306,19 +309,20 @@ void drawMainWindow(PictureSet& pictures, int scale)
             const QRect rect = word.rect(suffix, look);
             pictures.put(
                 path(word.name, suffix), kit::paintOver(bare, rect, [&, look = look](QPainter& p, const QRectF& r) {
-                    buttons::drawWord(p, r, wordLetters(rect), word.word, commonWordFont(), look);
+                    buttons::drawWord(p, r, wordLetters(rect), kit::translated(word.word), commonWordFont(), look);
                 }));
         }
 
     pictures.put(Dir + QStringLiteral("imPause.png"),
-        kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)),
-            [](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, QStringLiteral("пауза")); }));
+        kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)), [](QPainter& p, const QRectF& r) {
+            buttons::drawSign(p, r, QCoreApplication::translate("Zelvo", "пауза"));
+        }));
     const QRect gameOver(placeIn("imGameOver", ""), QSize(layout::GameOverWidth, layout::GameOverHeight));
-    for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QStringLiteral("время вышло")},
-             std::pair{layout::GameOverNoMoves, QStringLiteral("ходов нет")}})
+    for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QT_TRANSLATE_NOOP("Zelvo", "время вышло")},
+             std::pair{layout::GameOverNoMoves, QT_TRANSLATE_NOOP("Zelvo", "ходов нет")}})
         pictures.put(Dir + QLatin1String(name.data(), qsizetype(name.size())) + QStringLiteral(".png"),
-            kit::paintOver(
-                bare, gameOver, [words = words](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
+            kit::paintOver(bare, gameOver,
+                [words = kit::translated(words)](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.

@@ -1,5 +1,6 @@
 #include "PaintKit.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -34,6 +35,12 @@ QImage paintOver(const QImage& background, const QRect& rect, const std::functio
     prepare(painter);
     draw(painter, QRectF(QPointF(0, 0), rect.size()));
     return picture;
+}
+
+QString translated(std::string_view russian)
+{
+    // Every such text is a literal, so its view ends where its characters do.
+    return QCoreApplication::translate("Zelvo", russian.data());
 }
 
 QFont font(qreal pixelSize, bool bold, bool condensed, bool italic)
@@ -280,7 +287,7 @@ void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look)
         style.shadow = QColor(0x08, 0x18, 0x50, 200);
     }
     const QRectF box = rect.translated(pressed ? QPointF(1, 1) : QPointF(0, 0));
-    drawText(painter, box, QStringLiteral("ДОМОЙ"), font(15), style);
+    drawText(painter, box, QCoreApplication::translate("Zelvo", "ДОМОЙ"), font(15), style);
 }
 
 } // namespace zelvo::tools::kit

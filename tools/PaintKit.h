@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 // Drawing pieces shared by the windows, so that all five look like one game.
@@ -44,6 +45,11 @@ QImage blank(QSize size, const QColor& fill, int scale);
 // The picture takes the background's scale.
 QImage paintOver(
     const QImage& background, const QRect& rect, const std::function<void(QPainter&, const QRectF&)>& draw);
+
+// A text a picture carries, in the language of the edition being drawn: the English
+// edition's come from the game's own translations, which the tool installs while it
+// draws that edition. Russian, the source language, is the text itself.
+QString translated(std::string_view russian);
 
 QFont font(qreal pixelSize, bool bold = true, bool condensed = false, bool italic = false);
 

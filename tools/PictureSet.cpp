@@ -1,9 +1,12 @@
 #include "PictureSet.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +24,18 @@ QString scaledPath(const QString& path, int scale)
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }
+
+// "pictures/zelvo/FON@2x.png" drawn at scale 2 is "pictures/zelvo/FON.png".
+QString plainPath(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot - suffix.size()) + path.mid(dot);
+}
+
+const QString Pictures = QStringLiteral("pictures/");
 
 // Only whole ratios have a name; an image of any other would be a slip.
 int scaleOf(const QImage& image)
@@ -78,18 +93,35 @@ QStringList PictureSet::scaleProblems() const
         const int scale = scaleOf(image);
         if (scale == 1)
             continue;
-        const QString suffix = QStringLiteral("@%1x").arg(scale);
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        const QString plain = path.left(dot - suffix.size()) + path.mid(dot);
+        const QString plain = plainPath(path, scale);
         if (!m_images.contains(plain))
             problems << QStringLiteral("%1 has no ordinary twin %2").arg(path, plain);
     }
     return problems;
 }
 
+void PictureSet::putEdition(const PictureSet& edition, const QString& language)
+{
+    std::set<QString> worded;
+    for (const auto& [path, image] : edition.m_images) {
+        const auto own = m_images.find(path);
+        if (path.startsWith(Pictures) && (own == m_images.end() || own->second != image))
+            worded.insert(plainPath(path, scaleOf(image)));
+    }
+    for (const auto& [path, image] : edition.m_images)
+        if (worded.contains(plainPath(path, scaleOf(image))))
+            m_images[Pictures + language + u'/' + path.mid(Pictures.size())] = image;
+}
+
 bool PictureSet::writeAll(const QString& dataDir) const
 {
     const QDir root(dataDir);
+    for (QDirIterator it(root.filePath(Pictures), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString file = it.next();
+        if (!m_images.contains(root.relativeFilePath(file)) && !QFile::remove(file))
+            return false;
+    }
     for (const auto& [path, image] : m_images) {
         const QString file = root.filePath(path);
         if (!QDir().mkpath(QFileInfo(file).path()) || !image.save(file, "PNG"))

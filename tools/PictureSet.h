@@ -30,7 +30,13 @@ public:
     // and need none.
     QStringList scaleProblems() const;
 
-    // Writes every PNG; the build compiles in whatever lies under pictures/.
+    // Takes from `edition`, the same pictures drawn in another language, those that differ
+    // from this set's: the pictures that carry words. Each is kept under the folder of
+    // its language ("pictures/en/zelvo/FON.png"), at both scales when either differs.
+    void putEdition(const PictureSet& edition, const QString& language);
+
+    // Writes every PNG, and removes any other PNG under pictures/, such as a language's
+    // picture that no longer differs: the build compiles in whatever lies there.
     bool writeAll(const QString& dataDir) const;
 
 private:

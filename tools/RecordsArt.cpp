@@ -7,6 +7,7 @@
 #include "WindowArt.h"
 #include "windows/layout/SideWindowLayouts.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -21,9 +22,10 @@ constexpr int BandBottom = 27;
 QImage drawBare(int scale)
 {
     const QColor bandTop(0x7C, 0xC0, 0xFF), bandBottom(0x2C, 0x6C, 0xD8);
-    return kit::sideWindowFace(
-        WindowSize, scale, BandBottom, {bandTop, bandBottom}, QStringLiteral("Рекорды"), [&](QPainter& painter) {
-            kit::drawBouncyText(painter, QRectF(40, 44, 292, 50), QStringLiteral("Лучшие игроки:"), 30,
+    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+        QCoreApplication::translate("Zelvo", "Рекорды"), [&](QPainter& painter) {
+            kit::drawBouncyText(painter, QRectF(40, 44, 292, 50),
+                QCoreApplication::translate("Zelvo", "Лучшие игроки:"), 30,
                 {kit::Pink, balls::colour(0), kit::Violet, balls::colour(2)}, 4);
             for (int i = 0; i < 3; ++i) {
                 kit::drawShadedBall(painter, QPointF(24 + i * 4, 50 + i * 16), 6 - i, balls::colour(i));

@@ -12,8 +12,27 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
+
+namespace {
+
+void drawEveryWindow(zelvo::tools::PictureSet& pictures)
+{
+    using namespace zelvo::tools;
+    // Once for ordinary screens and once, twice as sharp, for screens of
+    // double density: the same drawing at both, never one enlarged.
+    for (const int scale : {1, 2}) {
+        drawMainWindow(pictures, scale);
+        drawHelpWindow(pictures, scale);
+        drawRecordsWindow(pictures, scale);
+        drawAboutWindow(pictures, scale);
+        drawDialogWindow(pictures, scale);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -28,15 +47,18 @@ int main(int argc, char* argv[])
     const QString& dataDir = args[1];
 
     PictureSet pictures;
-    // Once for ordinary screens and once, twice as sharp, for screens of
-    // double density: the same drawing at both, never one enlarged.
-    for (const int scale : {1, 2}) {
-        drawMainWindow(pictures, scale);
-        drawHelpWindow(pictures, scale);
-        drawRecordsWindow(pictures, scale);
-        drawAboutWindow(pictures, scale);
-        drawDialogWindow(pictures, scale);
+    drawEveryWindow(pictures);
+    // The English edition: the same drawings with the words of the game's English texts;
+    // only the pictures that carry words come out different, and only they are kept.
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/translations/zelvo_en.qm")) || !QCoreApplication::installTranslator(&english)) {
+        std::fprintf(stderr, "zelvo_artgen: the English texts are missing\n");
+        return 1;
     }
+    PictureSet englishPictures;
+    drawEveryWindow(englishPictures);
+    QCoreApplication::removeTranslator(&english);
+    pictures.putEdition(englishPictures, QStringLiteral("en"));
     drawThemeIcons(pictures);
 
     // Nothing is written while a sharp picture is missing or misshapen.

@@ -336,5 +336,137 @@
         <source>Рисунки и звуки: сделаны программой</source>
         <translation>Pictures and sounds: made by a program</translation>
     </message>
+    <message>
+        <source>Стрелки</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>курсор</source>
+        <translation>cursor</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>как щелчок по шарику</source>
+        <translation>as a click on a ball</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>рекорды</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>об игре</source>
+        <translation>about</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>звук</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>time left</translation>
+    </message>
+    <message>
+        <source>открыть</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>записать</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>свернуть</source>
+        <translation>minimise</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>размер окна</source>
+        <translation>window size</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>motion</translation>
+    </message>
+    <message>
+        <source>закрыть окно поверх игры</source>
+        <translation>close the window over the game</translation>
+    </message>
+    <message>
+        <source>Поздравляем!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>ВЫ УСТАНОВИЛИ</source>
+        <translation>YOU HAVE SET</translation>
+    </message>
+    <message>
+        <source>НОВЫЙ РЕКОРД!</source>
+        <translation>A NEW RECORD!</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя:</source>
+        <translation>Enter your name:</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>помощь!</source>
+        <translation>help!</translation>
+    </message>
+    <message>
+        <source>НОВАЯ ИГРА</source>
+        <translation>NEW GAME</translation>
+    </message>
+    <message>
+        <source>РЕКОРДЫ</source>
+        <translation>RECORDS</translation>
+    </message>
+    <message>
+        <source>ПОМОЩЬ!</source>
+        <translation>HELP!</translation>
+    </message>
+    <message>
+        <source>ОБ ИГРЕ</source>
+        <translation>ABOUT</translation>
+    </message>
+    <message>
+        <source>Очки:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Рекорд:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>ДОМОЙ</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки:</source>
+        <translation>Best players:</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // tool takes it without Qt Widgets.
 
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -76,7 +77,9 @@ struct KeyEntry {
     KeyCommand command;
     KeyChords chords;
     HelpSpot helpSpot;
-    // As the help picture shows them. An action that has a button bears the button's name.
+    // As the help picture shows them, in the source language of the game's translations (the
+    // English edition's help shows their translations). An action that has a button bears
+    // the button's name.
     KeyWords russian;
     // As the README's key table says them, row by row in the order of this table.
     KeyWords english;
@@ -84,30 +87,39 @@ struct KeyEntry {
 
 inline constexpr std::array KeyTable{
     KeyEntry{KeyCommand::MoveCursor, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, {0, 0},
-        {"Стрелки", "курсор"}, {"arrows", "show the cursor and move it over the board"}},
+        {QT_TRANSLATE_NOOP("Zelvo", "Стрелки"), QT_TRANSLATE_NOOP("Zelvo", "курсор")},
+        {"arrows", "show the cursor and move it over the board"}},
     KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {1, 0},
-        {"Пробел, Enter", "как щелчок по шарику"},
+        {QT_TRANSLATE_NOOP("Zelvo", "Пробел, Enter"), QT_TRANSLATE_NOOP("Zelvo", "как щелчок по шарику")},
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
-    KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0}, {"F2, Ctrl+N", "новая игра"},
-        {"F2, Ctrl+N", "new game"}},
-    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", "рекорды"}, {"F4", "results"}},
-    KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", "помощь"}, {"F1", "help"}},
+    KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0},
+        {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
     KeyEntry{
-        KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0}, {"Shift+F1", "об игре"}, {"Shift+F1", "about"}},
+        KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")}, {"F4", "results"}},
+    KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", QT_TRANSLATE_NOOP("Zelvo", "помощь")}, {"F1", "help"}},
+    KeyEntry{KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0},
+        {"Shift+F1", QT_TRANSLATE_NOOP("Zelvo", "об игре")}, {"Shift+F1", "about"}},
+    KeyEntry{KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {6, 0}, {"P, Pause", QT_TRANSLATE_NOOP("Zelvo", "пауза")},
+        {"P, Pause", "pause and resume"}},
     KeyEntry{
-        KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {6, 0}, {"P, Pause", "пауза"}, {"P, Pause", "pause and resume"}},
-    KeyEntry{KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", "звук"}, {"S", "sound on and off"}},
-    KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {0, 1}, {"T", "время"}, {"T", "say the time left (screen reader)"}},
-    KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1}, {"Ctrl+O", "открыть"}, {"Ctrl+O", "load"}},
-    KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1}, {"Ctrl+S", "записать"}, {"Ctrl+S", "save"}},
-    KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1}, {"Ctrl+M", "свернуть"},
-        {"Ctrl+M", "minimise"}},
-    KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {5, 1}, {"Ctrl+Q", "выход"}, {"Ctrl+Q", "exit"}},
-    KeyEntry{KeyCommand::WindowSize, {Qt::Key_Z}, {7, 0}, {"Z", "размер окна"},
+        KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", QT_TRANSLATE_NOOP("Zelvo", "звук")}, {"S", "sound on and off"}},
+    KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {0, 1}, {"T", QT_TRANSLATE_NOOP("Zelvo", "время")},
+        {"T", "say the time left (screen reader)"}},
+    KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1},
+        {"Ctrl+O", QT_TRANSLATE_NOOP("Zelvo", "открыть")}, {"Ctrl+O", "load"}},
+    KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1},
+        {"Ctrl+S", QT_TRANSLATE_NOOP("Zelvo", "записать")}, {"Ctrl+S", "save"}},
+    KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1},
+        {"Ctrl+M", QT_TRANSLATE_NOOP("Zelvo", "свернуть")}, {"Ctrl+M", "minimise"}},
+    KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {5, 1},
+        {"Ctrl+Q", QT_TRANSLATE_NOOP("Zelvo", "выход")}, {"Ctrl+Q", "exit"}},
+    KeyEntry{KeyCommand::WindowSize, {Qt::Key_Z}, {7, 0}, {"Z", QT_TRANSLATE_NOOP("Zelvo", "размер окна")},
         {"Z", "window size 1×, 1.5×, 2×, from the next start"}},
-    KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {7, 1}, {"A", "движение"}, {"A", "smooth motion on and off"}},
+    KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {7, 1}, {"A", QT_TRANSLATE_NOOP("Zelvo", "движение")},
+        {"A", "smooth motion on and off"}},
     KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {8, 0},
-        {"Esc, Enter", "закрыть окно поверх игры"}, {"Escape, Enter", "close the window over the game"}},
+        {"Esc, Enter", QT_TRANSLATE_NOOP("Zelvo", "закрыть окно поверх игры")},
+        {"Escape, Enter", "close the window over the game"}},
 };
 
 // The command that `pressed` runs in `window`, if any.

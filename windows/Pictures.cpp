@@ -1,5 +1,6 @@
 #include "windows/Pictures.h"
 
+#include "platform/Language.h"
 #include "windows/PictureTable.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,10 @@ QPixmap storedPicture(QStringView path)
 
 QPixmap windowPicture(const QString& window, const QString& name)
 {
+    if (platform::spokenEdition() == storage::Edition::English) {
+        if (QPixmap english = storedPicture(QString(QStringLiteral("en/") + window + u'/' + name)); !english.isNull())
+            return english;
+    }
     return storedPicture(QString(window + u'/' + name));
 }
 

@@ -21,6 +21,7 @@ QPixmap storedPicture(QStringView path);
 QPixmap storedPictureAt(QStringView path, int scale);
 
 // A picture of a window, under the folder of that window: windowPicture("zelvo", "FON").
+// The English edition shows its own where the picture carries words ("en/zelvo/FON").
 QPixmap windowPicture(const QString& window, const QString& name);
 
 // A picture control at (left, top) showing its picture at natural size. Controls stack

@@ -793,7 +793,7 @@ def use_file_dialog(screen, game, button, title, typed):
     return dialog
 
 
-def load_game(screen, game, folder, clock):
+def load_game(screen, game, folder, clock, dialog_title="Открыть"):
     """Loads a saved game of ours with the clock given (hours, minutes, seconds) and a
     board with moves but no run."""
     board = [(column + row) % 8 for column in range(8) for row in range(8)]
@@ -803,7 +803,7 @@ def load_game(screen, game, folder, clock):
     name = "clock-" + "-".join(clock) + ".zlv"
     with open(os.path.join(folder, name), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
-    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", name)
+    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), dialog_title, name)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
 
 
@@ -854,6 +854,75 @@ def scenario_save_and_load(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
+def png_pixels(path, x, y, width, height):
+    """The RGB bytes of a rectangle of a picture of the game's, as Screen.pixels gives the screen's."""
+    data = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          capture_output=True, check=True).stdout
+    return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+
+def shows_picture(screen, window, path, part):
+    """Whether the part (left, top, width, height) of a side window shows that of a picture."""
+    time.sleep(0.3)
+    x, y, _, _ = screen.geometry(window)
+    left, top, width, height = part
+    return screen.pixels(x + left, y + top, width, height) == png_pixels(path, *part)
+
+
+# The menu buttons at rest: their places in the main window and their sizes.
+MENU_BUTTONS = {"imNewGame01": (30, 168, 124, 36), "imRecords01": (30, 216, 86, 36),
+                "imHelpMe01": (30, 264, 102, 36), "imRules01": (30, 312, 71, 36)}
+
+
+def scenario_english_edition(screen, program, data, folder):
+    """The launcher's choice of English on a machine whose locale asks for none: a message
+    box, the menu's pictures, the name dialog and the results window in English, over a
+    table of results that the Russian edition wrote."""
+    pictures = os.path.join(data, "pictures")
+    places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
+    lines = places + [""] * (270 - len(places)) + ["Неизвестный"] * 9 + ["-1"] * 9
+    with open(os.path.join(folder, "options.dat"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    # No sound files: the warning comes first.
+    game = Game(screen, program, folder, arguments=("--language", "en"))
+    box = wait_for(lambda: next(iter(screen.windows("^Error$")), None), 10, "the warning, captioned in English")
+    check(not screen.windows("Ошибка"), "a Russian message box is shown")
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    game.wait_for_window()
+    # Away from every button, so that none is lit.
+    screen.hover(*game.at(20, 450))
+    for name, (left, top, width, height) in MENU_BUTTONS.items():
+        shown = screen.pixels(*game.at(left, top), width, height)
+        english = png_pixels(os.path.join(pictures, "en", "zelvo", name + ".png"), 0, 0, width, height)
+        russian = png_pixels(os.path.join(pictures, "zelvo", name + ".png"), 0, 0, width, height)
+        check(english != russian, f"{name} is drawn alike in both editions")
+        check(shown == english, f"{name} does not show its English picture")
+
+    # A game of six seconds ends with a new result, whose name the dialog asks in English.
+    load_game(screen, game, folder, ("00", "00", "06"), dialog_title="^Open$")
+    dialog = wait_for(lambda: next(iter(screen.windows("^You have set a new record!!!$")), None), 20,
+                      "the name dialog, titled in English")
+    # Its heading, under the close cross's band.
+    check(shows_picture(screen, dialog, os.path.join(pictures, "en", "dialog", "Image1.png"), (0, 24, 300, 46)),
+          "the name dialog's heading is not the English one")
+    screen.xdotool("type", "--delay", "30", "Masha")
+    screen.xdotool("key", "Return")
+    results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
+    # Its title band and heading, left of the close cross over the band.
+    check(shows_picture(screen, results, os.path.join(pictures, "en", "records", "FON.png"), (0, 0, 330, 100)),
+          "the results window's title is not the English one")
+    x, y, _, _ = screen.geometry(results)
+    screen.hover(x + 136 + 46, y + 400 + 18)
+    screen.click(x + 136 + 46, y + 400 + 18)
+    wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+    exit_by_button(screen, game)
+    # The file stays one that either edition reads: the names as they were typed.
+    stored = stored_options(folder)
+    check(stored[270] == "Masha" and stored[271:279] == ["Неизвестный"] * 8,
+          f"the table of results reads {stored[270:279]}")
+
+
 SCENARIOS = {
     "play": scenario_play,
     "no-sounds": scenario_no_sounds,
@@ -873,6 +942,7 @@ SCENARIOS = {
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
     "click-at-scale-one-and-a-half": scenario_click_at_scale_one_and_a_half,
     "shaped-window": scenario_shaped_window,
+    "english-edition": scenario_english_edition,
 }
 
 

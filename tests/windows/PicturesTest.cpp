@@ -1,6 +1,7 @@
 #include "windows/Pictures.h"
 #include "ProgramFixture.h"
 #include "platform/ErrorBox.h"
+#include "platform/Language.h"
 #include "windows/PictureTable.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
@@ -9,8 +10,12 @@
 
 #include <QDirIterator>
 
+#include <functional>
+
 namespace zelvo::windows {
 namespace {
+
+using storage::Edition;
 
 // The program holds its pictures as pixels the build makes from the PNGs under
 // data/pictures, which stay the source: what a player sees must be what a pixmap of
@@ -46,43 +51,61 @@ TEST(Pictures, EachStoredPictureIsItsPng)
     EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
 }
 
-// The program's file is most of the installed game; the 2x pictures are packed to keep it small.
-TEST(Pictures, TakeAtMostFourMebibytesInTheProgram)
+// The program's file is most of the installed game; the 2x pictures are packed to keep it
+// small. Each edition's 1x pictures are stored as they are shown (some 3.3 MiB of them).
+TEST(Pictures, TakeAtMostEightMebibytesInTheProgram)
 {
     std::size_t stored = 0;
     for (const pictures::StoredPicture& picture : pictures::table)
         stored += picture.packedSize != 0 ? picture.packedSize : std::size_t(picture.bytesPerLine) * picture.height;
-    EXPECT_LE(stored, std::size_t(4) << 20);
+    EXPECT_LE(stored, std::size_t(8) << 20);
 }
 
 class WindowPictures : public ProgramTest { };
 
-TEST_F(WindowPictures, EveryWindowShowsItsPngs)
+// The English edition shows a picture of its own wherever the picture carries words, and
+// the Russian one wherever it carries none.
+TEST_F(WindowPictures, EveryWindowShowsItsPngsInEachEdition)
 {
-    start();
-    const std::pair<const QWidget*, QString> windows[]
-        = {{frmZelvo, "zelvo"}, {frmHelp, "help"}, {frmRecords, "records"}, {frmAbout, "about"}, {frmDialog, "dialog"}};
-    for (const auto& [window, folder] : windows) {
-        SCOPED_TRACE(folder.toStdString());
-        // Every PNG of the window but the balls, which the board's cells show by colour,
-        // and the game-over sign's, which it shows by ending.
-        QStringList unseen = QDir(PngRoot + u'/' + folder).entryList({QStringLiteral("*.png")}, QDir::Files);
-        unseen.removeIf([](const QString& png) {
-            return png.startsWith(u"ball") || png.startsWith(u"imGameOver") || png.contains(u"@2x");
-        });
-        for (const platform::PictureControl* control : window->findChildren<platform::PictureControl*>()) {
-            const QString png = control->objectName() + QStringLiteral(".png");
-            if (!unseen.removeOne(png))
-                continue;
-            EXPECT_TRUE(control->picture().toImage() == pngPixels(PngRoot + u'/' + folder + u'/' + png))
-                << control->objectName().toStdString();
+    for (const Edition edition : {Edition::Russian, Edition::English}) {
+        SCOPED_TRACE(nameOf(edition).toStdString());
+        const auto englishTexts = edition == Edition::English ? platform::installGameTexts(edition) : nullptr;
+        start();
+        const std::pair<const QWidget*, QString> windows[] = {{frmZelvo, "zelvo"}, {frmHelp, "help"},
+            {frmRecords, "records"}, {frmAbout, "about"}, {frmDialog, "dialog"}};
+        for (const auto& [window, folder] : windows) {
+            SCOPED_TRACE(folder.toStdString());
+            // Every PNG of the window but the balls, which the board's cells show by colour,
+            // and the game-over sign's, which it shows by ending.
+            const auto shownByControls = [](const QString& png) {
+                return !png.startsWith(u"ball") && !png.startsWith(u"imGameOver") && !png.contains(u"@2x");
+            };
+            const QDir russian(PngRoot + u'/' + folder);
+            const QDir english(PngRoot + QStringLiteral("/en/") + folder);
+            QStringList unseen = russian.entryList({QStringLiteral("*.png")}, QDir::Files);
+            unseen.removeIf(std::not_fn(shownByControls));
+            QStringList unseenEnglish = english.entryList({QStringLiteral("*.png")}, QDir::Files);
+            unseenEnglish.removeIf(std::not_fn(shownByControls));
+            for (const platform::PictureControl* control : window->findChildren<platform::PictureControl*>()) {
+                const QString png = control->objectName() + QStringLiteral(".png");
+                if (!unseen.removeOne(png))
+                    continue;
+                const bool inEnglish = edition == Edition::English && unseenEnglish.removeOne(png);
+                EXPECT_TRUE(control->picture().toImage() == pngPixels((inEnglish ? english : russian).filePath(png)))
+                    << control->objectName().toStdString();
+            }
+            EXPECT_TRUE(unseen.isEmpty()) << "shown by no control: " << unseen.join(u' ').toStdString();
+            if (edition == Edition::English) {
+                EXPECT_TRUE(unseenEnglish.isEmpty())
+                    << "not shown in English: " << unseenEnglish.join(u' ').toStdString();
+            }
         }
-        EXPECT_TRUE(unseen.isEmpty()) << "shown by no control: " << unseen.join(u' ').toStdString();
+        for (int colour = 0; colour < engine::ColourCount; ++colour)
+            EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
+                == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
+                << "ball " << colour;
+        stop();
     }
-    for (int colour = 0; colour < engine::ColourCount; ++colour)
-        EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
-            == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
-            << "ball " << colour;
 }
 
 TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)

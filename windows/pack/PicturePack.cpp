@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,18 @@ struct Entry {
     qsizetype offset;
 };
 
-// The 2x pictures are four fifths of all the pixels and only a dense screen draws them:
-// packed, they keep the program small, and cost their unpacking only where they are shown.
+// The pictures of another language than Russian, drawn anew for their words, under a folder
+// of that language: "en/zelvo/FON".
+bool isTranslated(const QString& name)
+{
+    return name.startsWith(u"en/");
+}
+
+// The 2x pictures are most of the pixels and only a dense screen draws them: packed, they
+// keep the program small, and cost their unpacking only where they are shown. The English
+// edition's 1x pictures are not: that edition would unpack them all at every start, which
+// costs more (docs/design.md, "Start-up") than 3 MiB of the program's file that the
+// Russian edition never touches.
 Entry entry(const QString& name, int scale, const QImage& pixels)
 {
     const QByteArray rows(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
@@ -82,10 +93,11 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     }
     // The kernel maps the neighbours of every page the program touches (64 KiB around
     // it) when they are cached, so what is drawn at start sits together: the main
-    // window's pictures first, then the icon and the side windows', and every 2x picture
-    // after all of them, touched only on a dense screen.
-    const auto drawnLater
-        = [](const Entry& entry) { return std::pair(entry.scale, !entry.name.startsWith(u"zelvo/")); };
+    // window's pictures first, then the icon and the side windows', then the English
+    // edition's, and every 2x picture after all of them, touched only on a dense screen.
+    const auto drawnLater = [](const Entry& entry) {
+        return std::tuple(entry.scale, isTranslated(entry.name), !entry.name.startsWith(u"zelvo/"));
+    };
     std::stable_sort(
         entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return drawnLater(a) < drawnLater(b); });
     qsizetype offset = 0;
