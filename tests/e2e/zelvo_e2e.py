@@ -807,10 +807,10 @@ def load_game(screen, game, folder, clock, dialog_title="Открыть"):
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
 
 
-def play_long_game(screen, game, folder):
+def play_long_game(screen, game, folder, dialog_title="Открыть"):
     """A game with hours on its clock, so that a scenario that plays never races the 27
     seconds of a new game, however busy the machine."""
-    load_game(screen, game, folder, ("99", "59", "59"))
+    load_game(screen, game, folder, ("99", "59", "59"), dialog_title)
 
 
 def scenario_save_and_load(screen, program, data, folder):
@@ -875,21 +875,22 @@ MENU_BUTTONS = {"imNewGame01": (30, 168, 124, 36), "imRecords01": (30, 216, 86, 
 
 
 def scenario_english_edition(screen, program, data, folder):
-    """The launcher's choice of English on a machine whose locale asks for none: a message
-    box, the menu's pictures, the name dialog and the results window in English, over a
-    table of results that the Russian edition wrote."""
+    """A desktop that asks for English: a message box, the menu's pictures, the name dialog
+    and the results window in English, over a table of results that the Russian edition
+    wrote."""
     pictures = os.path.join(data, "pictures")
     places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
     lines = places + [""] * (270 - len(places)) + ["Неизвестный"] * 9 + ["-1"] * 9
     with open(os.path.join(folder, "options.dat"), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
     # No sound files: the warning comes first.
-    game = Game(screen, program, folder, arguments=("--language", "en"))
+    game = Game(screen, program, folder, LANGUAGE="en_GB:ru", LANG="en_GB.UTF-8")
     box = wait_for(lambda: next(iter(screen.windows("^Error$")), None), 10, "the warning, captioned in English")
     check(not screen.windows("Ошибка"), "a Russian message box is shown")
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     game.wait_for_window()
+    play_long_game(screen, game, folder, dialog_title="^Open$")
     # Away from every button, so that none is lit.
     screen.hover(*game.at(20, 450))
     for name, (left, top, width, height) in MENU_BUTTONS.items():

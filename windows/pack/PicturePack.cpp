@@ -57,9 +57,9 @@ bool isTranslated(const QString& name)
 
 // The 2x pictures are most of the pixels and only a dense screen draws them: packed, they
 // keep the program small, and cost their unpacking only where they are shown. The English
-// edition's 1x pictures are not: that edition would unpack them all at every start, which
-// costs more (docs/design.md, "Start-up") than 3 MiB of the program's file that the
-// Russian edition never touches.
+// edition's 1x pictures are not: that edition would unpack them all at every start, 1.2 to
+// 1.8 MiB more resident memory (docs/design.md, "Start-up"), where stored as they are they
+// cost 3 MiB of the program's file, pages the Russian edition never touches.
 Entry entry(const QString& name, int scale, const QImage& pixels)
 {
     const QByteArray rows(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
