@@ -316,8 +316,14 @@ def build_package(args, folder, with_source=False, **env):
         run(["tar", "-C", folder, "--exclude", "zelvo/debian", "-cJf",
              os.path.join(folder, f"zelvo_{args.version}.orig.tar.xz"), "zelvo"])
     log = os.path.join(folder, "build.log")
+    jobs = len(os.sched_getaffinity(0))
     with open(log, "w") as out:
-        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-jauto"] + ([] if with_source else ["-b"]),
+        # The log names its parallel jobs as a buildd's does: blhc looks that many lines
+        # past CMake's "Building CXX object" for the compiler's command, which parallel
+        # jobs print further down (only ten lines when the log does not say).
+        out.write(f"DEB_BUILD_OPTIONS=parallel={jobs}\n")
+        out.flush()
+        built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", f"-j{jobs}"] + ([] if with_source else ["-b"]),
                                cwd=tree, stdout=out, stderr=subprocess.STDOUT, env=dict(os.environ, **env))
     check(built.returncode == 0, f"dpkg-buildpackage ended with {built.returncode}:\n" + read(log).decode()[-3000:])
     arch = run(["dpkg", "--print-architecture"]).stdout.strip()
