@@ -96,9 +96,10 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     releasedHandler = qInstallMessageHandler(holdMessage);
     // The first label makes Qt start fontconfig, which reads its configuration files and
-    // font caches: some 10 ms on the way to the first window. Started here, on a second
-    // thread, that reading overlaps the connection to the display; Qt then finds the
-    // configuration loaded, the very one it would have loaded itself.
+    // font caches on the way to the first window. Started here, on a second thread, that
+    // reading overlaps the connection to the display (the window shows some 5 ms sooner,
+    // docs/design.md); Qt then finds the configuration loaded, the very one it would have
+    // loaded itself.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     zelvo::app::EndSignals endSignals;
