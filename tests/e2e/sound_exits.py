@@ -106,8 +106,11 @@ def make_the_ending(screen, program, data, folder):
     game = e2e.Game(screen, program, folder)
     game.wait_for_window()
     e2e.use_file_dialog(screen, game, game.at(470 + 34, 526 + 10), "Сохранить", ENDING)
-    e2e.exit_by_button(screen, game)
     path = os.path.join(folder, ENDING)
+    # Written once the dialog's modal loop has ended: a click before that, on a busy
+    # machine, would be refused by the still modal dialog, and the game would not exit.
+    e2e.wait_for(lambda: os.path.isfile(path), 5, "the saved game")
+    e2e.exit_by_button(screen, game)
     with open(path, "rb") as f:
         lines = f.read().split(b"\r\n")
     for first in (1, 361):
