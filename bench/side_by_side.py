@@ -341,7 +341,7 @@ def programs_to_measure(build_dir, data_dir, home, session_bus):
         Program("empty Qt window", [str(tools / "empty_qt_window")]),
         Program(FLOOR, [str(tools / FLOOR_TARGET)], prepare=sounds),
         Program("Zelvo", [str(build_dir / "app" / "Zelvo")], game=True, prepare=sounds),
-        # The English edition unpacks its own pictures, the ones that carry words, at start.
+        # The English edition shows pictures of its own, those that carry words.
         Program("Zelvo, English", [str(build_dir / "app" / "Zelvo"), "--language", "en"], game=True,
                 prepare=sounds),
     ]

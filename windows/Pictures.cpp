@@ -57,9 +57,10 @@ QPixmap storedPicture(QStringView path)
 
 QPixmap windowPicture(const QString& window, const QString& name)
 {
-    if (platform::spokenEdition() == storage::Edition::English) {
-        if (QPixmap english = storedPicture(QString(QStringLiteral("en/") + window + u'/' + name)); !english.isNull())
-            return english;
+    // Russian is the source: another edition's pictures lie under its language's name.
+    if (const storage::Edition edition = platform::spokenEdition(); edition != storage::Edition::Russian) {
+        if (QPixmap own = storedPicture(QString(nameOf(edition) + u'/' + window + u'/' + name)); !own.isNull())
+            return own;
     }
     return storedPicture(QString(window + u'/' + name));
 }

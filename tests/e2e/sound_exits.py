@@ -21,13 +21,6 @@ OPTIONS_LINES = 288
 ENDING = "ending.zlv"
 
 
-def write_options(folder, scores):
-    lines = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
-    lines += [""] * (270 - len(lines)) + ["Неизвестный"] * 9 + scores
-    with open(os.path.join(folder, "options.dat"), "wb") as f:
-        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
-
-
 def ctrl_q(screen, game):
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
     screen.xdotool("key", "ctrl+q")
@@ -128,7 +121,7 @@ def end_once(screen, program, data, ending, way):
         shutil.copy(ending, folder)
         # A table that the ending's score enters, or one that it does not.
         scores = ["-1"] * 9 if way == "during-new-result" else [str(9000 - i) for i in range(9)]
-        write_options(folder, scores)
+        e2e.write_options(folder, sound_on=True, scores=scores)
         env = {}
         if way == "server-just-killed":
             runtime = os.path.join(folder, "runtime")

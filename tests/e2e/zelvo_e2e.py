@@ -295,9 +295,11 @@ def scenario_no_sounds(screen, program, data, folder):
     exit_by_button(screen, game)
 
 
-def write_options(folder, sound_on):
-    """The design places, the sound switch, and a table of results no game enters."""
-    lines = [""] * 270 + ["Неизвестный"] * 9 + [str(45 * (9 - i)) for i in range(9)]
+def write_options(folder, sound_on, scores=None):
+    """The design places, the sound switch, and a table of results with these scores, by
+    default one that no game enters."""
+    scores = scores or [str(45 * (9 - i)) for i in range(9)]
+    lines = [""] * 270 + ["Неизвестный"] * 9 + scores
     lines[0:11] = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0" if sound_on else "1"]
     with open(os.path.join(folder, "options.dat"), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
@@ -879,10 +881,7 @@ def scenario_english_edition(screen, program, data, folder):
     and the results window in English, over a table of results that the Russian edition
     wrote."""
     pictures = os.path.join(data, "pictures")
-    places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "0"]
-    lines = places + [""] * (270 - len(places)) + ["Неизвестный"] * 9 + ["-1"] * 9
-    with open(os.path.join(folder, "options.dat"), "wb") as f:
-        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    write_options(folder, sound_on=True, scores=["-1"] * 9)
     # No sound files: the warning comes first.
     game = Game(screen, program, folder, LANGUAGE="en_GB:ru", LANG="en_GB.UTF-8")
     box = wait_for(lambda: next(iter(screen.windows("^Error$")), None), 10, "the warning, captioned in English")
