@@ -133,9 +133,15 @@ void Game::writeScore(long long score)
     m_face.setCaption(Caption::Score, std::to_string(score));
 }
 
+// No click plays during a removal cycle or after the end.
+bool Game::takesClicks() const
+{
+    return !m_face.isTimerEnabled(TimerName::DelTimer) && !m_face.isGameOver();
+}
+
 void Game::clickCell(Cell clicked)
 {
-    if (m_face.isTimerEnabled(TimerName::DelTimer) || m_face.isGameOver())
+    if (!takesClicks())
         return;
     m_face.playSound(Sound::Selection);
     if (isBallSelected()) {
@@ -148,6 +154,18 @@ void Game::clickCell(Cell clicked)
     m_selectedCell = clicked;
     liftSelected(1);
     m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
+}
+
+void Game::dragBall(Cell from, Cell onto)
+{
+    // Only a board that takes clicks may have its selection ended by a drag.
+    if (!takesClicks())
+        return;
+    if (isBallSelected() && m_selectedCell != from)
+        StopBounce();
+    if (!isBallSelected())
+        clickCell(from);
+    clickCell(onto);
 }
 
 bool Game::TrySwap(int column, int row)

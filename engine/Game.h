@@ -63,6 +63,9 @@ public:
 
     // A click on a cell of the board.
     void clickCell(Cell clicked);
+    // A ball dragged onto its neighbour: that swap is tried, whatever ball was selected
+    // before, as the two clicks of a player who had nothing selected.
+    void dragBall(Cell from, Cell onto);
     bool TrySwap(int column, int row);
     void StopBounce();
     // The two ticks of the bounce: TimerMoveUP lets the ball down, TimerMoveDown lifts it.
@@ -114,6 +117,7 @@ private:
     static constexpr ClockValue StartClock{0, 0, 27};
 
     void dealBoard();
+    bool takesClicks() const;
     void writeStartValues();
     void writeScore(long long score);
     // Scans the board into the removal list and starts a removal cycle when it found runs.

@@ -359,16 +359,20 @@ void TfrmZelvo::setSoundOn(bool on)
 
 void TfrmZelvo::Image2Click(int x, int y)
 {
-    // The mouse takes over from the keyboard.
-    m_commandRing->clear();
-    m_cursor.reset();
-    updateCursor();
+    takeOverFromKeyboard();
     if (const std::optional<engine::Cell> cell = geometry::cellAt(x, y))
         m_game.clickCell(*cell);
 }
 
-// A ball dragged onto one of its four neighbours plays as a click on each, so the swap
-// meets every rule a click meets; any other drag clicks nothing.
+void TfrmZelvo::takeOverFromKeyboard()
+{
+    m_commandRing->clear();
+    m_cursor.reset();
+    updateCursor();
+}
+
+// A ball dragged onto one of its four neighbours tries that swap; any other drag plays
+// nothing.
 void TfrmZelvo::dropOnBoard(QPoint release)
 {
     const std::optional<QPoint> press = std::exchange(m_boardPress, std::nullopt);
@@ -382,8 +386,8 @@ void TfrmZelvo::dropOnBoard(QPoint release)
     const engine::Cell to = engine::cellOf(index);
     if (std::abs(to.column - from->column) + std::abs(to.row - from->row) != 1)
         return;
-    Image2Click(press->x(), press->y());
-    Image2Click(release.x(), release.y());
+    takeOverFromKeyboard();
+    m_game.dragBall(*from, to);
 }
 
 void TfrmZelvo::keyPressEvent(QKeyEvent* event)

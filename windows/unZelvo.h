@@ -122,6 +122,7 @@ private:
     void buildFace();
     // The left button went up at `release` (window pixels) after a press on the board.
     void dropOnBoard(QPoint release);
+    void takeOverFromKeyboard();
     void buildButtons();
     void buildCommands();
     // The switches as the key, a screen reader's press and the pointer on them turn them.

@@ -74,5 +74,42 @@ TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
     }
 }
 
+// Whatever was selected before, a drag tries the swap of the two balls it joins, and only
+// that one: the selected ball dragged swaps, and a neighbour of the selection dragged
+// away swaps nothing with the selection.
+TEST_F(DragToSwap, PlaysAsIfNothingWereSelected)
+{
+    start();
+    const Cell from{4, 4};
+    const struct {
+        const char* name;
+        Cell selected;
+        Cell onto;
+    } cases[] = {
+        {"the selected ball onto a run", from, {5, 4}},
+        {"the selected ball onto a refusal", from, {4, 5}},
+        {"from beside the selection, whose swap would run, onto a refusal", {5, 4}, {4, 5}},
+        {"from beside the selection onto the selection", {4, 3}, {4, 3}},
+        {"far from the selection onto a run", {0, 0}, {5, 4}},
+    };
+    const auto drag = [&](Cell onto) {
+        press(cell(from));
+        moveTo(window, centreOf(onto));
+        release(window, centreOf(onto));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dealSwapBoard();
+        drag(c.onto);
+        const Outcome expected = outcome();
+
+        dealSwapBoard();
+        click(cell(c.selected));
+        ASSERT_TRUE(window->game().isBallSelected());
+        drag(c.onto);
+        EXPECT_EQ(outcome(), expected);
+    }
+}
+
 } // namespace
 } // namespace zelvo::windows
