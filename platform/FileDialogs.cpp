@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -49,6 +51,41 @@ public:
             return shown;
         }
     }
+};
+
+// Qt's icon provider tells a file's type by reading its first bytes, and a file that never
+// answers a read (a device's, /proc/kmsg for root) would hold the dialog, and the game,
+// for good. The name alone tells the type here, as it does for the player.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isDir())
+            return icon(Folder);
+        const QIcon themed = QIcon::fromTheme(typeOf(info).iconName());
+        return themed.isNull() ? icon(File) : themed;
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        // Qt reads nothing for anything but a file.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = typeOf(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeType typeOf(const QFileInfo& info) const
+    {
+        return m_types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase m_types;
 };
 
 // Qt gives the detail view's columns widths made for English samples ("128.88 GB"), and
@@ -135,7 +172,10 @@ std::optional<QString> chooseFile(const FileRequest& request)
         grabber->releaseMouse();
     // Over its owner, not over whichever window happens to be active, if any: a dialog
     // without a parent is placed by the window manager, perhaps in the screen's corner.
+    // The dialog does not own its icon provider: made first, it goes last.
+    TypesByName types;
     QFileDialog dialog(request.owner, QString(), request.folder);
+    dialog.setIconProvider(&types);
     // Qt's own dialog looks and behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

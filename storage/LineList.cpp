@@ -1,10 +1,9 @@
 #include "storage/LineList.h"
 
+#include "storage/RegularFile.h"
 #include "storage/ReplaceFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -78,20 +77,20 @@ void LineList::setLine(int index, const QString& text)
 
 QByteArray LineList::loadFromFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    FileRead read = readRegularFile(path, MaxFileBytes);
+    switch (read.outcome) {
+    case FileRead::Outcome::NotARegularFile:
         throw cannotOpenFileError(path.toStdString());
-    if (info.size() > MaxFileBytes)
+    case FileRead::Outcome::TooLarge:
         throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
                            .arg(path)
                            .arg(MaxFileBytes >> 20)
                            .toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpenFileError(path.toStdString());
-    QByteArray bytes = file.readAll();
-    loadFromBytes(bytes);
-    return bytes;
+    case FileRead::Outcome::Read:
+        break;
+    }
+    loadFromBytes(read.bytes);
+    return std::move(read.bytes);
 }
 
 void LineList::loadFromBytes(QByteArray bytes)

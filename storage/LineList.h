@@ -34,10 +34,10 @@ public:
     // The game's files are a kilobyte or so; a larger one is none of them.
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
-    // Replaces the lines by the file's, and returns the file's bytes. Raises the cannot-open error naming the path
-    // for anything but a regular file (a link to one will do): a pipe or a device would
-    // block or never end. Raises an error naming the path for a file of more than
-    // MaxFileBytes, before reading any of it.
+    // Replaces the lines by the file's, and returns the file's bytes (see readRegularFile).
+    // Raises the cannot-open error naming the path for anything but a regular file (a link
+    // to one will do), and an error naming the path for a file of more than MaxFileBytes,
+    // before reading any of it.
     QByteArray loadFromFile(const QString& path);
     // Replaces the lines by those of a file's bytes.
     void loadFromBytes(QByteArray bytes);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,23 @@ TEST_F(FileDialog, ShowsSizesAndDatesInRussian)
             EXPECT_EQ(text(view, at, Size).toStdString(), game.size);
             EXPECT_EQ(text(view, at, Date).toStdString(), game.date);
         }
+    });
+}
+
+TEST_F(FileDialog, TellsATypeByTheNameWithoutReadingTheFile)
+{
+    // A file that would not answer a read cannot be made here; one whose first bytes tell
+    // another type than its name shows whether the dialog reads them.
+    const char* const disguised = "pdf inside.zlv";
+    QFile file(folder.filePath(QString::fromUtf8(disguised)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") > 0);
+    file.close();
+    const QString readType = QMimeDatabase().mimeTypeForFile(file.fileName()).comment();
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(file.fileName()).name(), "application/pdf");
+    inspectDialog([&](QTreeView& view) {
+        QString shown;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(shown = text(view, row(view, disguised), Type)).isEmpty(); }, 2000));
+        EXPECT_NE(shown.toStdString(), readType.toStdString());
     });
 }
 

@@ -184,6 +184,10 @@ TEST_F(LineListFiles, OnlyARegularFileOfAtMostSixteenMegabytesIsRead)
     EXPECT_EQ(list.lines(), QStringList({"line"}));
     list.loadFromFile(path("link-to-file"));
     EXPECT_EQ(list.lines(), QStringList({"kept"}));
+    // The system's made-up files show no size, and some never answer a read (/proc/kmsg):
+    // such a file is read no further than the size it shows.
+    list.loadFromFile("/proc/self/status");
+    EXPECT_EQ(list.lines(), QStringList());
     ::close(socketHandle);
 }
 

@@ -186,22 +186,25 @@ TEST_F(SavedGames, PipeOrHugeFileIsRefusedNamingItAndALongLineIsQuotedShort)
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(storage::LineList::MaxFileBytes + 1));
     }
     const struct {
-        QString name;
+        QString path;
         QString message;
     } cases[] = {
-        {"pipe.zlv", "Cannot open file " + file("pipe.zlv") + "."},
-        {"link.zlv", "Cannot open file " + file("link.zlv") + "."},
-        {"huge.zlv", "Файл " + file("huge.zlv") + " слишком велик: больше 16 МБ."},
-        {"long.zlv",
+        {file("pipe.zlv"), "Cannot open file " + file("pipe.zlv") + "."},
+        {file("link.zlv"), "Cannot open file " + file("link.zlv") + "."},
+        {file("huge.zlv"), "Файл " + file("huge.zlv") + " слишком велик: больше 16 МБ."},
+        {file("long.zlv"),
             "Файл " + file("long.zlv") + " не является сохранённой игрой Zelvo: в строке 401 записано «"
                 + QString(40, '5') + "…», а должно быть число от 0 до 7."},
+        // Read no further than the size it shows, as /proc/kmsg, which never answers, must be.
+        {"/proc/self/status",
+            "Файл /proc/self/status не является сохранённой игрой Zelvo: строк в нём 0, а должно быть 428."},
     };
     window->Timer.setEnabled(false); // so that the clock cannot tick between two looks
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
+        SCOPED_TRACE(c.path.toStdString());
         boxes.boxes.clear();
         const GameState before = state();
-        load(file(c.name));
+        load(c.path);
         EXPECT_EQ(state(), before);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].text, c.message);
