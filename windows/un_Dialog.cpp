@@ -6,7 +6,11 @@
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace zelvo::windows {
 
@@ -33,6 +37,32 @@ public:
     }
 };
 
+// The field's font in its first design is no Debian font, and DejaVu Sans, which stands
+// in for it, is so much wider that a name of as many letters as the field takes would
+// scroll its first ones out of sight. The font is narrowed until that many letters of the
+// Russian alphabet's average width fit the field; where the first font is there, it
+// fits as it is.
+QFont nameFont(const QLineEdit& field)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    font.setBold(true);
+    const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    // Inside the frame Qt keeps two pixels free on either side of the text, and one for
+    // the cursor after the last letter.
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    const double room = field.width() - 2 * (frame + 2) - 1;
+    const auto needed = [&] {
+        return TfrmDialog::NameLength * QFontMetricsF(font).horizontalAdvance(alphabet) / double(alphabet.size());
+    };
+    // A narrowed face, where the machine has one, is not quite the same width as the
+    // estimate from the full one.
+    for (int stretch = std::clamp(int(100 * room / needed()), 50, 100); stretch > 50 && needed() > room; --stretch)
+        font.setStretch(stretch);
+    return font;
+}
+
 } // namespace
 
 TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
@@ -47,11 +77,6 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     Edit1->setGeometry(boxRect(layout::NameField));
     Edit1->setMaxLength(NameLength);
     Edit1->setValidator(new OneLineName(Edit1));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
-    Edit1->setFont(font);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 128));
     Edit1->setPalette(palette);
@@ -83,6 +108,8 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
 
 void TfrmDialog::showEvent(QShowEvent* event)
 {
+    // Measured at the showing, so that the start of the game does not wait for it.
+    Edit1->setFont(nameFont(*Edit1));
     Edit1->clear();
     Edit1->setFocus();
     SideWindow::showEvent(event);

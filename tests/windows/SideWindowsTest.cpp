@@ -89,6 +89,31 @@ TEST_F(SideWindows, PastedLineBreaksTabsAndNulBecomeBlanksInTheName)
     }
 }
 
+TEST_F(SideWindows, NameOfAsManyLettersAsTheFieldTakesShowsWhole)
+{
+    start();
+    whenShown(frmDialog, [] {
+        QLineEdit* field = frmDialog->Edit1;
+        EXPECT_EQ(field->geometry(), QRect(156, 82, 121, 21));
+        EXPECT_TRUE(field->font().bold());
+        EXPECT_EQ(field->font().pixelSize(), 11);
+        // Without the keyboard the field shows no cursor: what differs between the two
+        // ends is where the text scrolled to.
+        field->clearFocus();
+        for (const QString name : {"Екатерина Смирнова", "Жанна Шахмаметьева", "Christopher Wright"}) {
+            SCOPED_TRACE(name.toStdString());
+            field->setText(name);
+            ASSERT_EQ(field->text().size(), TfrmDialog::NameLength);
+            field->setCursorPosition(0);
+            const QImage atTheStart = field->grab().toImage();
+            field->setCursorPosition(TfrmDialog::NameLength);
+            EXPECT_EQ(field->grab().toImage(), atTheStart) << "the text scrolled";
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    frmDialog->showModal();
+}
+
 TEST_F(SideWindows, ResultsRowsShowPlaceNameAndRightAlignedScore)
 {
     start();
