@@ -195,7 +195,7 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
     const QString a = square("a.wav", Quiet, 600);
     const QString b = square("b.wav", Loud, 300);
     struct Step {
-        enum { Play, Wait, OpenB, Close } kind;
+        enum { Play, Wait, WaitForEnd, OpenB, Close } kind;
         int ms = 0;
     };
     const struct {
@@ -205,14 +205,16 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
         int loudMs; // heard of B
     } cases[] = {
         {"a play is heard whole, once", {{Step::Play}, {Step::Wait, 900}}, 600, 0},
-        {"a new play cuts the sound and starts it again, never doubling it",
-            {{Step::Play}, {Step::Wait, 200}, {Step::Play}, {Step::Wait, 900}}, 800, 0},
+        {"a play while the sound still plays changes nothing",
+            {{Step::Play}, {Step::Wait, 200}, {Step::Play}, {Step::Wait, 900}}, 600, 0},
         {"a new file opened and played cuts the sound",
             {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Play}, {Step::Wait, 600}}, 200, 300},
         {"opening stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Wait, 600}}, 200, 0},
         {"closing stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::Close}, {Step::Wait, 600}}, 200, 0},
         {"a sound played to its end plays again", {{Step::Play}, {Step::Wait, 800}, {Step::Play}, {Step::Wait, 800}},
             1200, 0},
+        {"a play as soon as the sound has ended plays it whole again",
+            {{Step::Play}, {Step::WaitForEnd}, {Step::Play}, {Step::Wait, 800}}, 1200, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,6 +229,9 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
                     break;
                 case Step::Wait:
                     QTest::qWait(step.ms);
+                    break;
+                case Step::WaitForEnd:
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 5000));
                     break;
                 case Step::OpenB:
                     player.setFileName(b);

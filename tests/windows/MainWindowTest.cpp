@@ -197,7 +197,8 @@ TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
     EXPECT_TRUE(window->imMSound3->isVisible());
     EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching on clicks";
 
-    QTest::qWait(200);
+    // A play while the click still sounds would change nothing.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->sounds().MediaPlayer2.isPlaying(); }, 5000));
     click(window->imMSound3);
     EXPECT_FALSE(window->isSoundOn());
     EXPECT_TRUE(window->imMSound1->isVisible()) << "back in the hover look";
