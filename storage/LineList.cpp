@@ -1,10 +1,8 @@
 #include "storage/LineList.h"
 
+#include "storage/ReadFile.h"
 #include "storage/ReplaceFile.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -78,18 +76,7 @@ void LineList::setLine(int index, const QString& text)
 
 QByteArray LineList::loadFromFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw cannotOpenFileError(path.toStdString());
-    if (info.size() > MaxFileBytes)
-        throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
-                           .arg(path)
-                           .arg(MaxFileBytes >> 20)
-                           .toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpenFileError(path.toStdString());
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = readRegularFile(path, MaxFileBytes);
     loadFromBytes(bytes);
     return bytes;
 }
