@@ -27,12 +27,17 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
+void showErrorBox(const QString& message)
+{
+    showError(applicationTitle(), errorBoxText(message));
+}
+
 void guarded(const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (const std::exception& error) {
-        showError(applicationTitle(), errorBoxText(QString::fromUtf8(error.what())));
+        showErrorBox(QString::fromUtf8(error.what()));
     }
 }
 

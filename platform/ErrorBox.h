@@ -17,9 +17,13 @@ QString applicationTitle();
 // full stop's (such as '.', '!' or ',').
 QString errorBoxText(const QString& message);
 
+// The standard error box, for a failure the player is told of: the message as
+// errorBoxText makes it, the application title as caption, the error icon and OK.
+void showErrorBox(const QString& message);
+
 // Runs one handler of the toolkit. An error it raises ends the handler and is shown in
-// the standard error box (application title, error icon, OK); the program goes on, and
-// nothing is thrown back into Qt's event loop.
+// the standard error box; the program goes on, and nothing is thrown back into Qt's
+// event loop.
 void guarded(const std::function<void()>& handler);
 
 } // namespace zelvo::platform

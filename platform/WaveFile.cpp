@@ -1,10 +1,9 @@
 #include "platform/WaveFile.h"
 
 #include "error/AppError.h"
-#include "storage/LineList.h"
+#include "storage/ReadFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QtEndian>
 
 #include <optional>
@@ -42,10 +41,7 @@ std::optional<WaveFormat> pcmFormat(const Reader& in, qsizetype at, quint32 size
 
 WaveFile WaveFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw storage::cannotOpenFileError(path.toStdString());
-    return fromBytes(file.readAll(), path);
+    return fromBytes(storage::readRegularFile(path, MaxFileBytes), path);
 }
 
 WaveFile WaveFile::fromBytes(const QByteArray& bytes, const QString& path)

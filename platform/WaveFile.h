@@ -21,9 +21,17 @@ class WaveFile {
 public:
     static constexpr quint32 LowestRate = 8000;
     static constexpr quint32 HighestRate = 192000;
+    // The longest of the game's own sounds, the game-over sound, takes 90 kB. A player's
+    // own may be far longer and are still taken: 16 MiB hold a minute and a half at CD
+    // quality (44 100 Hz, stereo, 16 bits) and 21 s at the highest rate, far more than
+    // any click or fanfare lasts, while a runaway file costs no more memory than that.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
-    // Raises the cannot-open error for a file that is missing or unreadable, and an
-    // error naming the file for anything that is not such a wave file.
+    // Raises the cannot-open error for a file that is missing or unreadable or is not a
+    // regular file (a link to one will do), the too-large error for a file of more than
+    // MaxFileBytes, and an error naming the file for anything that is not such a wave file.
+    // It is checked at every load, so a file replaced during the run by a pipe or a link
+    // to a device cannot hold the game.
     static WaveFile load(const QString& path);
     // The same for the bytes of a file at `path`, which is only named in the error.
     static WaveFile fromBytes(const QByteArray& bytes, const QString& path);

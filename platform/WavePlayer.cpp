@@ -89,14 +89,11 @@ void WavePlayer::open()
         throw noOutput(QCoreApplication::translate("Zelvo", "звуковой сервер не принял звук"));
     }
     m_wave = std::move(wave);
-    m_written = m_wave.samples().size();
     m_stream = stream;
-    m_durationMs = m_wave.durationMs();
 }
 
 void WavePlayer::close()
 {
-    m_sinceStart.invalidate();
     if (!m_stream)
         return;
     const SoundServer::Lock lock(*m_server);
@@ -107,14 +104,18 @@ void WavePlayer::close()
     pa_stream_unref(m_stream);
     m_stream = nullptr;
     m_startWhenReady = false;
+    m_playing = false;
 }
 
 void WavePlayer::play()
 {
     if (!m_stream)
         throw AppError("No MCI device open");
-    m_sinceStart.start();
     const SoundServer::Lock lock(*m_server);
+    if (m_playing)
+        return;
+    m_playing = true;
+    m_written = 0;
     // A player opened a moment ago starts its sound as soon as the server has made its stream.
     if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
         startSound();
@@ -122,11 +123,14 @@ void WavePlayer::play()
         m_startWhenReady = true;
 }
 
-// The server's state tells only when it has taken the samples, which may be long
-// before they are heard; the sound's own length says when it has played to its end.
+// The sound has ended when the server has drained the stream: then it has played every
+// sample written, and nothing of the sound is left to cut.
 bool WavePlayer::isPlaying() const
 {
-    return m_stream && m_sinceStart.isValid() && m_sinceStart.elapsed() < m_durationMs;
+    if (!m_stream)
+        return false;
+    const SoundServer::Lock lock(*m_server);
+    return m_playing;
 }
 
 bool WavePlayer::hasOutput()
@@ -145,10 +149,6 @@ void WavePlayer::cancelDrain()
 
 void WavePlayer::startSound()
 {
-    cancelDrain();
-    // What is left of the last sound goes, and the new one follows at once.
-    forget(pa_stream_flush(m_stream, nullptr, nullptr));
-    m_written = 0;
     // A good head start, so that a server slow to ask for more never runs dry: the part
     // of a sound written after it was due would be skipped.
     feed(std::max(pa_stream_writable_size(m_stream), pa_usec_to_bytes(HeadStart, pa_stream_get_sample_spec(m_stream))));
@@ -157,11 +157,13 @@ void WavePlayer::startSound()
 
 void WavePlayer::feed(size_t wanted)
 {
+    // Between sounds, and once the whole sound is written, the server is given nothing.
+    if (!m_playing || m_draining)
+        return;
     const QByteArray& samples = m_wave.samples();
     const auto count = std::min<size_t>(wanted, static_cast<size_t>(samples.size() - m_written));
-    if (count == 0)
-        return;
-    pa_stream_write(m_stream, samples.constData() + m_written, count, nullptr, 0, PA_SEEK_RELATIVE);
+    if (count > 0)
+        pa_stream_write(m_stream, samples.constData() + m_written, count, nullptr, 0, PA_SEEK_RELATIVE);
     m_written += static_cast<qsizetype>(count);
     // Once all is written, the server plays it out, and the stream is corked until the
     // next sound: an idle player keeps no output awake.
@@ -210,6 +212,8 @@ void WavePlayer::onDrained(pa_stream* stream, int success, void* self)
     auto* player = static_cast<WavePlayer*>(self);
     pa_operation_unref(player->m_draining);
     player->m_draining = nullptr;
+    // Played out, or the stream broke: either way the next play starts the sound afresh.
+    player->m_playing = false;
     if (success)
         forget(pa_stream_cork(stream, 1, nullptr, nullptr));
 }

@@ -3,7 +3,6 @@
 #include "error/AppError.h"
 #include "platform/WaveFile.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -24,10 +23,11 @@ public:
 };
 
 // Plays one wave file at a time on the sound server's default output. Play returns at
-// once and the sound goes on by itself; a new play cuts the sound the player was
-// playing and starts it again from the beginning, so one player never sounds twice at
-// once. Nothing here waits on the server while the game runs: a server that hangs or
-// goes away costs no click, and what breaks is reported by `failed`.
+// once and the sound goes on by itself. A play while the sound still plays changes
+// nothing, and one after it has played to its end starts it again from its beginning:
+// one player never sounds twice at once, and a quick second click never cuts the sound
+// of the first. Nothing here waits on the server while the game runs: a server that
+// hangs or goes away costs no click, and what breaks is reported by `failed`.
 class WavePlayer : public QObject {
     Q_OBJECT
 
@@ -48,6 +48,7 @@ public:
 
     // Raises the no-device error when the player is not open.
     void play();
+    // From a play until the server has played the last of the sound's samples.
     bool isPlaying() const;
 
     // Whether there is a sound server that takes sound now.
@@ -74,10 +75,8 @@ private:
     pa_stream* m_stream = nullptr;
     pa_operation* m_draining = nullptr;
     bool m_startWhenReady = false;
+    bool m_playing = false;
     qsizetype m_written = 0; // of the sound now playing
-
-    qint64 m_durationMs = 0;
-    QElapsedTimer m_sinceStart;
 };
 
 } // namespace zelvo::platform

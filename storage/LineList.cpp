@@ -1,9 +1,8 @@
 #include "storage/LineList.h"
 
-#include "storage/RegularFile.h"
+#include "storage/ReadFile.h"
 #include "storage/ReplaceFile.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -77,20 +76,9 @@ void LineList::setLine(int index, const QString& text)
 
 QByteArray LineList::loadFromFile(const QString& path)
 {
-    FileRead read = readRegularFile(path, MaxFileBytes);
-    switch (read.outcome) {
-    case FileRead::Outcome::NotARegularFile:
-        throw cannotOpenFileError(path.toStdString());
-    case FileRead::Outcome::TooLarge:
-        throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
-                           .arg(path)
-                           .arg(MaxFileBytes >> 20)
-                           .toStdString());
-    case FileRead::Outcome::Read:
-        break;
-    }
-    loadFromBytes(read.bytes);
-    return std::move(read.bytes);
+    QByteArray bytes = readRegularFile(path, MaxFileBytes);
+    loadFromBytes(bytes);
+    return bytes;
 }
 
 void LineList::loadFromBytes(QByteArray bytes)

@@ -52,6 +52,7 @@ GameSounds::Start GameSounds::start()
     for (const char* name : SoundFileNames) {
         if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
             m_on = false;
+            m_warnedOfMissingFiles = true;
             return Start::FilesMissing;
         }
     }
@@ -78,13 +79,13 @@ bool GameSounds::switchOn()
     return true;
 }
 
-void GameSounds::play(Effect effect)
+bool GameSounds::play(Effect effect)
 {
     const Rule& rule = rules()[static_cast<int>(effect)];
     if (m_lost || (!m_on && rule.whenOff == WhenOff::Silent))
-        return;
+        return true;
     platform::WavePlayer& target = player(rule.player);
-    tryPlaying([&] {
+    return tryPlaying([&] {
         if (rule.player == 4) {
             target.setFileName(m_startupDir + QDir::separator() + QString::fromLatin1(rule.file));
             target.open();
@@ -96,7 +97,7 @@ void GameSounds::play(Effect effect)
 
 void GameSounds::lose(const QString& why, bool fileFault)
 {
-    if (m_lost)
+    if (m_lost || m_warnedOfMissingFiles)
         return;
     m_lost = true;
     m_offChosen = !m_on;

@@ -15,7 +15,8 @@ enum class Effect { Selection, Click, SwitchClick, Removal, GameOver, NewResult,
 // The game's four wave players and the sound switch, with the rules of each sound as
 // data. Every place that makes a sound asks this, and nothing else asks the switch.
 // No sound stops what it goes with: one that cannot play turns the sound off for the
-// rest of the run, and the player is told why once.
+// rest of the run, and the player is told why once. When a file was missing at start-up
+// the start-up warning was that once.
 class GameSounds {
 public:
     // What an effect does with the switch off.
@@ -44,7 +45,7 @@ public:
 
     enum class Start {
         Ready,
-        FilesMissing, // the sound stays off and cannot be switched on
+        FilesMissing, // the caller warns; the sound stays off and cannot be switched on
         Lost, // a player would not open: the sound is lost for this run
     };
     // Looks for the six files in the current folder and opens the three resident players.
@@ -63,8 +64,9 @@ public:
     bool keptOff() const { return m_lost ? m_offChosen : !m_on; }
 
     // Starts the effect on its player as its rule says. A sound whose file or server
-    // fails is skipped, and the sound is lost for this run.
-    void play(Effect effect);
+    // fails is skipped, and the sound is lost for this run. Returns false when the
+    // effect failed now, true when it played, was only opened or was not tried.
+    bool play(Effect effect);
 
     platform::WavePlayer MediaPlayer1, MediaPlayer2, MediaPlayer3, MediaPlayer4;
 
@@ -72,7 +74,9 @@ private:
     platform::WavePlayer& player(int number);
     // The one road of a sound that cannot play: off for the rest of the run, no sound
     // tried again. A faulty file is told at once, as is any fault while the sound is on;
-    // a missing sound server, when the player switches the sound on.
+    // a missing sound server, when the player switches the sound on. After the start-up
+    // warning nothing is told or changed: the sound has been off since, and the sounds
+    // that ignore the switch are still tried, as a missing file does not stop them.
     void lose(const QString& why, bool fileFault);
     // Runs a step that opens or plays, and loses the sound when it fails.
     template <typename Step> bool tryPlaying(Step step);
@@ -84,6 +88,7 @@ private:
     QString m_startupDir;
     bool m_on = false;
     bool m_filesFound = false;
+    bool m_warnedOfMissingFiles = false;
     bool m_lost = false;
     bool m_offChosen = true;
     QString m_untold;

@@ -83,10 +83,11 @@ QList<QObject*> TfrmHelp::accessibleContent() const
 
 void TfrmHelp::Tartila01Click()
 {
-    // The background draws the turtle with its head down under the raised one.
+    // The background draws the turtle with its head down under the raised one. A turtle
+    // whose sound would not open keeps its head down for the rest of the run.
     Tartila01->hide();
-    m_sounds.play(Effect::Turtle);
-    Timer1.setEnabled(true);
+    if (m_sounds.play(Effect::Turtle))
+        Timer1.setEnabled(true);
 }
 
 void TfrmHelp::Timer1Timer()

@@ -346,7 +346,9 @@ void TfrmZelvo::tellSoundLost(const QString& why)
 {
     setSoundOn(false);
     imMSound1->hide();
-    platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+    // A sound that failed is told in the standard error box, as every failure of the
+    // platform is; only the start-up warning is the game's own message.
+    platform::showErrorBox(
         QCoreApplication::translate("Zelvo", "Звук отключён до следующего запуска игры. %1.").arg(why));
 }
 

@@ -75,7 +75,7 @@ def with_the_server_just_killed(screen, game, folder, server):
     e2e.kill_sound_server(server)
     ctrl_q(screen, game)
     # The message that the sound is gone may come first and take the keys.
-    box = e2e.wait_for(lambda: game.process.poll() is not None or next(iter(screen.windows("Ошибка")), None), 5,
+    box = e2e.wait_for(lambda: game.process.poll() is not None or next(iter(game.error_boxes()), None), 5,
                        "the end or the message")
     if box is not True:
         e2e.close_box(screen, box)

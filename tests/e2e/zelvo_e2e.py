@@ -160,6 +160,11 @@ class Game:
             self.process.kill()
             self.process.wait()
 
+    def error_boxes(self):
+        """The standard error boxes on the screen: captioned with the program's title, as
+        its main window is, which they are not."""
+        return [window for window in self.screen.windows("^Zelvo$") if window != self.window]
+
 
 def board_region_colours(screen, game, column, row):
     x, y = game.cell(column, row)
@@ -313,7 +318,7 @@ def stored_options(folder):
 def close_box(screen, box):
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
-    wait_for(lambda: not screen.windows("Ошибка"), 5, "the message to close")
+    wait_for(lambda: box not in screen.windows("."), 5, "the message to close")
 
 
 def clock_seconds_lost(screen, game, folder):
@@ -333,7 +338,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     copy_sounds(data, folder)
     write_options(folder, sound_on=True)
     game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
-    box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
+    box = wait_for(lambda: next(iter(game.error_boxes()), None), 10, "the message")
     # A player who takes a while to read it.
     time.sleep(8)
     close_box(screen, box)
@@ -347,7 +352,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     x, y = game.cell(4, 4)
     frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
     check(len(frames) > 1, "the click did not select a ball")
-    check(len(screen.windows("^Zelvo$")) == 1 and not screen.windows("Ошибка"), "a second message came up")
+    check(not game.error_boxes(), "a second message came up")
     exit_by_button(screen, game)
     stored = stored_options(folder)
     check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
@@ -361,14 +366,14 @@ def scenario_no_sound_server_sound_off(screen, program, data, folder):
     game = Game(screen, program, folder, PULSE_SERVER="unix:/nonexistent/pulse")
     game.wait_for_window()
     time.sleep(1)
-    check(not screen.windows("Ошибка"), "a message came up for a player who wants no sound")
+    check(not game.error_boxes(), "a message came up for a player who wants no sound")
     sound = game.at(262 + 33, 526 + 10)
     for attempt in range(2):
         screen.hover(*game.at(20, 450))
         screen.hover(*sound)
         screen.click(*sound)
         time.sleep(0.5)
-        boxes = screen.windows("Ошибка")
+        boxes = game.error_boxes()
         check(len(boxes) == (1 - attempt), f"{len(boxes)} messages after switching on {attempt + 1} times")
         if boxes:
             close_box(screen, boxes[0])
@@ -402,15 +407,15 @@ def scenario_sound_server_killed(screen, program, data, folder):
     try:
         game = Game(screen, program, folder, XDG_RUNTIME_DIR=runtime)
         game.wait_for_window()
-        check(not screen.windows("Ошибка"), "a message came up with the server running")
+        check(not game.error_boxes(), "a message came up with the server running")
         kill_sound_server(env)
-        box = wait_for(lambda: next(iter(screen.windows("Ошибка")), None), 10, "the message")
+        box = wait_for(lambda: next(iter(game.error_boxes()), None), 10, "the message")
         close_box(screen, box)
         wait_for_board_to_settle(screen, game)
         for _ in range(2):
             screen.click(*game.cell(4, 4))
             time.sleep(0.3)
-        check(not screen.windows("Ошибка"), "a second message came up")
+        check(not game.error_boxes(), "a second message came up")
         exit_by_button(screen, game)
         stored = stored_options(folder)
         check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")

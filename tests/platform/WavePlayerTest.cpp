@@ -3,6 +3,7 @@
 #include "platform/WaveFile.h"
 #include <ErrorMessage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zelvo::platform {
@@ -62,7 +65,8 @@ protected:
         return file.fileName();
     }
 
-    QString missing() const { return m_dir.filePath("z4.wav"); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString missing() const { return path("z4.wav"); }
 
 private:
     QTemporaryDir m_dir;
@@ -112,6 +116,47 @@ TEST_F(WaveFiles, RefusesWhatItCannotPlayNamingTheFile)
         EXPECT_EQ(test::messageOf([&] { WaveFile::load(path); }),
             "Не удаётся воспроизвести " + path.toStdString()
                 + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от 8000 до 192000 Гц)");
+    }
+}
+
+// A sound file may be replaced while the game runs, and every load looks at it anew.
+TEST_F(WaveFiles, OnlyARegularFileOfAtMostSixteenMebibytesIsLoaded)
+{
+    const QString pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, path("link-to-pipe")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("link-to-zero")));
+    ASSERT_TRUE(QDir(path("")).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(write("short.wav", waveBytes({})), path("link-to-wave")));
+    // A wave whose data chunk runs to the end of a file of `size` bytes.
+    QByteArray header = waveBytes({.sampleBytes = 0});
+    const auto sized = [&](const QString& name, qint64 size) {
+        qToLittleEndian(quint32(size - header.size()), header.data() + header.size() - 4);
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.resize(size));
+        return file.fileName();
+    };
+    const QString largest = sized("largest.wav", WaveFile::MaxFileBytes);
+    const QString tooLarge = sized("too-large.wav", WaveFile::MaxFileBytes + 1);
+
+    const struct {
+        QString file;
+        std::string message; // or "no error", with the samples below
+        qsizetype sampleBytes = 0;
+    } cases[] = {
+        {pipe, "Cannot open file " + pipe.toStdString()},
+        {path("link-to-pipe"), "Cannot open file " + path("link-to-pipe").toStdString()},
+        {path("link-to-zero"), "Cannot open file " + path("link-to-zero").toStdString()},
+        {path("folder"), "Cannot open file " + path("folder").toStdString()},
+        {tooLarge, "Файл " + tooLarge.toStdString() + " слишком велик: больше 16 МБ"},
+        {largest, "no error", WaveFile::MaxFileBytes - header.size()},
+        {path("link-to-wave"), "no error", 1600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        WaveFile wave;
+        EXPECT_EQ(test::messageOf([&] { wave = WaveFile::load(c.file); }), c.message);
+        EXPECT_EQ(wave.samples().size(), c.sampleBytes);
     }
 }
 
@@ -195,7 +240,7 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
     const QString a = square("a.wav", Quiet, 600);
     const QString b = square("b.wav", Loud, 300);
     struct Step {
-        enum { Play, Wait, OpenB, Close } kind;
+        enum { Play, Wait, WaitForEnd, OpenB, Close } kind;
         int ms = 0;
     };
     const struct {
@@ -205,14 +250,16 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
         int loudMs; // heard of B
     } cases[] = {
         {"a play is heard whole, once", {{Step::Play}, {Step::Wait, 900}}, 600, 0},
-        {"a new play cuts the sound and starts it again, never doubling it",
-            {{Step::Play}, {Step::Wait, 200}, {Step::Play}, {Step::Wait, 900}}, 800, 0},
+        {"a play while the sound still plays changes nothing",
+            {{Step::Play}, {Step::Wait, 200}, {Step::Play}, {Step::Wait, 900}}, 600, 0},
         {"a new file opened and played cuts the sound",
             {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Play}, {Step::Wait, 600}}, 200, 300},
         {"opening stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::OpenB}, {Step::Wait, 600}}, 200, 0},
         {"closing stops the sound", {{Step::Play}, {Step::Wait, 200}, {Step::Close}, {Step::Wait, 600}}, 200, 0},
         {"a sound played to its end plays again", {{Step::Play}, {Step::Wait, 800}, {Step::Play}, {Step::Wait, 800}},
             1200, 0},
+        {"a play as soon as the sound has ended plays it whole again",
+            {{Step::Play}, {Step::WaitForEnd}, {Step::Play}, {Step::Wait, 800}}, 1200, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,6 +274,9 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
                     break;
                 case Step::Wait:
                     QTest::qWait(step.ms);
+                    break;
+                case Step::WaitForEnd:
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 5000));
                     break;
                 case Step::OpenB:
                     player.setFileName(b);

@@ -140,6 +140,53 @@ TEST_F(SoundsInPlay, RareSoundsAreFoundInTheStartupFolderWhenAnOptionsStepFails)
     EXPECT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().text.toStdString();
 }
 
+TEST_F(SoundsInPlay, FileMissingSinceTheStartIsToldOnlyByTheWarning)
+{
+    const struct {
+        const char* what;
+        QStringList missing;
+    } cases[] = {
+        {"the turtle's file", {"Z6.wav"}},
+        {"the game-over sound's as well", {"z4.wav", "Z6.wav"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList present = SoundFiles;
+        for (const QString& name : c.missing)
+            present.removeOne(name);
+        putSounds(present);
+        boxes.boxes.clear();
+        start();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, "Звуковые файлы не найдены.");
+
+        // The game-over sound, which ignores the switch, is tried all the same.
+        window->lblTime_H->setText("00");
+        window->lblTime_M->setText("00");
+        window->lblTime_S->setText("01");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 5000));
+        for (int showing = 0; showing < 2; ++showing) {
+            whenShown(frmHelp, [] {
+                if (!frmHelp->Tartila01->isHidden())
+                    click(frmHelp->Tartila01);
+                EXPECT_TRUE(frmHelp->Tartila01->isHidden()) << "its sound would not open: the head stays down";
+                EXPECT_FALSE(frmHelp->Timer1.isEnabled());
+                // From the background, so that the close button hears the pointer come.
+                moveTo(frmHelp, {20, 150});
+                moveOver(frmHelp->Image7);
+                click(frmHelp->Image8);
+            });
+            frmHelp->showModal();
+        }
+        EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
+        EXPECT_FALSE(window->isSoundOn());
+        stop();
+        EXPECT_EQ(storedSoundLine(), "1");
+        for (const QString& name : present)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
 {
     if (serverMissing())

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "platform/ErrorBox.h"
 #include "storage/Options.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
@@ -137,7 +138,7 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     options.write();
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].caption, "Ошибка");
+    EXPECT_EQ(boxes.boxes[0].caption, platform::applicationTitle()) << "the standard error box";
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("Звук отключён до следующего запуска игры. Не удаётся воспроизвести "))
         << boxes.boxes[0].text.toStdString();
     EXPECT_TRUE(boxes.boxes[0].text.contains("z1.wav")) << boxes.boxes[0].text.toStdString();
@@ -179,6 +180,7 @@ TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
     window->lblTime_H->setText("00");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, platform::applicationTitle()) << "the standard error box";
     EXPECT_EQ(boxes.boxes[0].text,
         "Звук отключён до следующего запуска игры. Cannot open file " + folder.filePath("z4.wav") + ".");
     EXPECT_FALSE(window->Timer.isEnabled()) << "the game is over all the same";
@@ -197,7 +199,8 @@ TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
     EXPECT_TRUE(window->imMSound3->isVisible());
     EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching on clicks";
 
-    QTest::qWait(200);
+    // A play while the click still sounds would change nothing.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->sounds().MediaPlayer2.isPlaying(); }, 5000));
     click(window->imMSound3);
     EXPECT_FALSE(window->isSoundOn());
     EXPECT_TRUE(window->imMSound1->isVisible()) << "back in the hover look";
