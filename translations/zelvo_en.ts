@@ -468,5 +468,25 @@
         <source>Лучшие игроки:</source>
         <translation>Best players:</translation>
     </message>
+    <message>
+        <source>Звук включён.</source>
+        <translation>Sound on.</translation>
+    </message>
+    <message>
+        <source>Звук выключен.</source>
+        <translation>Sound off.</translation>
+    </message>
+    <message>
+        <source>настройки, игра их запоминает</source>
+        <translation>preferences the game remembers</translation>
+    </message>
+    <message>
+        <source>Плавное движение</source>
+        <translation>Smooth motion</translation>
+    </message>
+    <message>
+        <source>Плавное движение %1.</source>
+        <translation>Smooth motion is %1.</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zelvo::windows {
@@ -121,6 +122,27 @@ inline constexpr std::array KeyTable{
         {"Esc, Enter", QT_TRANSLATE_NOOP("Zelvo", "закрыть окно поверх игры")},
         {"Escape, Enter", "close the window over the game"}},
 };
+
+// Whether the command changes one of the player's preferences, which the game keeps from
+// one start to the next; the help names their keys on a row of their own, under the others.
+constexpr bool changesPreference(KeyCommand command)
+{
+    return command == KeyCommand::Sound || command == KeyCommand::WindowSize || command == KeyCommand::Motion;
+}
+
+// The keys of the commands that change a preference, in the order of the table: "S, Z, A".
+inline std::string preferenceKeys()
+{
+    std::string keys;
+    for (const KeyEntry& entry : KeyTable) {
+        if (changesPreference(entry.command))
+            keys.append(keys.empty() ? "" : ", ").append(entry.russian.keys);
+    }
+    return keys;
+}
+
+// What the help's last row says of those keys.
+inline constexpr std::string_view PreferenceKeysAction = QT_TRANSLATE_NOOP("Zelvo", "настройки, игра их запоминает");
 
 // The command that `pressed` runs in `window`, if any.
 constexpr std::optional<KeyCommand> keyCommand(KeyWindow window, QKeyCombination pressed)

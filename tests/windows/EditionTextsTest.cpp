@@ -26,12 +26,12 @@ protected:
     }
 };
 
-// The first line of what a side window gives a screen reader as text, its texts counted
-// in the order they were made.
-QString firstLine(const SideWindow* window, int content)
+// A line of what a side window gives a screen reader as text, its texts counted in the
+// order they were made; the line counted as QString::section counts, -1 the last.
+QString lineOf(const SideWindow* window, int content, int line)
 {
     const QList<AccessibleText*> texts = window->findChildren<AccessibleText*>();
-    return content < texts.size() ? texts.at(content)->text().section(u'\n', 0, 0) : QString();
+    return content < texts.size() ? texts.at(content)->text().section(u'\n', line, line) : QString();
 }
 
 TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
@@ -41,13 +41,16 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         const char* caption;
         const char* text;
         const char* firstKeys;
+        // The help's last row: the keys that change preferences.
+        const char* lastKeys;
         const char* firstCredit;
         const char* firstRunsName;
     } cases[] = {
-        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор", "Весёлая игра с шариками",
-            "Неизвестный"},
+        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор",
+            "S, Z, A — настройки, игра их запоминает", "Весёлая игра с шариками", "Неизвестный"},
         {Edition::English, "Error", "The sound files were not found.",
-            "arrows — show the cursor and move it over the board", "A merry game with balls", "Unknown"},
+            "arrows — show the cursor and move it over the board", "S, Z, A — preferences the game remembers",
+            "A merry game with balls", "Unknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.edition).toStdString());
@@ -60,8 +63,9 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         EXPECT_EQ(boxes.boxes[0].caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.text));
         EXPECT_EQ(platform::spokenEdition(), c.edition);
-        EXPECT_EQ(firstLine(frmHelp, 1), QString::fromUtf8(c.firstKeys));
-        EXPECT_EQ(firstLine(frmAbout, 0), QString::fromUtf8(c.firstCredit));
+        EXPECT_EQ(lineOf(frmHelp, 1, 0), QString::fromUtf8(c.firstKeys));
+        EXPECT_EQ(lineOf(frmHelp, 1, -1), QString::fromUtf8(c.lastKeys));
+        EXPECT_EQ(lineOf(frmAbout, 0, 0), QString::fromUtf8(c.firstCredit));
         stop();
         QFile file(folder.filePath("options.dat"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
