@@ -95,8 +95,8 @@ inline constexpr std::array KeyTable{
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
     KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0},
         {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
-    KeyEntry{
-        KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")}, {"F4", "results"}},
+    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")},
+        {"F4", "high scores"}},
     KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", QT_TRANSLATE_NOOP("Zelvo", "помощь")}, {"F1", "help"}},
     KeyEntry{KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0},
         {"Shift+F1", QT_TRANSLATE_NOOP("Zelvo", "об игре")}, {"Shift+F1", "about"}},

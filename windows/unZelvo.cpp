@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -520,7 +521,8 @@ void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* 
 void TfrmZelvo::changeWindowSize()
 {
     m_preferences.scale = storage::nextScale(m_preferences.scale);
-    const QString size = storage::nameOf(m_preferences.scale).replace(u'.', u',') + u'×';
+    // Written as the edition writes a number: 1,5× in Russian, 1.5× in English.
+    const QString size = QLocale().toString(storage::factorOf(m_preferences.scale)) + u'×';
     keepPreferences(QCoreApplication::translate("Zelvo", "Размер окна"),
         QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size),
         QCoreApplication::translate("Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")
