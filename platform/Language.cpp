@@ -66,11 +66,16 @@ Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnv
     return preferences.language ? *preferences.language : desktopEdition(environment);
 }
 
-void speak(Edition edition)
+QLocale localeOf(Edition edition)
 {
     // Qt carries the formats of both itself: no locale need be installed.
-    QLocale::setDefault(edition == Edition::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                    : QLocale(QLocale::Russian, QLocale::Russia));
+    return edition == Edition::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                       : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+void speak(Edition edition)
+{
+    QLocale::setDefault(localeOf(edition));
     static bool translated = false;
     if (std::exchange(translated, true))
         return;

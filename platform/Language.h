@@ -2,6 +2,7 @@
 
 #include "storage/Preferences.h"
 
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QTranslator>
 
@@ -22,6 +23,9 @@ std::unique_ptr<QTranslator> installGameTexts(storage::Edition edition);
 // The edition whose texts are installed last: English while the English ones are,
 // Russian otherwise.
 storage::Edition spokenEdition();
+
+// How the edition writes numbers, sizes and dates: "1.5" in English, "1,5" in Russian.
+QLocale localeOf(storage::Edition edition);
 
 // Makes everything the player reads speak the edition's language, whatever the machine's:
 // Qt's own texts (the buttons and labels of its dialogs) and the numbers, sizes and dates

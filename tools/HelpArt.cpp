@@ -34,7 +34,7 @@ struct Key {
 };
 
 // The rows of the game's key table, each as the help shows it; a row of one key runs the
-// whole width, a row of two makes two columns.
+// whole width, a row of two makes two columns. Last, the keys that change preferences.
 std::vector<std::vector<Key>> keyRows()
 {
     std::vector<std::vector<Key>> rows;
@@ -46,6 +46,8 @@ std::vector<std::vector<Key>> keyRows()
             rows[row].resize(column + 1);
         rows[row][column] = {kit::translated(entry.russian.keys), kit::translated(entry.russian.action)};
     }
+    rows.push_back(
+        {{QString::fromStdString(windows::preferenceKeys()), kit::translated(windows::PreferenceKeysAction)}});
     return rows;
 }
 
@@ -132,7 +134,7 @@ QImage drawBare(int scale)
             kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QCoreApplication::translate("Zelvo", "помощь!"), 25,
                 {kit::Violet}, 6);
             kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {kit::Violet}, 6);
-            const QRectF box(16, 86, 228, 200);
+            const QRectF box(16, 86, 228, 209);
             const qreal rules = drawRules(painter, box);
             // Dots part the rules from the keys, as they part the main window's rows.
             const qreal dots = box.top() + rules + 2;
@@ -141,7 +143,7 @@ QImage drawBare(int scale)
             const qreal keys = drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5));
             if (dots + 5 + keys > box.bottom())
                 qWarning("help: the keys run %g pixels below the rules box", dots + 5 + keys - box.bottom());
-            kit::drawBallRow(painter, QPointF(28, 296), 13, 17, 5.5, balls::colour(3), balls::colour(2));
+            kit::drawBallRow(painter, QPointF(28, 302.5), 13, 17, 4.5, balls::colour(3), balls::colour(2));
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "PaintKit.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -131,8 +132,18 @@ void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
     QLinearGradient pink(rect.topLeft(), rect.bottomLeft());
     pink.setColorAt(0.2, QColor(0xFF, 0xA8, 0xD8));
     pink.setColorAt(0.8, kit::Pink);
-    const QFont font = kit::fitFont(kit::font(rect.height() * 0.72), text, rect.width() - 24);
-    kit::drawText(painter, rect.translated(0, -1), text, font,
+    // The letters keep clear of the frame all round: half the sign's height at either end,
+    // so that long words stand off it as short ones do, and their ink, descenders and all,
+    // in the middle of the room between top and bottom.
+    const QRectF room = rect.adjusted(rect.height() / 2, 7, -rect.height() / 2, -7);
+    QFont font = kit::fitFont(kit::font(rect.height() * 0.72), text, room.width());
+    while (font.pixelSize() > 6 && QFontMetricsF(font).tightBoundingRect(text).height() > room.height())
+        font.setPixelSize(font.pixelSize() - 1);
+    // drawText puts the baseline (ascent - descent) / 2 below its box's middle.
+    const QFontMetricsF metrics(font);
+    const qreal baselineBelowMiddle = (metrics.ascent() - metrics.descent()) / 2;
+    const qreal baseline = room.center().y() - metrics.tightBoundingRect(text).center().y();
+    kit::drawText(painter, rect.translated(0, baseline - baselineBelowMiddle - rect.center().y()), text, font,
         {pink, kit::PinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
 }
 

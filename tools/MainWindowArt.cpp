@@ -315,7 +315,7 @@ void drawMainWindow(PictureSet& pictures, int scale)
 
     pictures.put(Dir + QStringLiteral("imPause.png"),
         kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)), [](QPainter& p, const QRectF& r) {
-            buttons::drawSign(p, r, QCoreApplication::translate("Zelvo", "пауза"));
+            buttons::drawSign(p, r, QCoreApplication::translate("Zelvo", "пауза", "the sign over the hidden board"));
         }));
     const QRect gameOver(placeIn("imGameOver", ""), QSize(layout::GameOverWidth, layout::GameOverHeight));
     for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QT_TRANSLATE_NOOP("Zelvo", "время вышло")},

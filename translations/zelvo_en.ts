@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>нет устройства для вывода звука</source>
-        <translation>there is no device to play sound on</translation>
+        <translation>there is no sound output device</translation>
     </message>
     <message>
         <source>звуковой сервер не отвечает</source>
-        <translation>the sound server does not answer</translation>
+        <translation>the sound server is not responding</translation>
     </message>
     <message>
         <source>пропала связь со звуковым сервером</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>звуковой сервер не принял звук</source>
-        <translation>the sound server did not take the sound</translation>
+        <translation>the sound server refused the sound</translation>
     </message>
     <message>
         <source>Файл %1 слишком велик: больше %2 МБ</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Неизвестный</source>
-        <translation>Unknown</translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Файл %1 не является сохранённой игрой Zelvo: %2</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>в строке %1 записано «%2», а должно быть число от %3 до %4</source>
-        <translation>line %1 holds “%2” where a number from %3 to %4 should be</translation>
+        <translation>line %1 reads “%2” instead of a number from %3 to %4</translation>
     </message>
     <message>
         <source>строк в нём %1, а должно быть %2</source>
@@ -71,11 +71,11 @@
     </message>
     <message>
         <source>Цепочка, вдвое: %1</source>
-        <translation>Chain, double: %1</translation>
+        <translation>Chain, paid double: %1</translation>
     </message>
     <message>
         <source>время вышло</source>
-        <translation>time is up</translation>
+        <translation>time&apos;s up</translation>
     </message>
     <message>
         <source>ходов нет</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Игра продолжается.</source>
-        <translation>The game goes on.</translation>
+        <translation>Game resumed.</translation>
     </message>
     <message numerus="yes">
         <source>%1 часов</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Новый рекорд: %1 место из 9.</source>
-        <translation>New record: place %1 of 9.</translation>
+        <translation>New high score: place %1 of 9.</translation>
     </message>
     <message>
         <source>Игровое поле</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Новый рекорд</source>
-        <translation>New record</translation>
+        <translation>New high score</translation>
     </message>
     <message>
         <source>Вы установили новый рекорд!!!</source>
-        <translation>You have set a new record!!!</translation>
+        <translation>You have set a new high score!</translation>
     </message>
     <message>
         <source>Имя игрока</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>Рекорды</source>
-        <translation>Records</translation>
+        <translation>High scores</translation>
     </message>
     <message>
         <source>%1. Неизвестный</source>
-        <translation>%1. Unknown</translation>
+        <translation>%1. Anonymous</translation>
     </message>
     <message>
         <source>Очки: </source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Лучший результат: </source>
-        <translation>Best result: </translation>
+        <translation>High score: </translation>
     </message>
     <message>
         <source>Игра окончена</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. Копию файла сохранить не удалось, поэтому он останется как есть.</source>
-        <translation>The options file options.dat is damaged: the missing options take their defaults. No copy of the file could be kept, so it stays as it is.</translation>
+        <translation>The options file options.dat is damaged: the missing options take their defaults. No copy of the file could be made, so it is left as it is.</translation>
     </message>
     <message>
         <source>Звуковые файлы не найдены.</source>
@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Со следующего запуска игры её окна будут размером %1.</source>
-        <translation>From the next start the game&apos;s windows will be %1 their size.</translation>
+        <translation>From its next start, the game will show its windows at %1.</translation>
     </message>
     <message>
         <source>Размер окна %1 не удалось запомнить: файл settings.ini не записывается.</source>
-        <translation>The window size %1 could not be kept: settings.ini cannot be written.</translation>
+        <translation>The window size %1 could not be saved: settings.ini cannot be written.</translation>
     </message>
     <message>
         <source>Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.</source>
-        <translation>Smooth motion is %1 only until the game ends: settings.ini cannot be written.</translation>
+        <translation>Smooth motion is %1 only until you quit the game: settings.ini cannot be written.</translation>
     </message>
     <message>
         <source>включено</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Внимание</source>
-        <translation>Attention</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Прервать текущую игру?</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Игра окончилась, пока было открыто окно сохранения, поэтому она не сохранена.</source>
-        <translation>The game ended while the save window was open, so it was not saved.</translation>
+        <translation>The game ended while the save dialog was open, so it was not saved.</translation>
     </message>
     <message>
         <source>оранжевый</source>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете очки и секунды. Игра идёт, пока есть ход и время.</source>
-        <translation>The aim is to score as many points as you can. Click a ball, then a neighbour: they change places if that lines up three or more balls of one colour in a row or a column. The line vanishes, the balls above fall into its place, and you get points and seconds. The game goes on while there is a move and time.</translation>
+        <translation>The aim is to score as many points as you can. Click a ball, then a neighbour: they change places if that lines up three or more balls of one colour in a row or a column. The line vanishes, the balls above fall into its place, and you get points and seconds. The game lasts while there are moves and time left.</translation>
     </message>
     <message>
         <source>Весёлая игра с шариками</source>
-        <translation>A merry game with balls</translation>
+        <translation>A cheerful game of coloured balls</translation>
     </message>
     <message>
         <source>Игра и код: команда Zelvo</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>как щелчок по шарику</source>
-        <translation>as a click on a ball</translation>
+        <translation>like a click on a ball</translation>
     </message>
     <message>
         <source>новая игра</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>рекорды</source>
-        <translation>records</translation>
+        <translation>high scores</translation>
     </message>
     <message>
         <source>помощь</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>движение</source>
-        <translation>motion</translation>
+        <translation>smooth motion</translation>
     </message>
     <message>
         <source>закрыть окно поверх игры</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>НОВЫЙ РЕКОРД!</source>
-        <translation>A NEW RECORD!</translation>
+        <translation>A NEW HIGH SCORE!</translation>
     </message>
     <message>
         <source>Введите ваше имя:</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>РЕКОРДЫ</source>
-        <translation>RECORDS</translation>
+        <translation>SCORES</translation>
     </message>
     <message>
         <source>ПОМОЩЬ!</source>
@@ -458,15 +458,40 @@
     </message>
     <message>
         <source>Рекорд:</source>
-        <translation>Record:</translation>
+        <translation>High score:</translation>
     </message>
     <message>
         <source>ДОМОЙ</source>
-        <translation>HOME</translation>
+        <translation>BACK</translation>
     </message>
     <message>
         <source>Лучшие игроки:</source>
-        <translation>Best players:</translation>
+        <translation>High scores:</translation>
+    </message>
+    <message>
+        <source>Звук включён.</source>
+        <translation>Sound on.</translation>
+    </message>
+    <message>
+        <source>Звук выключен.</source>
+        <translation>Sound off.</translation>
+    </message>
+    <message>
+        <source>настройки, игра их запоминает</source>
+        <translation>preferences the game remembers</translation>
+    </message>
+    <message>
+        <source>Плавное движение</source>
+        <translation>Smooth motion</translation>
+    </message>
+    <message>
+        <source>Плавное движение %1.</source>
+        <translation>Smooth motion is %1.</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <comment>the sign over the hidden board</comment>
+        <translation>paused</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,12 @@ QString paused(bool paused)
                   : QCoreApplication::translate("Zelvo", "Игра продолжается.");
 }
 
+QString sound(bool on)
+{
+    return on ? QCoreApplication::translate("Zelvo", "Звук включён.")
+              : QCoreApplication::translate("Zelvo", "Звук выключен.");
+}
+
 QString timeLeft(const engine::ClockValue& clock)
 {
     QStringList parts;

@@ -16,6 +16,9 @@ QString gameOver(engine::Ending why, const QString& score);
 
 QString paused(bool paused);
 
+// The sound switch, which a screen reader would tell only while it has the focus.
+QString sound(bool on);
+
 // "Осталось 1 минута 5 секунд."
 QString timeLeft(const engine::ClockValue& clock);
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zelvo::windows {
@@ -94,8 +95,8 @@ inline constexpr std::array KeyTable{
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
     KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0},
         {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
-    KeyEntry{
-        KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")}, {"F4", "results"}},
+    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")},
+        {"F4", "high scores"}},
     KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", QT_TRANSLATE_NOOP("Zelvo", "помощь")}, {"F1", "help"}},
     KeyEntry{KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0},
         {"Shift+F1", QT_TRANSLATE_NOOP("Zelvo", "об игре")}, {"Shift+F1", "about"}},
@@ -121,6 +122,27 @@ inline constexpr std::array KeyTable{
         {"Esc, Enter", QT_TRANSLATE_NOOP("Zelvo", "закрыть окно поверх игры")},
         {"Escape, Enter", "close the window over the game"}},
 };
+
+// Whether the command changes one of the player's preferences, which the game keeps from
+// one start to the next; the help names their keys on a row of their own, under the others.
+constexpr bool changesPreference(KeyCommand command)
+{
+    return command == KeyCommand::Sound || command == KeyCommand::WindowSize || command == KeyCommand::Motion;
+}
+
+// The keys of the commands that change a preference, in the order of the table: "S, Z, A".
+inline std::string preferenceKeys()
+{
+    std::string keys;
+    for (const KeyEntry& entry : KeyTable) {
+        if (changesPreference(entry.command))
+            keys.append(keys.empty() ? "" : ", ").append(entry.russian.keys);
+    }
+    return keys;
+}
+
+// What the help's last row says of those keys.
+inline constexpr std::string_view PreferenceKeysAction = QT_TRANSLATE_NOOP("Zelvo", "настройки, игра их запоминает");
 
 // The command that `pressed` runs in `window`, if any.
 constexpr std::optional<KeyCommand> keyCommand(KeyWindow window, QKeyCombination pressed)

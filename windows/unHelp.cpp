@@ -34,10 +34,12 @@ QString keyLines()
     });
     const bool english = platform::spokenEdition() == storage::Edition::English;
     QStringList lines;
+    const auto line = [](const QString& keys, const QString& action) { return keys + QStringLiteral(" — ") + action; };
     for (const KeyEntry* entry : entries) {
         const KeyWords& words = english ? entry->english : entry->russian;
-        lines << layoutText(words.keys) + QStringLiteral(" — ") + layoutText(words.action);
+        lines << line(layoutText(words.keys), layoutText(words.action));
     }
+    lines << line(QString::fromStdString(preferenceKeys()), translatedText(PreferenceKeysAction));
     return lines.join(u'\n');
 }
 

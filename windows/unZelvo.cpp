@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -526,17 +527,12 @@ void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* 
 void TfrmZelvo::changeWindowSize()
 {
     m_preferences.scale = storage::nextScale(m_preferences.scale);
-    const QString size = storage::nameOf(m_preferences.scale).replace(u'.', u',') + u'×';
-    // The game waits while the player reads.
-    const ClockHold hold(Timer, *imGameOver);
-    if (m_preferences.write(StartupDir))
-        platform::showInformation(QCoreApplication::translate("Zelvo", "Размер окна"),
-            QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size));
-    else
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate(
-                "Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")
-                .arg(size));
+    // Written as the edition writes a number: 1,5× in Russian, 1.5× in English.
+    const QString size = QLocale().toString(storage::factorOf(m_preferences.scale)) + u'×';
+    keepPreferences(QCoreApplication::translate("Zelvo", "Размер окна"),
+        QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size),
+        QCoreApplication::translate("Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")
+            .arg(size));
 }
 
 void TfrmZelvo::switchMotion()
@@ -544,14 +540,24 @@ void TfrmZelvo::switchMotion()
     m_preferences.motion = !m_preferences.motion;
     if (!m_preferences.motion)
         motionLayer->clear();
-    if (m_preferences.write(StartupDir))
-        return;
-    const ClockHold hold(Timer, *imGameOver);
-    platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+    const QString state = m_preferences.motion ? QCoreApplication::translate("Zelvo", "включено")
+                                               : QCoreApplication::translate("Zelvo", "выключено");
+    keepPreferences(QCoreApplication::translate("Zelvo", "Плавное движение"),
+        QCoreApplication::translate("Zelvo", "Плавное движение %1.").arg(state),
         QCoreApplication::translate(
             "Zelvo", "Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.")
-            .arg(m_preferences.motion ? QCoreApplication::translate("Zelvo", "включено")
-                                      : QCoreApplication::translate("Zelvo", "выключено")));
+            .arg(state));
+}
+
+// A change shows nothing by itself (the size not before the next start), so the box says
+// it was made, or why it holds for this run only; the game waits while the player reads.
+void TfrmZelvo::keepPreferences(const QString& caption, const QString& kept, const QString& notKept)
+{
+    const ClockHold hold(Timer, *imGameOver);
+    if (m_preferences.write(StartupDir))
+        platform::showInformation(caption, kept);
+    else
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"), notKept);
 }
 
 void TfrmZelvo::moveCursor(CursorStep step)
@@ -712,6 +718,9 @@ void TfrmZelvo::imMSound1Click()
         return;
     imMSound2->hide();
     m_sounds.play(Effect::SwitchClick);
+    // A sound that failed to play has been told in a box, with the sound off again.
+    if (isSoundOn())
+        m_announcer->say(announcements::sound(true));
 }
 
 void TfrmZelvo::imMSound3Click()
@@ -719,6 +728,7 @@ void TfrmZelvo::imMSound3Click()
     const QScopeGuard told([this] { tellSwitches(); });
     imMSound1->show();
     setSoundOn(false);
+    m_announcer->say(announcements::sound(false));
     m_sounds.play(Effect::SwitchClick);
 }
 

@@ -153,6 +153,8 @@ private:
     // The player's preferences, kept at once; the window size takes effect at the next start.
     void changeWindowSize();
     void switchMotion();
+    // Writes the preferences at once and tells the player what became of the change.
+    void keepPreferences(const QString& caption, const QString& kept, const QString& notKept);
     // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
     void playCellByAccess(engine::Cell cell, bool play);
     // What a screen reader is shown of this window, in reading order.

@@ -906,7 +906,7 @@ def scenario_english_edition(screen, program, data, folder):
 
     # A game of six seconds ends with a new result, whose name the dialog asks in English.
     load_game(screen, game, folder, ("00", "00", "06"), dialog_title="^Open$")
-    dialog = wait_for(lambda: next(iter(screen.windows("^You have set a new record!!!$")), None), 20,
+    dialog = wait_for(lambda: next(iter(screen.windows("^You have set a new high score!$")), None), 20,
                       "the name dialog, titled in English")
     # Its heading, under the close cross's band.
     check(shows_picture(screen, dialog, os.path.join(pictures, "en", "dialog", "Image1.png"), (0, 24, 300, 46)),

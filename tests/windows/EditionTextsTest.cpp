@@ -5,8 +5,12 @@
 #include "windows/Announcements.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
+#include "windows/unRecords.h"
+#include "windows/un_Dialog.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <memory>
@@ -18,20 +22,30 @@ using storage::Edition;
 
 class EditionTexts : public ProgramTest {
 protected:
-    // The Russian texts are the program's own and always installed (see the test main);
-    // the English ones go on top of them for one case.
-    static std::unique_ptr<QTranslator> speakIn(Edition edition)
-    {
-        return edition == Edition::English ? platform::installGameTexts(edition) : nullptr;
-    }
+    // The Russian texts and numbers are the program's own and always installed (see the
+    // test main); the English ones go on top of them for one case.
+    class Speaking {
+    public:
+        explicit Speaking(Edition edition)
+            : m_texts(edition == Edition::English ? platform::installGameTexts(edition) : nullptr)
+        {
+            QLocale::setDefault(platform::localeOf(edition));
+        }
+        ~Speaking() { QLocale::setDefault(platform::localeOf(Edition::Russian)); }
+        Speaking(const Speaking&) = delete;
+        Speaking& operator=(const Speaking&) = delete;
+
+    private:
+        std::unique_ptr<QTranslator> m_texts;
+    };
 };
 
-// The first line of what a side window gives a screen reader as text, its texts counted
-// in the order they were made.
-QString firstLine(const SideWindow* window, int content)
+// A line of what a side window gives a screen reader as text, its texts counted in the
+// order they were made; the line counted as QString::section counts, -1 the last.
+QString lineOf(const SideWindow* window, int content, int line)
 {
     const QList<AccessibleText*> texts = window->findChildren<AccessibleText*>();
-    return content < texts.size() ? texts.at(content)->text().section(u'\n', 0, 0) : QString();
+    return content < texts.size() ? texts.at(content)->text().section(u'\n', line, line) : QString();
 }
 
 TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
@@ -41,17 +55,35 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         const char* caption;
         const char* text;
         const char* firstKeys;
+        // The help's last row: the keys that change preferences.
+        const char* lastKeys;
         const char* firstCredit;
         const char* firstRunsName;
+        // The Z key's message, its number written the edition's way.
+        const char* sizeMessage;
+        // The table of the best results as a screen reader names it, and the best result;
+        // the pictures carry the same words.
+        const char* resultsName;
+        const char* bestResult;
+        const char* dialogName;
+        const char* dialogCaption;
+        const char* placeSaid;
     } cases[] = {
-        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор", "Весёлая игра с шариками",
-            "Неизвестный"},
+        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор",
+            "S, Z, A — настройки, игра их запоминает", "Весёлая игра с шариками", "Неизвестный",
+            "Со следующего запуска игры её окна будут размером 1,5×.", "Рекорды",
+            "Лучший результат: Неизвестный  -  405", "Новый рекорд", "Вы установили новый рекорд!!!",
+            "Новый рекорд: 2 место из 9."},
         {Edition::English, "Error", "The sound files were not found.",
-            "arrows — show the cursor and move it over the board", "A merry game with balls", "Unknown"},
+            "arrows — show the cursor and move it over the board", "S, Z, A — preferences the game remembers",
+            "A cheerful game of coloured balls", "Anonymous",
+            "From its next start, the game will show its windows at 1.5×.", "High scores",
+            "High score: Anonymous  -  405", "New high score", "You have set a new high score!",
+            "New high score: place 2 of 9."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.edition).toStdString());
-        const auto texts = speakIn(c.edition);
+        const Speaking speaking(c.edition);
         boxes.boxes.clear();
         // A first run: the table of records is made anew.
         QFile::remove(folder.filePath("options.dat"));
@@ -60,8 +92,19 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         EXPECT_EQ(boxes.boxes[0].caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.text));
         EXPECT_EQ(platform::spokenEdition(), c.edition);
-        EXPECT_EQ(firstLine(frmHelp, 1), QString::fromUtf8(c.firstKeys));
-        EXPECT_EQ(firstLine(frmAbout, 0), QString::fromUtf8(c.firstCredit));
+        EXPECT_EQ(lineOf(frmHelp, 1, 0), QString::fromUtf8(c.firstKeys));
+        EXPECT_EQ(lineOf(frmHelp, 1, -1), QString::fromUtf8(c.lastKeys));
+        EXPECT_EQ(lineOf(frmAbout, 0, 0), QString::fromUtf8(c.firstCredit));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(frmRecords)->text(QAccessible::Name),
+            QString::fromUtf8(c.resultsName));
+        EXPECT_EQ(window->Label1->accessibleName(), QString::fromUtf8(c.bestResult));
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(frmDialog)->text(QAccessible::Name), QString::fromUtf8(c.dialogName));
+        EXPECT_EQ(frmDialog->windowTitle(), QString::fromUtf8(c.dialogCaption));
+        EXPECT_EQ(announcements::place(2), QString::fromUtf8(c.placeSaid));
+        QTest::keyClick(window, Qt::Key_Z);
+        ASSERT_EQ(boxes.boxes.size(), 2u);
+        EXPECT_EQ(boxes.boxes[1].text, QString::fromUtf8(c.sizeMessage));
         stop();
         QFile file(folder.filePath("options.dat"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -86,7 +129,7 @@ TEST_F(EditionTexts, CountsTakeEachLanguagesForms)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        const auto texts = speakIn(c.edition);
+        const Speaking speaking(c.edition);
         EXPECT_EQ(announcements::timeLeft(c.clock), QString::fromUtf8(c.said));
     }
 }

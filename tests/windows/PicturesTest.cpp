@@ -61,6 +61,48 @@ TEST(Pictures, TakeAtMostEightMebibytesInTheProgram)
     EXPECT_LE(stored, std::size_t(8) << 20);
 }
 
+// A sign's words stand off its frame all round. The signs of one place are cut from one
+// background and framed alike, so their edges match wherever the words keep clear of them,
+// in both editions and at both scales.
+TEST(Pictures, EverySignsWordsStandClearOfItsFrame)
+{
+    // At 1x: at either end the frame and some ten pixels inside it, at the top and the
+    // bottom the frame alone.
+    constexpr int ClearEnd = 16;
+    constexpr int ClearEdge = 4;
+    const std::vector<QStringList> alike = {{"imPause"}, {"imGameOverTimeUp", "imGameOverNoMoves"}};
+    for (const QString& scale : QStringList{"", "@2x"}) {
+        for (const QStringList& names : alike) {
+            std::vector<std::pair<QString, QImage>> signs;
+            for (const QString& folder : QStringList{"zelvo", "en/zelvo"}) {
+                for (const QString& name : names) {
+                    const QString png = folder + u'/' + name + scale + QStringLiteral(".png");
+                    signs.emplace_back(png, pngPixels(PngRoot + u'/' + png));
+                }
+            }
+            const auto& [firstName, first] = signs.front();
+            const int ratio = int(first.devicePixelRatio());
+            const int end = ClearEnd * ratio;
+            const int edge = ClearEdge * ratio;
+            const struct {
+                const char* where;
+                QRect band;
+            } bands[] = {
+                {"left end", QRect(0, 0, end, first.height())},
+                {"right end", QRect(first.width() - end, 0, end, first.height())},
+                {"top", QRect(0, 0, first.width(), edge)},
+                {"bottom", QRect(0, first.height() - edge, first.width(), edge)},
+            };
+            for (const auto& [name, sign] : signs) {
+                SCOPED_TRACE(name.toStdString() + " against " + firstName.toStdString());
+                ASSERT_EQ(sign.size(), first.size());
+                for (const auto& [where, band] : bands)
+                    EXPECT_TRUE(sign.copy(band) == first.copy(band)) << "words on the frame at the " << where;
+            }
+        }
+    }
+}
+
 class WindowPictures : public ProgramTest { };
 
 // The English edition shows a picture of its own wherever the picture carries words, and

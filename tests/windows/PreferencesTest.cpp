@@ -1,6 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "BoardText.h"
+#include "platform/WavePlayer.h"
+#include "windows/Announcer.h"
 #include "windows/MotionLayer.h"
 
 namespace zelvo::windows {
@@ -92,31 +94,50 @@ TEST_F(PlayerPreferences, WithMotionEveryTickLeavesTheBoardAsWithout)
     EXPECT_TRUE(moving.movedBetweenTicks) << "the balls fall and the chain shows";
 }
 
-TEST_F(PlayerPreferences, KeysChangeThemAndTheFileKeepsThem)
+// Every key that changes a preference says what it did: the sound switch turns where it
+// is seen and says so aloud, the size and the motion each in a box, which a screen reader
+// reads as well.
+TEST_F(PlayerPreferences, KeysChangeThemSayWhatTheyDidAndTheFileKeepsThem)
 {
+    if (!platform::WavePlayer::hasOutput())
+        GTEST_SKIP() << "no audio output on this machine: the sound cannot be switched on";
+    putSounds(SoundFiles);
     start();
-    const auto key = [this](Qt::Key which) { QTest::keyClick(window, which); };
+    const auto* notification = window->findChild<Announcer*>();
+    ASSERT_NE(notification, nullptr);
     const struct {
         Qt::Key key;
         Preferences kept;
+        bool soundOn;
         const char* box;
+        // What the screen reader is told besides the box; none when nothing.
+        const char* said;
     } steps[] = {
-        {Qt::Key_Z, {WindowScale::OneAndAHalf, false, {}}, "Со следующего запуска игры её окна будут размером 1,5×."},
-        {Qt::Key_Z, {WindowScale::Two, false, {}}, "Со следующего запуска игры её окна будут размером 2×."},
-        {Qt::Key_A, {WindowScale::Two, true, {}}, nullptr},
-        {Qt::Key_Z, {WindowScale::One, true, {}}, "Со следующего запуска игры её окна будут размером 1×."},
-        {Qt::Key_A, {WindowScale::One, false, {}}, nullptr},
+        {Qt::Key_S, {WindowScale::One, false, {}}, true, nullptr, "Звук включён."},
+        {Qt::Key_Z, {WindowScale::OneAndAHalf, false, {}}, true,
+            "Со следующего запуска игры её окна будут размером 1,5×.", nullptr},
+        {Qt::Key_Z, {WindowScale::Two, false, {}}, true, "Со следующего запуска игры её окна будут размером 2×.",
+            nullptr},
+        {Qt::Key_A, {WindowScale::Two, true, {}}, true, "Плавное движение включено.", nullptr},
+        {Qt::Key_S, {WindowScale::Two, true, {}}, false, nullptr, "Звук выключен."},
+        {Qt::Key_Z, {WindowScale::One, true, {}}, false, "Со следующего запуска игры её окна будут размером 1×.",
+            nullptr},
+        {Qt::Key_A, {WindowScale::One, false, {}}, false, "Плавное движение выключено.", nullptr},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + (step.box ? step.box : step.said));
         boxes.boxes.clear();
-        key(step.key);
+        const QString before = notification->accessibleName();
+        QTest::keyClick(window, step.key);
         EXPECT_EQ(Preferences::read(folder.path()), step.kept);
         EXPECT_EQ(window->preferences(), step.kept);
+        EXPECT_EQ(window->isSoundOn(), step.soundOn);
         ASSERT_EQ(boxes.boxes.size(), step.box ? 1u : 0u);
         if (step.box) {
+            EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Information);
             EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(step.box));
         }
+        EXPECT_EQ(notification->accessibleName(), step.said ? QString::fromUtf8(step.said) : before);
     }
     EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again after the box";
 }
