@@ -76,16 +76,23 @@ void LineList::setLine(int index, const QString& text)
     m_lines[index] = text;
 }
 
-QByteArray LineList::loadFromFile(const QString& path)
+std::optional<AppError> LineList::refusalToRead(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        throw cannotOpenFileError(path.toStdString());
+        return cannotOpenFileError(path.toStdString());
     if (info.size() > MaxFileBytes)
-        throw AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
-                           .arg(path)
-                           .arg(MaxFileBytes >> 20)
-                           .toStdString());
+        return AppError(QCoreApplication::translate("Zelvo", "Файл %1 слишком велик: больше %2 МБ")
+                            .arg(path)
+                            .arg(MaxFileBytes >> 20)
+                            .toStdString());
+    return std::nullopt;
+}
+
+QByteArray LineList::loadFromFile(const QString& path)
+{
+    if (const std::optional<AppError> refusal = refusalToRead(path))
+        throw *refusal;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFileError(path.toStdString());

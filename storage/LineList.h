@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zelvo::storage {
 
 // The errors of the game's files: "List index out of bounds (288)", "Cannot open file
@@ -34,10 +36,13 @@ public:
     // The game's files are a kilobyte or so; a larger one is none of them.
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
-    // Replaces the lines by the file's, and returns the file's bytes. Raises the cannot-open error naming the path
-    // for anything but a regular file (a link to one will do): a pipe or a device would
-    // block or never end. Raises an error naming the path for a file of more than
-    // MaxFileBytes, before reading any of it.
+    // Why the game does not read the file at `path`: the cannot-open error naming the path
+    // for anything but a regular file (a link to one will do), as a pipe or a device would
+    // block or never end, and an error naming the path for a file of more than
+    // MaxFileBytes. None for a file the game reads.
+    static std::optional<AppError> refusalToRead(const QString& path);
+    // Replaces the lines by the file's, and returns the file's bytes. Raises the refusal
+    // to read it, if any, before reading any of it.
     QByteArray loadFromFile(const QString& path);
     // Replaces the lines by those of a file's bytes.
     void loadFromBytes(QByteArray bytes);

@@ -13,12 +13,23 @@ QString unfinishedPathOf(const QString& path)
     return path + QStringLiteral(".zelvo-unfinished");
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes)
+std::optional<QString> replacedFile(const QString& path)
 {
     // A chain of links ends at the file to replace; a loop of them is given up on.
     QFileInfo target(path);
     for (int link = 0; target.isSymLink() && link < 32; ++link)
         target.setFile(target.symLinkTarget());
+    if (target.isSymLink() || (target.exists() && !target.isFile()))
+        return std::nullopt;
+    return target.filePath();
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<QString> replaced = replacedFile(path);
+    if (!replaced)
+        return false;
+    const QFileInfo target(*replaced);
     QFile unfinished(unfinishedPathOf(target.filePath()));
     // The bytes are on the disk before the rename makes them the file: a power cut
     // just after it leaves the new file, not an empty one.
