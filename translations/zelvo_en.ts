@@ -468,5 +468,9 @@
         <source>Лучшие игроки:</source>
         <translation>Best players:</translation>
     </message>
+    <message>
+        <source>Игра Zelvo не может начаться, пока есть %1. Удалите его и запустите игру снова.</source>
+        <translation>Zelvo cannot start while %1 is there. Remove it and start the game again.</translation>
+    </message>
 </context>
 </TS>

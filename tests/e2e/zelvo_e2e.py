@@ -738,7 +738,7 @@ def scenario_session_end(screen, program, data, folder):
 
 def scenario_one_copy_per_folder(screen, program, data, folder):
     """A second copy in the same folder says so and leaves; the first loses nothing. A
-    killed copy's lock does not keep the next one out."""
+    killed copy's lock, or a garbled one, does not keep the next one out."""
     copy_sounds(data, folder)
     places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "1"]
     lines = places + [""] * (270 - len(places)) + ["Old"] * 9 + ["-1"] * 9
@@ -779,6 +779,28 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
     after_kill.wait_for_window()
     check(len(screen.windows("^Zelvo$")) == 1, "a message came up after a killed copy")
     exit_by_button(screen, after_kill)
+
+    # A lock that names no copy is taken over; one that cannot be removed is named to the
+    # player, and the game leaves.
+    lock = os.path.join(folder, "zelvo.lock")
+    with open(lock, "wb") as f:
+        f.write(b"\x01garbled\n")
+    after_garbled = Game(screen, program, folder)
+    after_garbled.wait_for_window()
+    check(len(screen.windows("^Zelvo$")) == 1, "a message came up over a garbled lock")
+    exit_by_button(screen, after_garbled)
+    check(not os.path.exists(lock), "the lock was left behind")
+    os.mkdir(lock)
+    with open(os.path.join(lock, "kept"), "wb") as f:
+        f.write(b"kept")
+    blocked = Game(screen, program, folder)
+    box = wait_for(lambda: next(iter(screen.windows("^Zelvo$")), None), 10, "the message naming the lock")
+    check(screen.geometry(box)[2:] != (583, 579), "the game started beside a lock it could not remove")
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    code = blocked.exit_code()
+    check(code == 0, f"the copy that could not take the lock ended with {code}")
+    check(os.path.isfile(os.path.join(lock, "kept")), "the folder in the lock's place was touched")
 
 
 def use_file_dialog(screen, game, button, title, typed):
