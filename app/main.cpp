@@ -1,3 +1,4 @@
+#include "app/DisplayLoss.h"
 #include "app/EndSignals.h"
 #include "app/FolderLock.h"
 #include "app/LaunchOptions.h"
@@ -132,6 +133,10 @@ int main(int argc, char* argv[])
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.
     zelvo::app::ZelvoProgram program(preferences);
+    const zelvo::app::DisplayLoss displayLoss([&] {
+        program.writeOptions();
+        folderLock.release();
+    });
     zelvo::platform::guarded([&] {
         program.createWindows([] { return static_cast<std::int64_t>(std::time(nullptr)); });
         if (!endSignals.received())
