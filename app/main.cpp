@@ -1,4 +1,6 @@
+#include "app/DisplayLoss.h"
 #include "app/EndSignals.h"
+#include "app/FolderLock.h"
 #include "app/LaunchOptions.h"
 #include "app/ZelvoProgram.h"
 #include "platform/ErrorBox.h"
@@ -10,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLockFile>
 #include <QProcessEnvironment>
 
 #include <fontconfig/fontconfig.h>
@@ -115,15 +116,14 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(zelvo::windows::storedPicture(u"icon")));
     zelvo::platform::speak(zelvo::platform::chosenEdition(preferences, QProcessEnvironment::systemEnvironment()));
 
-    // Two copies in one folder would each write options.dat at the end, the last one
-    // wiping out the records of the other. The lock is never taken for stale while its
-    // copy lives, however long a game lasts; a killed copy's lock is taken over. A
-    // folder where no lock can be made at all (read-only) is played in as before.
-    QLockFile folderLock(QDir::current().filePath(QStringLiteral("zelvo.lock")));
-    folderLock.setStaleLockTime(0);
-    if (!folderLock.tryLock(0) && folderLock.error() == QLockFile::LockFailedError) {
-        zelvo::platform::showInformation(zelvo::platform::applicationTitle(),
-            QCoreApplication::translate("Zelvo", "Игра Zelvo уже запущена в этой папке."));
+    zelvo::app::FolderLock folderLock(folder);
+    const zelvo::app::FolderLock::Taking taking = folderLock.take();
+    if (taking == zelvo::app::FolderLock::Taking::HeldByALiveCopy) {
+        zelvo::platform::showInformation(zelvo::platform::applicationTitle(), folderLock.refusal(taking));
+        return 0;
+    }
+    if (taking == zelvo::app::FolderLock::Taking::InTheWay) {
+        zelvo::platform::showError(zelvo::platform::applicationTitle(), folderLock.refusal(taking));
         return 0;
     }
     // Remembered from now on; a folder that cannot keep them still plays with them.
@@ -133,6 +133,10 @@ int main(int argc, char* argv[])
     // An error that escapes the start or the event loop is shown; the windows made so
     // far are then destroyed in order, and the program still ends normally.
     zelvo::app::ZelvoProgram program(preferences);
+    const zelvo::app::DisplayLoss displayLoss([&] {
+        program.writeOptions();
+        folderLock.release();
+    });
     zelvo::platform::guarded([&] {
         program.createWindows([] { return static_cast<std::int64_t>(std::time(nullptr)); });
         if (!endSignals.received())

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zelvo::storage {
@@ -111,7 +110,7 @@ void Options::removeUnfinishedWrites() const
     // Only one copy of the game plays in a folder, and this one has written nothing yet:
     // an unfinished file there was left by a write that was killed.
     for (const QString& name : {FileName, BackupName})
-        QFile::remove(unfinishedPathOf(path(name)));
+        removeUnfinishedWrite(path(name));
 }
 
 QString Options::bestResult() const

@@ -1,7 +1,12 @@
 #include "storage/Preferences.h"
 
+#include "storage/LineList.h"
+#include "storage/ReadFile.h"
+#include "storage/ReplaceFile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <array>
@@ -79,8 +84,13 @@ std::optional<Edition> editionNamed(QStringView name)
 
 Preferences Preferences::read(const QString& folder)
 {
-    const QSettings file(QDir(folder).filePath(FileName), QSettings::IniFormat);
     Preferences read;
+    // Only a regular file is read, as options.dat is: QSettings would wait for good on a
+    // pipe, and read a device without end.
+    const QString path = QDir(folder).filePath(FileName);
+    if (QFileInfo::exists(path) && !isReadableFile(path, LineList::MaxFileBytes))
+        return read;
+    const QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return read;
     if (const std::optional<WindowScale> scale = scaleNamed(file.value(ScaleKey).toString()))
@@ -92,12 +102,18 @@ Preferences Preferences::read(const QString& folder)
 
 bool Preferences::write(const QString& folder) const
 {
-    const QString path = QDir(folder).filePath(FileName);
+    // Only a regular file is replaced, as options.dat is: QSettings would put a file in
+    // the place of the device a link names.
+    const std::optional<QString> path = replacedFile(QDir(folder).filePath(FileName));
+    if (!path)
+        return false;
     // QSettings keeps a file it could not read as it is; it is the player's comfort only,
     // so a damaged one makes way for a whole one.
-    if (QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
-        QFile::remove(path);
-    QSettings file(path, QSettings::IniFormat);
+    if (QFileInfo::exists(*path)
+        && (!isReadableFile(*path, LineList::MaxFileBytes)
+            || QSettings(*path, QSettings::IniFormat).status() == QSettings::FormatError))
+        QFile::remove(*path);
+    QSettings file(*path, QSettings::IniFormat);
     file.clear();
     file.setValue(ScaleKey, nameOf(scale));
     file.setValue(MotionKey, motion ? On : Off);

@@ -38,7 +38,9 @@ struct Preferences {
     // The preferences kept in `folder`; anything missing, unreadable or damaged reads as
     // its default, without a word: they are only the player's comfort.
     static Preferences read(const QString& folder);
-    // False when the file could not be written; nothing else is touched either way.
+    // False when the file could not be written; nothing else is touched either way. As
+    // options.dat, only a regular file is read or replaced, a link to one written through:
+    // anything else of that name (a pipe, a device, a folder) is left as it is.
     bool write(const QString& folder) const;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;

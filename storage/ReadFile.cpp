@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,12 @@ QByteArray readRegularFile(const QString& path, qint64 maxBytes)
                            .toStdString());
     // No more than the file held when it was opened, however it grows meanwhile.
     return file.read(status.st_size);
+}
+
+bool isReadableFile(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= maxBytes;
 }
 
 } // namespace zelvo::storage

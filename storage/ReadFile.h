@@ -12,4 +12,8 @@ namespace zelvo::storage {
 // moment before, so a file replaced meanwhile by a pipe cannot hold the game.
 QByteArray readRegularFile(const QString& path, qint64 maxBytes);
 
+// Whether readRegularFile would read the file at `path`, judged by its name alone: for a
+// reader that opens the file itself, as QSettings does.
+bool isReadableFile(const QString& path, qint64 maxBytes);
+
 } // namespace zelvo::storage

@@ -493,5 +493,9 @@
         <comment>the sign over the hidden board</comment>
         <translation>paused</translation>
     </message>
+    <message>
+        <source>Игра Zelvo не может начаться, пока есть %1. Удалите его и запустите игру снова.</source>
+        <translation>Zelvo cannot start while %1 is there. Remove it and start the game again.</translation>
+    </message>
 </context>
 </TS>

@@ -6,12 +6,25 @@
 #include <algorithm>
 
 namespace zelvo::windows {
+namespace {
+
+// Far beyond any desktop there is, yet far enough inside the integers that Qt's
+// arithmetic on a window's rectangle, its size and the scale factors added and
+// multiplied in, stays within them. A place beyond it is off every screen anyway.
+constexpr int PlaceLimit = 1 << 20;
+
+int boundedPlace(int place)
+{
+    return std::clamp(place, -PlaceLimit, PlaceLimit);
+}
+
+} // namespace
 
 void restorePosition(QWidget& window, const storage::Options& list, storage::PositionLines lines)
 {
     const QPoint design = window.pos();
-    window.move(list.number(lines.left), window.y());
-    window.move(window.x(), list.number(lines.top));
+    window.move(boundedPlace(list.number(lines.left)), window.y());
+    window.move(window.x(), boundedPlace(list.number(lines.top)));
     const QRect placed(window.pos(), window.size());
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (std::none_of(screens.begin(), screens.end(),

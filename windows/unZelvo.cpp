@@ -5,6 +5,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "storage/Options.h"
+#include "storage/ReplaceFile.h"
 #include "storage/SavedGame.h"
 #include "windows/AccessibleCommand.h"
 #include "windows/AccessibleWindow.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScopeGuard>
@@ -780,6 +782,7 @@ void TfrmZelvo::imMLoad1MouseUp()
         {platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
     if (!path)
         return;
+    storage::removeUnfinishedWrites(QFileInfo(*path).dir());
     storage::LineList file;
     file.loadFromFile(*path);
     // Checked whole first: a file that is refused changes nothing.
@@ -816,6 +819,7 @@ void TfrmZelvo::imMSave1MouseUp()
     const SavedGame saved{QString::fromStdString(shown.score), QString::fromStdString(shown.hours),
         QString::fromStdString(shown.minutes), QString::fromStdString(shown.seconds), m_game.board()};
     saved.write(SaveList);
+    storage::removeUnfinishedWrites(QFileInfo(*path).dir());
     SaveList.saveToFile(*path);
 }
 

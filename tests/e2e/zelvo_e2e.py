@@ -741,9 +741,65 @@ def scenario_session_end(screen, program, data, folder):
         check(lines[279] == b"405", f"{name}: the table is not whole: {lines[270:288]}")
 
 
+def private_display():
+    """An X server of the scenario's own, which it may kill; its process and display."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as displayed:
+        number = displayed.readline().strip()
+    if not number:
+        server.kill()
+        raise Failure("the private X server did not start")
+    return server, ":" + number
+
+
+def scenario_display_lost(screen, program, data, folder):
+    """The X server going away ends the game as a logout does: exit code 0, the lock gone
+    and options.dat written with the switch the player set, also while a modal window is
+    open. An options.dat that cannot be written is said on the error output, as no box
+    can be shown any more."""
+    copy_sounds(data, folder)
+    options = os.path.join(folder, "options.dat")
+    for help_open, writable in ((False, True), (True, True), (False, False)):
+        write_options(folder, sound_on=False)
+        server, display = private_display()
+        try:
+            own_screen = Screen(display)
+            game = Game(own_screen, program, folder)
+            game.wait_for_window()
+            sound = game.at(262 + 33, 526 + 10)
+            own_screen.hover(*sound)
+            own_screen.click(*sound)
+            if help_open:
+                open_help(own_screen, game)
+            left, top = game.origin()
+            if not writable:
+                os.remove(options)
+                os.mkdir(options)
+            server.kill()
+            server.wait()
+            code = game.exit_code()
+            check(code == 0, f"exit code {code}")
+            check(not os.path.exists(os.path.join(folder, "zelvo.lock")), "the lock was left behind")
+            if not writable:
+                said = game.process.stdout.read().decode(errors="replace")
+                check(f"Cannot create file {options}." in said, f"the program said {said!r}")
+                os.rmdir(options)
+                continue
+            stored = stored_options(folder)
+            check(len(stored) == 289 and stored[288] == "", f"options.dat has {len(stored) - 1} lines")
+            check(stored[10] == "0", f"the sound line reads {stored[10]!r}, not the player's choice")
+            check(stored[0:2] == [str(left), str(top)], f"the main window stored at {stored[0:2]}")
+        finally:
+            server.kill()
+            server.wait()
+
+
 def scenario_one_copy_per_folder(screen, program, data, folder):
     """A second copy in the same folder says so and leaves; the first loses nothing. A
-    killed copy's lock does not keep the next one out."""
+    killed copy's lock, or a garbled one, does not keep the next one out."""
     copy_sounds(data, folder)
     places = ["228", "68", "361", "242", "538", "173", "531", "167", "539", "294", "1"]
     lines = places + [""] * (270 - len(places)) + ["Old"] * 9 + ["-1"] * 9
@@ -784,6 +840,28 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
     after_kill.wait_for_window()
     check(len(screen.windows("^Zelvo$")) == 1, "a message came up after a killed copy")
     exit_by_button(screen, after_kill)
+
+    # A lock that names no copy is taken over; one that cannot be removed is named to the
+    # player, and the game leaves.
+    lock = os.path.join(folder, "zelvo.lock")
+    with open(lock, "wb") as f:
+        f.write(b"\x01garbled\n")
+    after_garbled = Game(screen, program, folder)
+    after_garbled.wait_for_window()
+    check(len(screen.windows("^Zelvo$")) == 1, "a message came up over a garbled lock")
+    exit_by_button(screen, after_garbled)
+    check(not os.path.exists(lock), "the lock was left behind")
+    os.mkdir(lock)
+    with open(os.path.join(lock, "kept"), "wb") as f:
+        f.write(b"kept")
+    blocked = Game(screen, program, folder)
+    box = wait_for(lambda: next(iter(screen.windows("^Zelvo$")), None), 10, "the message naming the lock")
+    check(screen.geometry(box)[2:] != (583, 579), "the game started beside a lock it could not remove")
+    screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
+    screen.xdotool("key", "Return")
+    code = blocked.exit_code()
+    check(code == 0, f"the copy that could not take the lock ended with {code}")
+    check(os.path.isfile(os.path.join(lock, "kept")), "the folder in the lock's place was touched")
 
 
 def use_file_dialog(screen, game, button, title, typed):
@@ -943,6 +1021,7 @@ SCENARIOS = {
     "no-display": scenario_no_display,
     "one-copy-per-folder": scenario_one_copy_per_folder,
     "session-end": scenario_session_end,
+    "display-lost": scenario_display_lost,
     "keyboard": scenario_keyboard,
     "sharp-at-scale-two": scenario_sharp_at_scale_two,
     "click-at-scale-one-and-a-half": scenario_click_at_scale_one_and_a_half,

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace zelvo::storage {
 namespace {
 
@@ -74,6 +80,94 @@ TEST(Preferences, AFileThatCannotBeReadOrWrittenLosesNothingElse)
     QFile options(dir.filePath(QStringLiteral("options.dat")));
     ASSERT_TRUE(options.open(QIODevice::ReadOnly));
     EXPECT_EQ(options.readAll(), "kept\r\n");
+}
+
+// What stands at a path, without following a link, and what the link names.
+struct Entry {
+    mode_t type = 0;
+    dev_t device = 0;
+    QString linkTarget;
+    friend bool operator==(const Entry&, const Entry&) = default;
+    friend void PrintTo(const Entry& entry, std::ostream* out)
+    {
+        *out << "type " << std::oct << entry.type << std::dec << ", device " << entry.device << ", link to \""
+             << entry.linkTarget.toStdString() << '"';
+    }
+};
+
+Entry entryAt(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_mode & S_IFMT, status.st_rdev, QFileInfo(path).symLinkTarget()};
+}
+
+TEST(Preferences, WhatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    const auto pipe = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    // As root, a write through a link would replace the very device it names: the test
+    // makes its own copy of the system's. Without the right to make one, it links the
+    // system's own, which such a player cannot have replaced either.
+    const auto device = [](unsigned minor, const QString& system) {
+        return [=](const QString& path) {
+            return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0
+                || (::geteuid() != 0 && QFile::link(system, path));
+        };
+    };
+    const struct {
+        const char* what;
+        const char* named; // what settings.ini links to, made in the folder, if anything
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a pipe", nullptr, pipe},
+        {"a link to a pipe", "pipe", pipe},
+        {"a link to a null device", "null", device(3, QStringLiteral("/dev/null"))},
+        {"a link to a zero device", "zero", device(5, QStringLiteral("/dev/zero"))},
+        {"a link to a folder", "folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a link to itself", nullptr,
+            [](const QString& path) { return QFile::link(QFileInfo(path).fileName(), path); }},
+    };
+    const Preferences chosen{WindowScale::Two, true, Edition::English};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir folder;
+        const QDir dir(folder.path());
+        const QString path = dir.filePath(Preferences::FileName);
+        const QString named = c.named ? dir.filePath(QString::fromLatin1(c.named)) : path;
+        ASSERT_TRUE(c.make(named));
+        if (c.named) {
+            ASSERT_TRUE(QFile::link(named, path));
+        }
+        const Entry before = entryAt(path), namedBefore = entryAt(named);
+
+        EXPECT_EQ(Preferences::read(folder.path()), Preferences{});
+        EXPECT_FALSE(chosen.write(folder.path()));
+        EXPECT_EQ(entryAt(path), before) << "left as it is";
+        EXPECT_EQ(entryAt(named), namedBefore) << "what it links to left as it is";
+        EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+            c.named ? 2 : 1)
+            << "nothing written beside it";
+    }
+}
+
+TEST(Preferences, ALinkIsWrittenThroughToTheRegularFileItNames)
+{
+    const Preferences chosen{WindowScale::OneAndAHalf, true, Edition::Russian};
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there ? "a file that is there" : "a file not made yet");
+        const QTemporaryDir folder;
+        const QDir dir(folder.path());
+        const QString named = dir.filePath(QStringLiteral("kept.ini"));
+        if (there) {
+            putFile(named, "scale=2\n");
+        }
+        ASSERT_TRUE(QFile::link(named, dir.filePath(Preferences::FileName)));
+        ASSERT_TRUE(chosen.write(folder.path()));
+        EXPECT_EQ(QFileInfo(dir.filePath(Preferences::FileName)).symLinkTarget(), named) << "the link stays";
+        EXPECT_TRUE(QFileInfo(named).isFile());
+        EXPECT_EQ(Preferences::read(folder.path()), chosen);
+    }
 }
 
 TEST(Preferences, AWriteOverADamagedFileMakesItWholeAgain)

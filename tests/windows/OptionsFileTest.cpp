@@ -55,14 +55,25 @@ protected:
 
     static QStringList defaultLines() { return storage::Options().lines(); }
 
-    // A run's file: every window placed, the sound on, and the default table.
-    static QStringList placedLines()
+    // The default lines with the first ones, the places and the sound switch, as given.
+    static QStringList withPlaces(const QStringList& places)
     {
         QStringList lines = defaultLines();
-        const QStringList places{"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"};
         for (int line = 0; line < places.size(); ++line)
             lines[line] = places[line];
         return lines;
+    }
+
+    // A run's file: every window placed, the sound on, and the default table.
+    static QStringList placedLines()
+    {
+        return withPlaces({"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"});
+    }
+
+    // Where the five windows stand, in the order of their lines.
+    QList<QPoint> shownPlaces() const
+    {
+        return {window->pos(), frmAbout->pos(), frmDialog->pos(), frmHelp->pos(), frmRecords->pos()};
     }
 
     QStringList errorTexts() const
@@ -121,21 +132,30 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
 TEST_F(OptionsFile, WindowSavedWhollyOffEveryScreenComesBackToItsDesignPlace)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QStringList stored = defaultLines();
-    const QStringList places{QString::number(screen.left() - 583), "35", // the main window just off the left edge
+    write(withPlaces({QString::number(screen.left() - 583), "35", // the main window just off the left edge
         QString::number(screen.left() - 273), "40", // about: one column still on screen
         "120", QString::number(screen.bottom() + 1), // dialog: just below the screen
         "5000", "5000", // help: far away
-        "160", "170", "1"};
-    for (int line = 0; line < places.size(); ++line)
-        stored[line] = places[line];
-    write(stored);
+        "160", "170", "1"}));
     start();
-    EXPECT_EQ(window->pos(), QPoint(228, 68));
-    EXPECT_EQ(frmAbout->pos(), QPoint(screen.left() - 273, 40)) << "partly on screen, it stays";
-    EXPECT_EQ(frmDialog->pos(), QPoint(538, 173));
-    EXPECT_EQ(frmHelp->pos(), QPoint(531, 167));
-    EXPECT_EQ(frmRecords->pos(), QPoint(160, 170));
+    EXPECT_EQ(shownPlaces(), QList<QPoint>({{228, 68}, {screen.left() - 273, 40}, {538, 173}, {531, 167}, {160, 170}}))
+        << "partly on screen, the about window stays";
+}
+
+// A window's size added to such a place would overflow: the sanitizer build ends the test there.
+TEST_F(OptionsFile, PlaceAtTheEndsOfTheIntegersComesBackToTheDesignPlace)
+{
+    write(withPlaces({"2147483647", "2147483647", // the main window at the largest place there is
+        "-2147483648", "-2147483648", // about: the smallest
+        "2147483647", "68", // dialog: only its left beyond every screen
+        "100", "-2147483648", // help: only its top
+        "160", "170", "1"}));
+    start();
+    EXPECT_EQ(shownPlaces(), QList<QPoint>({{228, 68}, {361, 242}, {538, 173}, {531, 167}, {160, 170}}));
+    stop();
+    EXPECT_EQ(
+        lines().mid(0, 11), QStringList({"228", "68", "361", "242", "538", "173", "531", "167", "160", "170", "1"}))
+        << "the design places are what the end keeps";
 }
 
 TEST_F(OptionsFile, AnyNonZeroSoundLineMeansOffAndIsWrittenBackAsOne)

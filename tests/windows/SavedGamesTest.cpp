@@ -211,6 +211,75 @@ TEST_F(SavedGames, PipeOrHugeFileIsRefusedNamingItAndALongLineIsQuotedShort)
     }
 }
 
+TEST_F(SavedGames, SaveOrLoadRemovesWhatKilledSavesLeftInItsFolderAndNothingElse)
+{
+    const QString victim = file("victim.txt");
+    const auto regular = [](const QString& path) {
+        QFile made(path);
+        return made.open(QIODevice::WriteOnly) && made.write("left") == 4;
+    };
+    const struct {
+        QString name;
+        std::function<bool(const QString& path)> make;
+        bool removed;
+    } cases[] = {
+        {"game.zlv.zelvo-unfinished", regular, true},
+        {"another.zlv.zelvo-unfinished", regular, true},
+        {".hidden.zelvo-unfinished", regular, true},
+        {"options.dat.zelvo-unfinished", regular, true},
+        // The player's own files, whatever they look like.
+        {"game.zlv.zelvo-unfinished.old", regular, false},
+        {"game.zlv.ZELVO-UNFINISHED", regular, false},
+        {"game.zlv.zelvo-unfinishe", regular, false},
+        {".zelvo-unfinished", regular, false},
+        // Nothing but regular files, and only in the folder itself.
+        {"link.zlv.zelvo-unfinished", [&](const QString& path) { return QFile::link(victim, path); }, false},
+        {"folder.zlv.zelvo-unfinished", [](const QString& path) { return QDir().mkdir(path); }, false},
+        {"pipe.zlv.zelvo-unfinished",
+            [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, false},
+        {"inner/game.zlv.zelvo-unfinished", regular, false},
+    };
+    start();
+    ASSERT_TRUE(regular(victim));
+    for (const bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "a save" : "a load");
+        const QString games = file(saving ? "saved" : "loaded");
+        ASSERT_TRUE(QDir().mkpath(games + "/inner"));
+        const QString game = games + "/game.zlv";
+        if (!saving)
+            save(game);
+        for (const auto& c : cases)
+            ASSERT_TRUE(c.make(games + "/" + c.name)) << c.name.toStdString();
+        boxes.boxes.clear();
+        saving ? save(game) : load(game);
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+        for (const auto& c : cases) {
+            const QFileInfo left(games + "/" + c.name);
+            EXPECT_NE(left.exists() || left.isSymLink(), c.removed) << c.name.toStdString();
+        }
+        EXPECT_EQ(fileLines(game).size(), 428);
+    }
+    EXPECT_EQ(fileLines(victim), QStringList{"left"}) << "what a link named is left as it was";
+}
+
+TEST_F(SavedGames, SaveOverWhatIsNoUnfinishedFileFailsAndFollowsNoLink)
+{
+    const QString victim = file("victim.txt");
+    {
+        QFile made(victim);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("kept\r\n") == 6);
+    }
+    ASSERT_TRUE(QFile::link(victim, file("game.zlv.zelvo-unfinished")));
+    start();
+    boxes.boxes.clear();
+    save(file("game.zlv"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Cannot create file " + file("game.zlv") + ".");
+    EXPECT_FALSE(QFileInfo::exists(file("game.zlv"))) << "nothing saved";
+    EXPECT_EQ(QFileInfo(file("game.zlv.zelvo-unfinished")).symLinkTarget(), victim) << "the link stays";
+    EXPECT_EQ(fileLines(victim), QStringList{"kept"}) << "and what it names is not written";
+}
+
 TEST_F(SavedGames, ClockStaysAsItWasWhenADialogIsCancelledOrAFileIsMissing)
 {
     start();
