@@ -152,7 +152,7 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
     window->lblTime_S->setText("01");
     window->lblTime_M->setText("00");
     window->lblTime_H->setText("00");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 3000));
     whenShown(frmHelp, [] {
         click(frmHelp->Tartila01);
         EXPECT_TRUE(frmHelp->Timer1.isEnabled()) << "the turtle still lifts its head";
@@ -178,7 +178,7 @@ TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
     window->lblTime_S->setText("01");
     window->lblTime_M->setText("00");
     window->lblTime_H->setText("00");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 3000));
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 3000));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].caption, platform::applicationTitle()) << "the standard error box";
     EXPECT_EQ(boxes.boxes[0].text,
@@ -236,7 +236,7 @@ TEST_F(MainWindow, PauseHidesTheBoardAndStopsTheClockUntilResumed)
         EXPECT_FALSE(cell->isVisible());
 
     const QString seconds = window->lblTime_S->text();
-    QTest::qWait(1100);
+    gameTime.advance(1100);
     EXPECT_EQ(window->lblTime_S->text(), seconds);
 
     click(window->imMPause3);
@@ -347,8 +347,8 @@ TEST_F(MainWindow, ClockRunsDownOnceASecond)
 {
     start();
     const int seconds = window->lblTime_S->text().toInt();
-    QTest::qWait(2100);
-    EXPECT_LT(window->lblTime_S->text().toInt(), seconds);
+    gameTime.advance(2000);
+    EXPECT_EQ(window->lblTime_S->text().toInt(), seconds - 2);
 }
 
 } // namespace

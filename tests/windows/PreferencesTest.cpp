@@ -75,7 +75,7 @@ protected:
         // A click while the balls move is ignored, as ever during a cycle.
         click(window->CellImages[engine::cellIndex(5, 5)]);
         EXPECT_FALSE(window->game().isBallSelected());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 10000));
+        EXPECT_TRUE(gameTime.advanceUntil([this] { return !window->DelTimer.isEnabled(); }, 10000));
         played.score = window->Label2->text();
         stop();
         return played;

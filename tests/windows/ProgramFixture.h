@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "app/ZelvoProgram.h"
 #include "platform/FileDialogs.h"
+#include "platform/GameTimer.h"
 #include "windows/SoundFiles.h"
 #include "windows/unZelvo.h"
 
@@ -89,7 +90,7 @@ protected:
         window = frmZelvo;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->DelTimer.isEnabled(); }, 5000));
+        ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->DelTimer.isEnabled(); }, 5000));
         // QTest leaves out a move to where the pointer already is, and the last test may
         // have left it over the control this one moves to first.
         moveTo(window, {0, 0});
@@ -167,6 +168,9 @@ protected:
     std::function<void()> duringDialog;
     // What the launcher hands the program: the preferences of settings.ini and its options.
     storage::Preferences preferences;
+    // The game's timers tick only when a test moves this on; made before the program, whose
+    // timers keep it, and ended after it.
+    platform::ManualTime gameTime;
     std::unique_ptr<app::ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
 };

@@ -432,7 +432,7 @@ TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
         EXPECT_FALSE(cell->isHidden());
         EXPECT_EQ(cell->size(), QSize(33, 33));
     }
-    QTest::qWait(300);
+    gameTime.advance(300);
     EXPECT_EQ(window->game().board(), saved) << "nothing more is cleared";
 }
 

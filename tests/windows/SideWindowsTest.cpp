@@ -255,7 +255,7 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
             click(frmRecords->imGoHome03);
         });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
+    ASSERT_TRUE(gameTime.advanceUntil([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
     EXPECT_TRUE(window->imGameOver->isVisible());
     EXPECT_FALSE(window->ShowTimer.isEnabled());
     EXPECT_FALSE(window->imMSave2->isEnabled());
@@ -276,7 +276,7 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
             QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
         });
         // The clock runs out, the name is given, and the results are shown.
-        shownThere = QTest::qWaitFor(
+        shownThere = gameTime.advanceUntil(
             [] { return frmZelvo->imGameOver->isVisible() && !frmZelvo->ShowTimer.isEnabled(); }, 5000);
         EXPECT_TRUE(frmRecords->isVisible());
         EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
@@ -316,7 +316,7 @@ TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
         closeWhenShown();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
+    ASSERT_TRUE(gameTime.advanceUntil([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
     EXPECT_EQ(frmRecords->RecordLabels[3]->text(), "4. Маша");
 
     closeWhenShown();
@@ -368,7 +368,7 @@ TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
             send(frmRecords, QEvent::KeyPress, Qt::Key_Return, 1300);
         });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
+    ASSERT_TRUE(gameTime.advanceUntil([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
     EXPECT_EQ(row(1), "   500") << "the name typed after the dialog opened";
 }
 
@@ -378,12 +378,12 @@ TEST_F(SideWindows, TurtleDipsItsHeadForOneTick)
         GTEST_SKIP() << "no audio output on this machine";
     putSounds(SoundFiles);
     start();
-    whenShown(frmHelp, [] {
+    whenShown(frmHelp, [this] {
         click(frmHelp->Tartila01);
         EXPECT_FALSE(frmHelp->Tartila01->isVisible());
         EXPECT_TRUE(frmZelvo->sounds().MediaPlayer4.isOpen()) << "opened even with the sound off";
         EXPECT_FALSE(frmZelvo->sounds().MediaPlayer4.isPlaying()) << "played only with the sound on";
-        EXPECT_TRUE(QTest::qWaitFor([] { return frmHelp->Tartila01->isVisible(); }, 1000));
+        EXPECT_TRUE(gameTime.advanceUntil([] { return frmHelp->Tartila01->isVisible(); }, 1000));
         EXPECT_FALSE(frmHelp->Timer1.isEnabled());
         moveOver(frmHelp->Image7);
         click(frmHelp->Image8);
