@@ -164,7 +164,7 @@ TEST_F(SoundsInPlay, FileMissingSinceTheStartIsToldOnlyByTheWarning)
         window->lblTime_H->setText("00");
         window->lblTime_M->setText("00");
         window->lblTime_S->setText("01");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->imGameOver->isHidden(); }, 5000));
+        ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 5000));
         for (int showing = 0; showing < 2; ++showing) {
             whenShown(frmHelp, [] {
                 if (!frmHelp->Tartila01->isHidden())
