@@ -56,22 +56,18 @@ BENCHMARK(naiveMoveSearchWithoutMoves);
 struct SilentFace : GameFace {
     std::map<Caption, std::string> captions{
         {Caption::Score, "0"}, {Caption::Hours, "00"}, {Caption::Minutes, "00"}, {Caption::Seconds, "27"}};
-    bool timers[5] = {};
 
     void setCellPicture(int, int) override { }
     void setCellLook(int, geometry::CellLook) override { }
     void setCellVisible(int, bool) override { }
     std::string caption(Caption which) const override { return captions.at(which); }
     void setCaption(Caption which, const std::string& text) override { captions[which] = text; }
-    void setTimerEnabled(TimerName timer, bool enabled) override { timers[static_cast<int>(timer)] = enabled; }
-    bool isTimerEnabled(TimerName timer) const override { return timers[static_cast<int>(timer)]; }
-    bool isGameOver() const override { return false; }
+    void setTimerEnabled(TimerName, bool) override { }
     void showGameOver(Ending) override { }
-    bool isPaused() const override { return false; }
+    void hideGameOver() override { }
     void endPause() override { }
     void setSaveEnabled(bool) override { }
     void playSound(Sound) override { }
-    Ranking checkNewRecord() override { return Ranking::Missed; }
 };
 
 // One whole removal cycle of a row run of three, from the find to the move search.
@@ -83,8 +79,8 @@ void wholeRemovalCycle(benchmark::State& state)
     SilentFace face;
     Game game(face, [] { return std::int64_t{1'700'000'000}; });
     for (auto _ : state) {
-        game.setBoard(board);
-        face.captions[Caption::Score] = "0";
+        // As a loaded game: a game the last round ended plays again.
+        game.restore({"0", "00", "00", "27"}, board);
         game.FindMatches();
         for (int tick = 0; tick < 5; ++tick)
             game.runRemovalPhase();

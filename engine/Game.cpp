@@ -103,24 +103,26 @@ int Game::FindMatches()
 {
     const int balls = scanForRemoval();
     if (balls > 0)
-        payForBalls(balls, PaidAfterSwap);
+        payForBalls(balls, false);
     return balls;
 }
 
 int Game::scanForRemoval()
 {
     const int balls = scanRuns(m_board, &m_removalList);
-    if (balls > 0)
+    if (balls > 0) {
+        m_removing = true;
         m_face.setTimerEnabled(TimerName::DelTimer, true);
+    }
     return balls;
 }
 
-void Game::payForBalls(int balls, int pointsAndSecondsEach)
+void Game::payForBalls(int balls, bool inAChain)
 {
-    const int paid = balls * pointsAndSecondsEach;
+    const int paid = balls * (inAChain ? PaidInAChain : PaidAfterSwap);
     AddBonusTime(paid);
     writeScore(std::min<long long>(static_cast<long long>(score()) + paid, LargestCount));
-    m_face.tellPaid(paid, pointsAndSecondsEach == PaidInAChain);
+    m_face.tellPaid(paid, inAChain);
 }
 
 int Game::score() const
@@ -136,7 +138,7 @@ void Game::writeScore(long long score)
 // No click plays during a removal cycle or after the end.
 bool Game::takesClicks() const
 {
-    return !m_face.isTimerEnabled(TimerName::DelTimer) && !m_face.isGameOver();
+    return !m_removing && !isOver();
 }
 
 void Game::clickCell(Cell clicked)
@@ -153,6 +155,7 @@ void Game::clickCell(Cell clicked)
     }
     m_selectedCell = clicked;
     liftSelected(1);
+    m_bounce = Bounce::Lifted;
     m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
 
@@ -188,13 +191,9 @@ bool Game::TrySwap(int column, int row)
     return false;
 }
 
-bool Game::isBallSelected() const
-{
-    return m_face.isTimerEnabled(TimerName::TimerMoveUP) || m_face.isTimerEnabled(TimerName::TimerMoveDown);
-}
-
 void Game::StopBounce()
 {
+    m_bounce = Bounce::None;
     m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
     m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
     const int index = cellIndex(m_selectedCell.column, m_selectedCell.row);
@@ -205,6 +204,7 @@ void Game::StopBounce()
 void Game::lowerBouncingBall()
 {
     liftSelected(-2);
+    m_bounce = Bounce::Lowered;
     m_face.setTimerEnabled(TimerName::TimerMoveUP, false);
     m_face.setTimerEnabled(TimerName::TimerMoveDown, true);
 }
@@ -212,6 +212,7 @@ void Game::lowerBouncingBall()
 void Game::raiseBouncingBall()
 {
     liftSelected(2);
+    m_bounce = Bounce::Lifted;
     m_face.setTimerEnabled(TimerName::TimerMoveDown, false);
     m_face.setTimerEnabled(TimerName::TimerMoveUP, true);
 }
@@ -222,8 +223,9 @@ void Game::liftSelected(int steps)
     setLook(index, {m_looks[index].shrinkStep, m_looks[index].lift + steps});
 }
 
-void Game::runRemovalPhase()
+bool Game::runRemovalPhase()
 {
+    const bool wasOver = isOver();
     const auto entries
         = [this] { return std::span(m_removalList.entries.data(), static_cast<std::size_t>(m_removalList.count)); };
     switch (m_deletePhase) {
@@ -252,28 +254,29 @@ void Game::runRemovalPhase()
     }
     case RemovalPhase::Reveal: {
         // A paused board stays hidden: the cycle finishes unseen.
-        if (!m_face.isPaused()) {
+        if (!m_paused) {
             for (const Cell& cell : entries())
                 m_face.setCellVisible(cellIndex(cell.column, cell.row), true);
         }
         m_deletePhase = RemovalPhase::Shrink1;
         m_removalList.count = 0;
+        m_removing = false;
         m_face.setTimerEnabled(TimerName::DelTimer, false);
         // A finished game keeps its score and clock: the refill is shown, nothing more.
-        const bool over = m_face.isGameOver();
-        if (!over) {
+        if (!wasOver) {
             if (const int balls = scanForRemoval(); balls > 0) {
-                payForBalls(balls, PaidInAChain);
+                payForBalls(balls, true);
                 m_face.showChain(m_removalList);
             }
         }
         for (int index = 0; index < CellCount; ++index)
             placeAtBase(index);
-        if (!over)
+        if (!wasOver)
             CheckGameOver();
         break;
     }
     }
+    return !wasOver && isOver();
 }
 
 void Game::orderRemovalList()
@@ -325,31 +328,24 @@ void Game::CheckGameOver()
 void Game::EnterGameOver(Ending ending)
 {
     // Two roads lead here (no move left, the clock at zero); a game ends only once.
-    if (m_face.isGameOver())
+    if (isOver())
         return;
+    m_ending = ending;
     m_face.showGameOver(ending);
     m_face.setSaveEnabled(false);
     m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
-    switch (m_face.checkNewRecord()) {
-    case Ranking::Entered:
-        m_face.setTimerEnabled(TimerName::ShowTimer, true);
-        break;
-    case Ranking::Missed:
-        m_face.playSound(Sound::GameOver);
-        break;
-    case Ranking::UnderWay:
-        break;
-    }
 }
 
-void Game::tickClock()
+bool Game::tickClock()
 {
+    const bool wasOver = isOver();
     const ClockValue before = clock();
     const ClockValue after = tickDown(before);
     writeClock(after);
     if (isZero(after) && !isZero(before))
         EnterGameOver(Ending::TimeUp);
+    return !wasOver && isOver();
 }
 
 void Game::AddBonusTime(int seconds)
@@ -361,9 +357,11 @@ void Game::StartNewGame()
 {
     // A cycle left running would hide cells of the new board and never show them again.
     abortRemovalCycle();
+    if (std::exchange(m_ending, std::nullopt))
+        m_face.hideGameOver();
     writeStartValues();
     dealBoard();
-    if (m_face.isPaused()) {
+    if (std::exchange(m_paused, false)) {
         for (int index = 0; index < CellCount; ++index)
             m_face.setCellVisible(index, true);
     }
@@ -381,19 +379,39 @@ void Game::setBoard(const Board& board)
         showBall(index);
     }
     if (isBallSelected())
-        liftSelected(m_face.isTimerEnabled(TimerName::TimerMoveUP) ? 1 : -1);
+        liftSelected(m_bounce == Bounce::Lifted ? 1 : -1);
+}
+
+bool Game::pause()
+{
+    if (isOver() || m_paused)
+        return false;
+    m_paused = true;
+    m_face.setTimerEnabled(TimerName::Timer, false);
+    StopBounce();
+    return true;
+}
+
+void Game::resume()
+{
+    if (!std::exchange(m_paused, false))
+        return;
+    // A game that ended while paused shows its board again, but its clock stays stopped.
+    if (!isOver())
+        m_face.setTimerEnabled(TimerName::Timer, true);
 }
 
 void Game::abortRemovalCycle()
 {
-    if (!m_face.isTimerEnabled(TimerName::DelTimer))
+    if (!m_removing)
         return;
+    m_removing = false;
     m_face.setTimerEnabled(TimerName::DelTimer, false);
     m_deletePhase = RemovalPhase::Shrink1;
     m_removalList.count = 0;
     for (int index = 0; index < CellCount; ++index) {
         placeAtBase(index);
-        if (!m_face.isPaused())
+        if (!m_paused)
             m_face.setCellVisible(index, true);
     }
 }
@@ -406,6 +424,9 @@ void Game::restore(const ScoreAndClock& shown, const Board& board)
     m_face.setCaption(Caption::Minutes, shown.minutes);
     m_face.setCaption(Caption::Seconds, shown.seconds);
     setBoard(board);
+    if (std::exchange(m_ending, std::nullopt))
+        m_face.hideGameOver();
+    m_face.setSaveEnabled(true);
 }
 
 ScoreAndClock Game::scoreAndClock() const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zelvo::engine {
@@ -17,6 +18,10 @@ using CalendarTime = std::function<std::int64_t()>;
 
 // The five ticks of a removal cycle, in their order.
 enum class RemovalPhase { Shrink1, Shrink2, Shrink3, Refill, Reveal };
+
+// A selected ball bounces: lifted, until TimerMoveUP lets it down, or let down, until
+// TimerMoveDown lifts it again.
+enum class Bounce { None, Lifted, Lowered };
 
 // How long each of the main window's timers waits between two ticks, in milliseconds: the
 // clock counts down by the second, a removal phase and each half of the bounce last an
@@ -46,9 +51,11 @@ struct ScoreAndClock {
     friend bool operator==(const ScoreAndClock&, const ScoreAndClock&) = default;
 };
 
-// The game rules over the main window's state: the board, the find, the swap, the removal
-// cycle, the move search, the clock and the score. The window forwards its clicks and
-// timer ticks and shows what the rules tell it through its GameFace.
+// The game rules and the state of play: the board, the find, the swap, the removal cycle,
+// the move search, the clock and the score; whether a ball is selected and how it
+// bounces, whether a removal cycle runs, whether the game is paused or over. The window
+// forwards its clicks and timer ticks, shows what the rules tell it through its GameFace,
+// and keeps only the captions, the store of the score and the clock.
 class Game {
 public:
     Game(GameFace& face, CalendarTime now);
@@ -72,18 +79,23 @@ public:
     void lowerBouncingBall();
     void raiseBouncingBall();
 
-    // One tick of DelTimer: the phase that deletePhase() names.
-    void runRemovalPhase();
+    // One tick of DelTimer: the phase that deletePhase() names. True when it ended the
+    // game, for the window to rank it now that the rules are done with the tick.
+    bool runRemovalPhase();
 
     bool HasNoMoves();
     void CheckGameOver();
     // A game ends once, for the first of its endings.
     void EnterGameOver(Ending ending);
 
-    // One tick of the clock's Timer.
-    void tickClock();
+    // One tick of the clock's Timer. True when it ended the game, as runRemovalPhase.
+    bool tickClock();
     void AddBonusTime(int seconds);
     void StartNewGame();
+    // The pause switch: a paused game's clock and bounce stop. A finished game is not
+    // paused: false, and nothing changes. Resuming runs the clock of a game not over.
+    bool pause();
+    void resume();
 
     // The score and the clock, read from their captions; text that is no number raises the
     // integer error.
@@ -95,7 +107,12 @@ public:
     const RemovalList& removalList() const { return m_removalList; }
     Cell selectedCell() const { return m_selectedCell; }
     RemovalPhase deletePhase() const { return m_deletePhase; }
-    bool isBallSelected() const;
+    bool isBallSelected() const { return m_bounce != Bounce::None; }
+    Bounce bounce() const { return m_bounce; }
+    bool isRemoving() const { return m_removing; }
+    bool isPaused() const { return m_paused; }
+    bool isOver() const { return m_ending.has_value(); }
+    std::optional<Ending> ending() const { return m_ending; }
 
     // Puts a board in place, as a loaded game does, each cell showing its ball at rest but
     // for a selected ball, which bounces on.
@@ -104,7 +121,8 @@ public:
     // cell back at rest, and shown unless the game is paused.
     void abortRemovalCycle();
     // Puts a saved game in place: a removal cycle under way ends, the score and the clock
-    // show the saved texts as they are, unchecked, and the board takes the saved balls.
+    // show the saved texts as they are, unchecked, the board takes the saved balls, and a
+    // game that was over plays again, saved as any other. A pause stays.
     void restore(const ScoreAndClock& shown, const Board& board);
 
 private:
@@ -122,7 +140,8 @@ private:
     void writeScore(long long score);
     // Scans the board into the removal list and starts a removal cycle when it found runs.
     int scanForRemoval();
-    void payForBalls(int balls, int pointsAndSecondsEach);
+    // A find after a refill is in a chain, and pays more.
+    void payForBalls(int balls, bool inAChain);
     void setLook(int index, geometry::CellLook look);
     void placeAtBase(int index);
     void liftSelected(int steps);
@@ -139,6 +158,10 @@ private:
     RemovalList m_removalList;
     Cell m_selectedCell;
     RemovalPhase m_deletePhase = RemovalPhase::Shrink1;
+    bool m_removing = false;
+    Bounce m_bounce = Bounce::None;
+    bool m_paused = false;
+    std::optional<Ending> m_ending;
     std::array<geometry::CellLook, CellCount> m_looks{};
 };
 

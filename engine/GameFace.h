@@ -14,28 +14,21 @@ enum class TimerName { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
 // those values: the rules read them back and parse them on every use.
 enum class Caption { Score, Hours, Minutes, Seconds };
 
-enum class Sound { Selection, Removal, GameOver };
+enum class Sound { Selection, Removal };
 
 // Why a game ended: its clock ran out, or no swap could make a run any more.
 enum class Ending { TimeUp, NoMoves };
 
-// What the ranking of a finished game's score came to.
-enum class Ranking {
-    Entered,
-    Missed,
-    // A command was ranking this very game when it ended (its ranking waits for the
-    // name): the score has entered, and that command's road goes on from there.
-    UnderWay,
-};
-
-// What the game rules need of the main window, and all they may touch.
+// What the game rules tell the main window to show, and the captions they read back.
 //
-// The window owns every control, timer and player; the game owns the board and decides.
-// Each call happens inside a handler that the window dispatched (a click, a timer tick,
-// the window's construction), on the one user-interface thread, and acts at once. A call
-// may raise zelvo::AppError (a caption that is not a number, a sound that cannot play);
-// the rules let it pass, so the rest of that handler is skipped, and the window's guard
-// shows it. Nothing here is called from anywhere else.
+// The window owns every control, timer and player; the game owns the board, the state of
+// play, and decides. The rules ask the window nothing but the captions, which are the only
+// store of the score and the clock; everything else here is the window being told. Each
+// call happens inside a handler that the window dispatched (a click, a timer tick, the
+// window's construction), on the one user-interface thread, and acts at once: none opens
+// a window or waits. A call may raise zelvo::AppError (a caption that is not a number, a
+// sound that cannot play); the rules let it pass, so the rest of that handler is skipped,
+// and the window's guard shows it. Nothing here is called from anywhere else.
 class GameFace {
 public:
     virtual ~GameFace() = default;
@@ -53,14 +46,13 @@ public:
 
     // Enabling a running timer changes nothing: its next tick stays where it was.
     virtual void setTimerEnabled(TimerName timer, bool enabled) = 0;
-    virtual bool isTimerEnabled(TimerName timer) const = 0;
 
-    // The game is over while its sign is shown, which tells the player why it ended.
-    virtual bool isGameOver() const = 0;
+    // The game has ended, for the reason its sign tells; the sign shows until a new game
+    // or a loaded one takes its place.
     virtual void showGameOver(Ending ending) = 0;
-    // Paused while the pause sign is shown. endPause() hides the sign and puts the pause
-    // switch back in its running look; it leaves the cells to the rules.
-    virtual bool isPaused() const = 0;
+    virtual void hideGameOver() = 0;
+    // A new game is not paused: the pause sign goes and the pause switch takes its running
+    // look. The cells are the rules' to show.
     virtual void endPause() = 0;
     virtual void setSaveEnabled(bool enabled) = 0;
 
@@ -73,10 +65,6 @@ public:
         static_cast<void>(paid);
         static_cast<void>(inAChain);
     }
-
-    // Ranks the score into the nine best results, asking for the player's name when it
-    // enters. May open modal windows, inside which timers tick on.
-    virtual Ranking checkNewRecord() = 0;
 
     // What moved, for a window that shows the balls on their way between two ticks. The
     // rules, the ticks and what each tick leaves are the same whether it shows them or not.

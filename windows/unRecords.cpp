@@ -82,10 +82,6 @@ void TfrmRecords::fillRows()
 
 bool TfrmRecords::CheckNewRecord()
 {
-    // The game being ranked can end while its player types the name (a removal cycle
-    // runs on under the dialog); that end must not rank the same score again.
-    if (m_ranking)
-        return false;
     const QScopedValueRollback ranking(m_ranking, true);
     m_enteredRow.reset();
     const int score = m_rankingHooks.score();

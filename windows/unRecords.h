@@ -34,9 +34,9 @@ public:
     // Ranks the main window's score; when it enters the table, asks the player's name,
     // puts the result in, refreshes every view of the table and writes the options file,
     // so that a session that ends without the Exit keeps the result. True when it entered.
-    // A call made while a ranking waits for the name ranks nothing and returns false.
     bool CheckNewRecord();
-    // While a ranking waits for the player's name, whose score has entered the table.
+    // While a ranking waits for the player's name: timers tick on under the dialog, and
+    // the game being ranked may end meanwhile.
     bool isRanking() const { return m_ranking; }
     // Shows the table after a ranking that entered, with the new row marked until the
     // window closes; a window that is open already marks it there.

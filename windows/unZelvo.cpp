@@ -61,14 +61,14 @@ constexpr int DragLimit = 109;
 // tick on meanwhile and may end the game, whose clock then never runs again.
 class ClockHold {
 public:
-    ClockHold(platform::GameTimer& clock, const PictureControl& gameOverSign)
+    ClockHold(platform::GameTimer& clock, const engine::Game& game)
         : m_clock(clock)
-        , m_gameOverSign(gameOverSign)
+        , m_game(game)
         , m_runAfter(clock.isEnabled())
     {
         m_clock.setEnabled(false);
     }
-    ~ClockHold() { m_clock.setEnabled(m_runAfter && m_gameOverSign.isHidden()); }
+    ~ClockHold() { m_clock.setEnabled(m_runAfter && !m_game.isOver()); }
     ClockHold(const ClockHold&) = delete;
     ClockHold& operator=(const ClockHold&) = delete;
 
@@ -76,7 +76,7 @@ public:
 
 private:
     platform::GameTimer& m_clock;
-    const PictureControl& m_gameOverSign;
+    const engine::Game& m_game;
     bool m_runAfter;
 };
 
@@ -337,7 +337,7 @@ void TfrmZelvo::checkSoundFiles()
 {
     // The first game's time is the player's: it does not run while a message of the
     // check waits to be read.
-    const ClockHold hold(Timer, *imGameOver);
+    const ClockHold hold(Timer, m_game);
     if (m_sounds.start() == GameSounds::Start::FilesMissing) {
         setSoundOn(false);
         platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
@@ -555,7 +555,7 @@ void TfrmZelvo::switchMotion()
 // it was made, or why it holds for this run only; the game waits while the player reads.
 void TfrmZelvo::keepPreferences(const QString& caption, const QString& kept, const QString& notKept)
 {
-    const ClockHold hold(Timer, *imGameOver);
+    const ClockHold hold(Timer, m_game);
     if (m_preferences.write(StartupDir))
         platform::showInformation(caption, kept);
     else
@@ -615,16 +615,32 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
 void TfrmZelvo::DelTimerTimer()
 {
     motionLayer->endMoves();
-    m_game.runRemovalPhase();
+    if (m_game.runRemovalPhase())
+        rankEndedGame();
 }
 
 void TfrmZelvo::TimerTimer()
 {
-    m_game.tickClock();
+    const bool ended = m_game.tickClock();
     // The end says itself; the last seconds before it are told at 10 and 5.
     const engine::ClockValue left = m_game.clock();
     if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
         tellTimeLeft();
+    if (ended)
+        rankEndedGame();
+}
+
+// The name dialog of a new result opens here, not inside the rules, and timers tick on
+// under it: a removal cycle may go on, even end the game that New Game is ranking.
+void TfrmZelvo::rankEndedGame()
+{
+    // Then that score has entered already, and New Game goes on from there.
+    if (frmRecords->isRanking())
+        return;
+    if (frmRecords->CheckNewRecord())
+        ShowTimer.setEnabled(true);
+    else
+        m_sounds.play(Effect::GameOver);
 }
 
 void TfrmZelvo::tellTimeLeft()
@@ -669,7 +685,7 @@ void TfrmZelvo::imMPause1Click()
 {
     const QScopeGuard told([this] { tellSwitches(); });
     // A finished game is not paused: its clock must never run again.
-    if (isGameOver())
+    if (!m_game.pause())
         return;
     imMPause1->hide();
     imMPause2->hide();
@@ -681,8 +697,6 @@ void TfrmZelvo::imMPause1Click()
     imPause->show();
     m_announcer->say(announcements::paused(true));
     updateCursor();
-    Timer.setEnabled(false);
-    m_game.StopBounce();
 }
 
 void TfrmZelvo::imMPause3Click()
@@ -693,11 +707,9 @@ void TfrmZelvo::imMPause3Click()
     m_sounds.play(Effect::Click);
     setCellsVisible(true);
     imPause->hide();
+    m_game.resume();
     m_announcer->say(announcements::paused(false));
     updateCursor();
-    // A game that ended while paused shows its board again, but its clock stays stopped.
-    if (!isGameOver())
-        Timer.setEnabled(true);
 }
 
 void TfrmZelvo::setCellsVisible(bool visible)
@@ -744,10 +756,9 @@ void TfrmZelvo::imNewGame03MouseUp()
     if (!isGameOver()) {
         // Stopped, so that the clock cannot run out inside the ranking and rank the same
         // game again; a ranking that fails leaves the game to play on.
-        ClockHold clock(Timer, *imGameOver);
+        ClockHold clock(Timer, m_game);
         frmRecords->CheckNewRecord();
     }
-    imGameOver->hide();
     m_game.StartNewGame();
     updateCursor();
 }
@@ -777,7 +788,7 @@ void TfrmZelvo::ShowTimerTimer()
 
 void TfrmZelvo::imMLoad1MouseUp()
 {
-    ClockHold clock(Timer, *imGameOver);
+    ClockHold clock(Timer, m_game);
     const std::optional<QString> path = platform::chooseFile(
         {platform::FileRequest::Purpose::Open, StartupDir, {SavedGame::OpenFilter}, QString(), this});
     if (!path)
@@ -791,8 +802,6 @@ void TfrmZelvo::imMLoad1MouseUp()
     m_game.restore({loaded.score.toStdString(), loaded.hours.toStdString(), loaded.minutes.toStdString(),
                        loaded.seconds.toStdString()},
         loaded.board);
-    imGameOver->hide();
-    imMSave2->setEnabled(true);
     // A paused game stays paused, its clock stopped until it is resumed.
     clock.runAfter(!isPaused());
 }
@@ -802,7 +811,7 @@ void TfrmZelvo::imMSave1MouseUp()
     // A press taken before the game ended still releases here.
     if (isGameOver())
         return;
-    ClockHold clock(Timer, *imGameOver);
+    ClockHold clock(Timer, m_game);
     const std::optional<QString> path = platform::chooseFile({platform::FileRequest::Purpose::Save, StartupDir,
         {SavedGame::OpenFilter, SavedGame::AllFilesFilter}, SavedGame::Suffix, this});
     if (!path)
@@ -888,11 +897,6 @@ void TfrmZelvo::setTimerEnabled(TimerName timer, bool enabled)
     }
 }
 
-bool TfrmZelvo::isTimerEnabled(TimerName timer) const
-{
-    return m_timers[static_cast<int>(timer)]->isEnabled();
-}
-
 void TfrmZelvo::showGameOver(engine::Ending ending)
 {
     showGameOverSign(ending);
@@ -901,6 +905,11 @@ void TfrmZelvo::showGameOver(engine::Ending ending)
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();
+}
+
+void TfrmZelvo::hideGameOver()
+{
+    imGameOver->hide();
 }
 
 void TfrmZelvo::showGameOverSign(engine::Ending ending)
@@ -933,17 +942,7 @@ void TfrmZelvo::playSound(engine::Sound sound)
     case engine::Sound::Removal:
         m_sounds.play(Effect::Removal);
         break;
-    case engine::Sound::GameOver:
-        m_sounds.play(Effect::GameOver);
-        break;
     }
-}
-
-engine::Ranking TfrmZelvo::checkNewRecord()
-{
-    if (frmRecords->isRanking())
-        return engine::Ranking::UnderWay;
-    return frmRecords->CheckNewRecord() ? engine::Ranking::Entered : engine::Ranking::Missed;
 }
 
 void TfrmZelvo::showSwap(engine::Cell a, engine::Cell b)

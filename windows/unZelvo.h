@@ -157,6 +157,10 @@ private:
     void keepPreferences(const QString& caption, const QString& kept, const QString& notKept);
     // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
     void playCellByAccess(engine::Cell cell, bool play);
+    bool isGameOver() const { return m_game.isOver(); }
+    bool isPaused() const { return m_game.isPaused(); }
+    // Ranks a game that a tick has just ended, once the rules are done with that tick.
+    void rankEndedGame();
     // What a screen reader is shown of this window, in reading order.
     QList<QObject*> accessibleParts() const;
     // The cursor shows while it is in use and the board is.
@@ -174,15 +178,12 @@ private:
     std::string caption(engine::Caption which) const override;
     void setCaption(engine::Caption which, const std::string& text) override;
     void setTimerEnabled(engine::TimerName timer, bool enabled) override;
-    bool isTimerEnabled(engine::TimerName timer) const override;
-    bool isGameOver() const override { return !imGameOver->isHidden(); }
     void showGameOver(engine::Ending ending) override;
-    bool isPaused() const override { return !imPause->isHidden(); }
+    void hideGameOver() override;
     void endPause() override;
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
     void tellPaid(int paid, bool inAChain) override;
-    engine::Ranking checkNewRecord() override;
     void showSwap(engine::Cell a, engine::Cell b) override;
     void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
     void showChain(const engine::RemovalList& found) override;

@@ -63,17 +63,15 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
 {
     start(test::rowsFromBoard(test::diagonalBoard()));
     face.setClock("00", "00", "01");
-    game.tickClock();
+    EXPECT_TRUE(game.tickClock()) << "the tick that ended the game says so";
     EXPECT_EQ(face.clock(), "00:00:00");
     EXPECT_TRUE(face.gameOver);
+    EXPECT_TRUE(game.isOver());
     EXPECT_EQ(face.ending, Ending::TimeUp);
-    EXPECT_EQ(face.recordChecks, 1);
 
-    // A clock started again at zero neither moves nor ends the game twice.
-    face.enabledTimers.insert(TimerName::Timer);
-    game.tickClock();
+    // A tick at zero neither moves the clock nor ends the game twice.
+    EXPECT_FALSE(game.tickClock());
     EXPECT_EQ(face.clock(), "00:00:00");
-    EXPECT_EQ(face.recordChecks, 1);
 }
 
 TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
@@ -141,11 +139,12 @@ TEST_F(NewGame, ResetsScoreAndClockAndPaysTheFirstBoardsRuns)
 TEST_F(NewGame, WhilePausedShowsTheBoardAndEndsThePause)
 {
     start(test::rowsFromBoard(test::diagonalBoard()));
-    face.paused = true;
+    ASSERT_TRUE(game.pause());
     for (auto& cell : face.cells)
         cell.visible = false;
     game.StartNewGame();
-    EXPECT_FALSE(face.paused);
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_EQ(face.pauseEnds, 1);
     for (const auto& cell : face.cells)
         EXPECT_TRUE(cell.visible);
     EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));

@@ -12,7 +12,7 @@
 
 namespace zelvo::engine {
 
-// The main window as the rules see it, in plain fields the tests read and set.
+// The main window as the rules tell it what to show, in plain fields the tests read.
 struct FakeFace : GameFace {
     struct CellView {
         int colour = -1;
@@ -29,12 +29,11 @@ struct FakeFace : GameFace {
     std::map<Caption, std::string> captions{
         {Caption::Score, "1321321"}, {Caption::Hours, "99"}, {Caption::Minutes, "59"}, {Caption::Seconds, "59"}};
     std::set<TimerName> enabledTimers;
+    // The game-over sign, and the ending it shows.
     bool gameOver = false;
     std::optional<Ending> ending;
-    bool paused = false;
+    int pauseEnds = 0;
     bool saveEnabled = true;
-    Ranking ranking = Ranking::Missed;
-    int recordChecks = 0;
     std::vector<Sound> sounds;
     // What the window was told moved.
     std::vector<std::pair<Cell, Cell>> swaps;
@@ -61,22 +60,16 @@ struct FakeFace : GameFace {
         else
             enabledTimers.erase(timer);
     }
-    bool isTimerEnabled(TimerName timer) const override { return enabledTimers.count(timer) > 0; }
-    bool isGameOver() const override { return gameOver; }
+    bool isTimerEnabled(TimerName timer) const { return enabledTimers.count(timer) > 0; }
     void showGameOver(Ending why) override
     {
         gameOver = true;
         ending = why;
     }
-    bool isPaused() const override { return paused; }
-    void endPause() override { paused = false; }
+    void hideGameOver() override { gameOver = false; }
+    void endPause() override { ++pauseEnds; }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void playSound(Sound sound) override { sounds.push_back(sound); }
-    Ranking checkNewRecord() override
-    {
-        ++recordChecks;
-        return ranking;
-    }
 
     void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
     void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }

@@ -21,9 +21,11 @@ protected:
     // A running game on `rows`, no cycle, no selection, score 0, clock 00:00:27.
     void start(const test::BoardRows& rows)
     {
-        face.captions[Caption::Score] = "0";
-        face.setClock("00", "00", "27");
-        game.setBoard(test::boardFromRows(rows));
+        // As a game loaded from a file, which ends a cycle and a game over.
+        game.restore({"0", "00", "00", "27"}, test::boardFromRows(rows));
+        if (game.isBallSelected())
+            game.StopBounce();
+        game.resume();
         face.enabledTimers = {TimerName::Timer};
     }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zelvo::engine {
 namespace {
 
@@ -70,34 +72,42 @@ TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
     EXPECT_EQ(face.cells[cellIndex(3, 3)].top, geometry::cellTop(3));
 }
 
-TEST_F(GameOver, EndsOnceWithRecordOrGameOverSound)
+TEST_F(GameOver, EndsOnceAndLeavesTheRankingToTheWindow)
+{
+    start(test::rowsFromBoard(test::diagonalBoard()));
+    game.CheckGameOver();
+    EXPECT_TRUE(game.isOver());
+    EXPECT_TRUE(face.gameOver);
+    EXPECT_FALSE(face.saveEnabled);
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
+    EXPECT_FALSE(face.isTimerEnabled(TimerName::ShowTimer));
+    EXPECT_TRUE(face.sounds.empty());
+    // The clock runs out on the finished game: it ended once, for want of a move.
+    game.EnterGameOver(Ending::TimeUp);
+    EXPECT_EQ(game.ending(), Ending::NoMoves);
+    EXPECT_EQ(face.ending, Ending::NoMoves);
+}
+
+TEST_F(GameOver, ANewOrALoadedGamePlaysAgain)
 {
     const struct {
-        Ranking ranking;
-        bool showTimer;
-        std::vector<Sound> sounds;
+        const char* what;
+        std::function<void(Game&)> play;
     } cases[] = {
-        {Ranking::Entered, true, {}},
-        {Ranking::Missed, false, {Sound::GameOver}},
-        // The command that ranks it goes on without the results window.
-        {Ranking::UnderWay, false, {}},
+        {"a new game", [](Game& g) { g.StartNewGame(); }},
+        {"a loaded game",
+            [](Game& g) {
+                g.restore({"5", "00", "00", "12"}, test::boardFromRows(cornerMoveBoard()));
+            }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ranking " << static_cast<int>(c.ranking));
-        face = FakeFace{};
+        SCOPED_TRACE(c.what);
         start(test::rowsFromBoard(test::diagonalBoard()));
-        face.ranking = c.ranking;
-        game.CheckGameOver();
-        EXPECT_TRUE(face.gameOver);
-        EXPECT_FALSE(face.saveEnabled);
-        EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
-        EXPECT_EQ(face.isTimerEnabled(TimerName::ShowTimer), c.showTimer);
-        EXPECT_EQ(face.sounds, c.sounds);
-        // The clock runs out on the finished game: it ended once, for want of a move.
         game.EnterGameOver(Ending::TimeUp);
-        EXPECT_EQ(face.ending, Ending::NoMoves);
-        EXPECT_EQ(face.recordChecks, 1);
-        EXPECT_EQ(face.sounds, c.sounds);
+        c.play(game);
+        EXPECT_FALSE(game.isOver());
+        EXPECT_FALSE(face.gameOver) << "the sign goes";
+        EXPECT_TRUE(face.saveEnabled);
     }
 }
 
@@ -124,14 +134,15 @@ TEST_F(GameOver, CycleLeavingNoMoveEndsTheGameAtItsLastPhase)
         rows[r][0] = '7';
     start(rows);
     game.FindMatches();
-    runCycle();
+    for (int tick = 0; tick < 4; ++tick)
+        EXPECT_FALSE(game.runRemovalPhase());
+    EXPECT_TRUE(game.runRemovalPhase()) << "the last phase says it ended the game";
 
     EXPECT_EQ(game.board(), test::diagonalBoard());
     EXPECT_TRUE(face.gameOver);
     EXPECT_EQ(face.ending, Ending::NoMoves);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::Timer));
     EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
-    EXPECT_EQ(face.recordChecks, 1);
 }
 
 } // namespace

@@ -162,17 +162,15 @@ TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
     game.FindMatches();
     face.setClock("00", "00", "01");
     game.runRemovalPhase();
-    game.tickClock();
+    ASSERT_TRUE(game.tickClock());
     ASSERT_TRUE(face.gameOver);
-    EXPECT_EQ(face.recordChecks, 1);
     const std::string scoreAtEnd = face.captions[Caption::Score];
 
     for (int tick = 0; tick < 4; ++tick)
-        game.runRemovalPhase();
+        EXPECT_FALSE(game.runRemovalPhase()) << "it ended once";
 
     EXPECT_EQ(face.captions[Caption::Score], scoreAtEnd);
     EXPECT_EQ(face.clock(), "00:00:00");
-    EXPECT_EQ(face.recordChecks, 1);
     EXPECT_EQ(game.removalList().count, 0);
     EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
     EXPECT_EQ(test::rowsFromBoard(game.board())[7].substr(1, 3), "333") << "the refill itself is shown";
@@ -234,7 +232,7 @@ TEST_F(RemovalCycle, PausedBoardStaysHiddenThroughTheLastPhase)
 {
     start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
     game.FindMatches();
-    face.paused = true;
+    ASSERT_TRUE(game.pause());
     runCycle();
     for (int c = 2; c <= 4; ++c)
         EXPECT_FALSE(face.cells[cellIndex(c, 4)].visible);

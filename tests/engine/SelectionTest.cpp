@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zelvo::engine {
 namespace {
 
@@ -103,16 +105,20 @@ TEST_F(Selection, ClicksAreIgnoredWholeDuringACycleAndAfterTheEnd)
 {
     const struct {
         const char* what;
-        void (*set)(FakeFace&);
+        std::function<void()> set;
     } cases[] = {
-        {"removal cycle", [](FakeFace& f) { f.enabledTimers.insert(TimerName::DelTimer); }},
-        {"game over", [](FakeFace& f) { f.gameOver = true; }},
+        {"removal cycle",
+            [this] {
+                start(diagonalWith({{{5, 6}, '7'}, {{6, 6}, '7'}, {{7, 6}, '7'}}));
+                ASSERT_GT(game.FindMatches(), 0);
+            }},
+        {"game over", [this] { game.EnterGameOver(Ending::NoMoves); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         face.sounds.clear();
-        c.set(face);
+        c.set();
         click(1, 1);
         EXPECT_FALSE(game.isBallSelected());
         EXPECT_EQ(topOf(1, 1), geometry::cellTop(1));

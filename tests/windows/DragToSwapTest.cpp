@@ -55,6 +55,12 @@ TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dealSwapBoard();
+        if (c.duringRemoval) {
+            // The swap up makes a run, and its removal cycle takes no clicks.
+            click(cell(from));
+            click(cell({4, 3}));
+            ASSERT_TRUE(window->game().isRemoving());
+        }
         const Outcome untouched = outcome();
         Outcome expected = untouched;
         if (c.second) {
@@ -64,9 +70,6 @@ TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
             ASSERT_NE(expected, untouched) << "the two clicks leave a trace";
             dealSwapBoard();
         }
-        // A cycle with nothing found leaves the board as it is, but takes no clicks.
-        window->DelTimer.setEnabled(c.duringRemoval);
-
         press(cell(from));
         moveTo(window, c.to);
         release(window, c.to);

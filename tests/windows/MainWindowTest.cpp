@@ -253,7 +253,7 @@ TEST_F(MainWindow, FinishedGameCannotBePaused)
     start();
     moveOver(window->imMPause2);
     ASSERT_TRUE(window->imMPause1->isVisible());
-    window->imGameOver->show();
+    window->game().EnterGameOver(engine::Ending::NoMoves);
     click(window->imMPause1);
     EXPECT_FALSE(window->imPause->isVisible());
 

@@ -175,7 +175,7 @@ TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
-        window->imGameOver->hide();
+        playOn();
         window->lblTime_H->setText("00");
         window->lblTime_M->setText("00");
         // The game-over sound's file is missing here: its error comes after the sign.

@@ -112,6 +112,14 @@ protected:
         window->Label2->setText("10");
     }
 
+    // The finished game plays on, as the same game loaded from a file would: the sign
+    // gone, saving allowed, the clock running.
+    void playOn()
+    {
+        window->game().restore(window->game().scoreAndClock(), window->game().board());
+        window->Timer.setEnabled(true);
+    }
+
     // Ends the program as the Exit button does: every window's destruction handler runs.
     void stop() { program.reset(); }
 

@@ -152,8 +152,7 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
         {"text in the score", damaged(360, "lots")},
         {"seconds 60", damaged(363, "60")},
     };
-    window->imGameOver->show();
-    window->Timer.setEnabled(false);
+    window->game().EnterGameOver(engine::Ending::NoMoves);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeLines(file("bad.zlv"), c.lines);
@@ -166,8 +165,7 @@ TEST_F(SavedGames, RefusedFileChangesNothing)
             << boxes.boxes[0].text.toStdString();
     }
     // Nothing of the refused files reached the list that the next save writes.
-    window->imGameOver->hide();
-    window->imMSave2->setEnabled(true);
+    playOn();
     save(file("after.zlv"));
     EXPECT_EQ(fileLines(file("after.zlv")).size(), 428);
 }
@@ -336,9 +334,7 @@ TEST_F(SavedGames, GameThatEndsUnderADialogKeepsItsClockStopped)
     duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); }); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window->imGameOver->hide();
-        window->imMSave2->setEnabled(true);
-        window->Timer.setEnabled(true);
+        playOn();
         c.loading ? load(c.choice) : save(c.choice);
         EXPECT_TRUE(window->imGameOver->isVisible());
         EXPECT_FALSE(window->Timer.isEnabled());
@@ -353,8 +349,7 @@ TEST_F(SavedGames, SaveCompletedAfterTheGameEndedUnderItsDialogWritesNothingAndS
     duringDialog = [this] { platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); }); };
     for (const QString& name : {QString("new.zlv"), QString("older.zlv")}) {
         SCOPED_TRACE(name.toStdString());
-        window->imGameOver->hide();
-        window->imMSave2->setEnabled(true);
+        playOn();
         boxes.boxes.clear();
         save(file(name));
         ASSERT_TRUE(window->imGameOver->isVisible());
@@ -380,8 +375,7 @@ TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
     click(window->imMSave1);
 
     // A press taken just before the end releases after it.
-    window->imGameOver->hide();
-    window->imMSave2->setEnabled(true);
+    playOn();
     moveOverBackground();
     moveOver(window->imMSave2);
     press(window->imMSave1);
