@@ -44,7 +44,7 @@ QImage drawBare(int scale)
 
 void drawAboutWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(scale),
+    putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/about/"), QStringLiteral("Image1"),
             QRect(placeOf(windows::layout::AboutWindow, "Image7"), GoHomeSize), QStringLiteral("Image7"),
             QStringLiteral("Image8"), QRect(placeOf(windows::layout::AboutWindow, "Image2"), CloseSize),

@@ -72,7 +72,7 @@ QImage drawNewResultMarker(int scale)
 void drawRecordsWindow(PictureSet& pictures, int scale)
 {
     pictures.put(QStringLiteral("pictures/records/imNewResult.png"), drawNewResultMarker(scale));
-    putSideWindow(pictures, drawBare(scale),
+    putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/records/"), QStringLiteral("FON"),
             QRect(placeOf(windows::layout::RecordsWindow, "imGoHome01"), GoHomeSize), QStringLiteral("imGoHome01"),
             QStringLiteral("imGoHome03"), QRect(placeOf(windows::layout::RecordsWindow, "imExit01"), CloseSize),
