@@ -14,10 +14,11 @@ namespace zelvo::tools {
 
 namespace {
 
-constexpr QSize WindowSize(300, 177);
-constexpr int BandBottom = 18;
+namespace layout = windows::layout;
+
+constexpr QSize WindowSize(layout::DialogWidth, layout::DialogHeight);
 // The name field lies over the background here.
-const QRectF NameField = rectOf(windows::layout::NameField);
+const QRectF NameField = rectOf(layout::NameField);
 // The prompt ends a little before the field and starts no further left than this, clear of
 // the panel's rim.
 constexpr qreal PromptGap = 8;
@@ -26,7 +27,7 @@ constexpr qreal PromptLeft = 10;
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xA4, 0xD4), bandBottom(0xE0, 0x48, 0x98);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::DialogBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Поздравляем!"), [&](QPainter& painter) {
             QLinearGradient pink(0, 26, 0, 74);
             pink.setColorAt(0, QColor(0xFF, 0x8C, 0xCC));
@@ -63,7 +64,7 @@ void drawDialogWindow(PictureSet& pictures, int scale)
 {
     putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/dialog/"), QStringLiteral("Image1"), QRect(), {}, {},
-            QRect(placeOf(windows::layout::Dialog, "Image2"), CloseSize), QStringLiteral("Image2"), {}, {},
+            QRect(placeOf(layout::Dialog, "Image2"), CloseSize), QStringLiteral("Image2"), {}, {},
             QColor(0xFF, 0x8C, 0x10)});
 }
 

@@ -24,11 +24,12 @@ namespace zelvo::tools {
 
 namespace {
 
+namespace layout = windows::layout;
+
 // One column more than the window: it is never seen.
-constexpr QSize WindowSize(260, 369);
-constexpr int BandBottom = 18;
+constexpr QSize WindowSize(layout::HelpWindowWidth + 1, layout::HelpWindowHeight);
 const QString Dir = QStringLiteral("pictures/help/");
-const QRect Turtle(placeOf(windows::layout::HelpWindow, "Tartila01"), QSize(90, 45));
+const QRect Turtle(placeOf(layout::HelpWindow, "Tartila01"), QSize(90, 45));
 
 constexpr qreal RulesFont = 10;
 constexpr qreal KeysFont = 10;
@@ -120,7 +121,7 @@ void drawKeys(QPainter& painter, const QRectF& box, const help::KeyRows& rows)
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xB8, 0x80, 0xF0), bandBottom(0x74, 0x38, 0xBC);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::HelpWindowBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Правила"), [&](QPainter& painter) {
             kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QCoreApplication::translate("Zelvo", "помощь!"), 25,
                 {kit::Violet}, 6);
@@ -178,9 +179,8 @@ void drawHelpWindow(PictureSet& pictures, int scale)
         return withTurtle;
     };
     putSideWindow(pictures, drawWithTurtle,
-        {Dir, QStringLiteral("FON"), QRect(placeOf(windows::layout::HelpWindow, "Image3"), GoHomeSize),
-            QStringLiteral("Image3"), QStringLiteral("Image4"),
-            QRect(placeOf(windows::layout::HelpWindow, "Image7"), CloseSize), QStringLiteral("Image7"),
+        {Dir, QStringLiteral("FON"), QRect(placeOf(layout::HelpWindow, "Image3"), GoHomeSize), QStringLiteral("Image3"),
+            QStringLiteral("Image4"), QRect(placeOf(layout::HelpWindow, "Image7"), CloseSize), QStringLiteral("Image7"),
             QStringLiteral("Image8"), kit::Yellow, kit::Red});
     pictures.putOver(Dir + QStringLiteral("Tartila01.png"), bare, Turtle,
         [](QPainter& p, const QRectF& r) { critters::drawTurtle(p, r, true); });
