@@ -16,14 +16,15 @@ namespace zelvo::tools {
 
 namespace {
 
+namespace layout = windows::layout;
+
 // One column and row more than the window: they are never seen.
-constexpr QSize WindowSize(275, 296);
-constexpr int BandBottom = 18;
+constexpr QSize WindowSize(layout::AboutWindowWidth + 1, layout::AboutWindowHeight + 1);
 
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xD8, 0x5C), bandBottom(0xC8, 0x84, 0x08);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::AboutWindowBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Об игре"), [&](QPainter& painter) {
             kit::drawBouncyText(painter, QRectF(14, 24, 170, 60), QStringLiteral("Zelvo"), 50,
                 {balls::colour(0), balls::colour(1), balls::colour(2), balls::colour(7), balls::colour(5)}, 5);
@@ -44,10 +45,10 @@ QImage drawBare(int scale)
 
 void drawAboutWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(scale),
+    putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/about/"), QStringLiteral("Image1"),
-            QRect(placeOf(windows::layout::AboutWindow, "Image7"), GoHomeSize), QStringLiteral("Image7"),
-            QStringLiteral("Image8"), QRect(placeOf(windows::layout::AboutWindow, "Image2"), CloseSize),
+            QRect(placeOf(layout::AboutWindow, "Image7"), GoHomeSize), QStringLiteral("Image7"),
+            QStringLiteral("Image8"), QRect(placeOf(layout::AboutWindow, "Image2"), CloseSize),
             QStringLiteral("Image2"), QStringLiteral("Image3"), kit::Red, QColor(0xFF, 0xF4, 0xA0)});
 }
 

@@ -14,15 +14,20 @@ namespace zelvo::tools {
 
 namespace {
 
-constexpr QSize WindowSize(300, 177);
-constexpr int BandBottom = 18;
+namespace layout = windows::layout;
+
+constexpr QSize WindowSize(layout::DialogWidth, layout::DialogHeight);
 // The name field lies over the background here.
-const QRectF NameField = rectOf(windows::layout::NameField);
+const QRectF NameField = rectOf(layout::NameField);
+// The prompt ends a little before the field and starts no further left than this, clear of
+// the panel's rim.
+constexpr qreal PromptGap = 8;
+constexpr qreal PromptLeft = 10;
 
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xFF, 0xA4, 0xD4), bandBottom(0xE0, 0x48, 0x98);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::DialogBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Поздравляем!"), [&](QPainter& painter) {
             QLinearGradient pink(0, 26, 0, 74);
             pink.setColorAt(0, QColor(0xFF, 0x8C, 0xCC));
@@ -39,9 +44,11 @@ QImage drawBare(int scale)
 
             const QFont prompt = kit::font(13, true, true);
             const QString text = QCoreApplication::translate("Zelvo", "Введите ваше имя:");
+            const qreal right = NameField.left() - PromptGap;
+            kit::requireFit(text, kit::textSize(prompt, text), QSizeF(right - PromptLeft, NameField.height()));
             const qreal width = QFontMetricsF(prompt).horizontalAdvance(text);
-            kit::drawText(painter, QRectF(NameField.left() - 8 - width, NameField.top(), width, NameField.height()),
-                text, prompt, {Qt::black});
+            kit::drawText(
+                painter, QRectF(right - width, NameField.top(), width, NameField.height()), text, prompt, {Qt::black});
             painter.setPen(QPen(kit::LilacDark, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(NameField.adjusted(-2.5, -2.5, 2.5, 2.5), 4, 4);
@@ -55,9 +62,9 @@ QImage drawBare(int scale)
 
 void drawDialogWindow(PictureSet& pictures, int scale)
 {
-    putSideWindow(pictures, drawBare(scale),
+    putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/dialog/"), QStringLiteral("Image1"), QRect(), {}, {},
-            QRect(placeOf(windows::layout::Dialog, "Image2"), CloseSize), QStringLiteral("Image2"), {}, {},
+            QRect(placeOf(layout::Dialog, "Image2"), CloseSize), QStringLiteral("Image2"), {}, {},
             QColor(0xFF, 0x8C, 0x10)});
 }
 

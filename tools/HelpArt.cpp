@@ -1,3 +1,4 @@
+#include "HelpArt.h"
 #include "Balls.h"
 #include "Critters.h"
 #include "LayoutPoints.h"
@@ -12,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -22,34 +24,12 @@ namespace zelvo::tools {
 
 namespace {
 
+namespace layout = windows::layout;
+
 // One column more than the window: it is never seen.
-constexpr QSize WindowSize(260, 369);
-constexpr int BandBottom = 18;
+constexpr QSize WindowSize(layout::HelpWindowWidth + 1, layout::HelpWindowHeight);
 const QString Dir = QStringLiteral("pictures/help/");
-const QRect Turtle(placeOf(windows::layout::HelpWindow, "Tartila01"), QSize(90, 45));
-
-struct Key {
-    QString keys;
-    QString action;
-};
-
-// The rows of the game's key table, each as the help shows it; a row of one key runs the
-// whole width, a row of two makes two columns. Last, the keys that change preferences.
-std::vector<std::vector<Key>> keyRows()
-{
-    std::vector<std::vector<Key>> rows;
-    for (const windows::KeyEntry& entry : windows::KeyTable) {
-        const auto [row, column] = entry.helpSpot;
-        if (int(rows.size()) <= row)
-            rows.resize(row + 1);
-        if (int(rows[row].size()) <= column)
-            rows[row].resize(column + 1);
-        rows[row][column] = {kit::translated(entry.russian.keys), kit::translated(entry.russian.action)};
-    }
-    rows.push_back(
-        {{QString::fromStdString(windows::preferenceKeys()), kit::translated(windows::PreferenceKeysAction)}});
-    return rows;
-}
+const QRect Turtle(placeOf(layout::HelpWindow, "Tartila01"), QSize(90, 45));
 
 constexpr qreal RulesFont = 10;
 constexpr qreal KeysFont = 10;
@@ -66,9 +46,14 @@ qreal drawRules(QPainter& painter, const QRectF& box)
     document.setTextWidth(box.width());
 
     QString html;
-    for (const std::string_view paragraph : windows::texts::HelpRules)
-        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(kit::translated(paragraph).toHtmlEscaped());
+    QString lastParagraph;
+    for (const std::string_view paragraph : windows::texts::HelpRules) {
+        lastParagraph = kit::translated(paragraph);
+        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(lastParagraph.toHtmlEscaped());
+    }
     document.setHtml(html);
+    // A word longer than the width widens the document; too many lines lengthen it.
+    kit::requireFit(lastParagraph, document.size(), box.size());
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, kit::Ink);
@@ -80,15 +65,13 @@ qreal drawRules(QPainter& painter, const QRectF& box)
 }
 
 // The keys in bold, each action after its key; the actions of one column
-// start at one line, so the table reads down as well as across. Returns the
-// height the table took.
-qreal drawKeys(QPainter& painter, const QRectF& box)
+// start at one line, so the table reads down as well as across.
+void drawKeys(QPainter& painter, const QRectF& box, const help::KeyRows& rows)
 {
     const QFont bold = kit::font(KeysFont, true, true);
     const QFont plain = kit::font(KeysFont, false, true);
     const QFontMetricsF boldMetrics(bold), plainMetrics(plain);
     const qreal gap = 5;
-    const std::vector<std::vector<Key>> rows = keyRows();
 
     qreal keyWidth[2] = {0, 0};
     qreal actionWidth[2] = {0, 0};
@@ -105,68 +88,102 @@ qreal drawKeys(QPainter& painter, const QRectF& box)
     const qreal columnLeft[2] = {box.left(), firstEnd + (box.right() - firstEnd - secondWidth) / 2};
 
     const qreal lineHeight = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
+    const qreal descent = std::max(boldMetrics.descent(), plainMetrics.descent());
     qreal baseline = box.top() + boldMetrics.ascent();
-    painter.save();
     for (const auto& row : rows) {
+        // Each row is measured before it is drawn.
+        QStringList words;
+        qreal actionLeft[2] = {0, 0};
+        qreal right = box.left();
         for (int column = 0; column < int(row.size()); ++column) {
-            const Key& key = row[column];
-            const qreal left = columnLeft[column];
-            const qreal keyEnd = left + boldMetrics.horizontalAdvance(key.keys);
-            const qreal actionLeft = std::max(left + keyWidth[column], keyEnd) + gap;
+            const help::Key& key = row[column];
+            const qreal keyEnd = columnLeft[column] + boldMetrics.horizontalAdvance(key.keys);
+            actionLeft[column] = std::max(columnLeft[column] + keyWidth[column], keyEnd) + gap;
+            right = actionLeft[column] + plainMetrics.horizontalAdvance(key.action);
+            words << key.keys + u' ' + key.action;
+        }
+        kit::requireFit(
+            words.join(QStringLiteral("  ")), QSizeF(right - box.left(), baseline + descent - box.top()), box.size());
+        painter.save();
+        for (int column = 0; column < int(row.size()); ++column) {
             painter.setFont(bold);
             painter.setPen(kit::Violet.darker(130));
-            painter.drawText(QPointF(left, baseline), key.keys);
+            painter.drawText(QPointF(columnLeft[column], baseline), row[column].keys);
             painter.setFont(plain);
             painter.setPen(kit::Ink);
-            painter.drawText(QPointF(actionLeft, baseline), key.action);
+            painter.drawText(QPointF(actionLeft[column], baseline), row[column].action);
         }
+        painter.restore();
         baseline += lineHeight;
     }
-    painter.restore();
-    return static_cast<double>(rows.size()) * lineHeight;
 }
 
 QImage drawBare(int scale)
 {
     const QColor bandTop(0xB8, 0x80, 0xF0), bandBottom(0x74, 0x38, 0xBC);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::HelpWindowBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Правила"), [&](QPainter& painter) {
             kit::drawBouncyText(painter, QRectF(14, 26, 130, 30), QCoreApplication::translate("Zelvo", "помощь!"), 25,
                 {kit::Violet}, 6);
             kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {kit::Violet}, 6);
-            const QRectF box(16, 86, 228, 209);
-            const qreal rules = drawRules(painter, box);
-            // Dots part the rules from the keys, as they part the main window's rows.
-            const qreal dots = box.top() + rules + 2;
-            kit::drawDots(painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2,
-                QColor(0xB0, 0x88, 0xE0));
-            const qreal keys = drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5));
-            if (dots + 5 + keys > box.bottom())
-                qWarning("help: the keys run %g pixels below the rules box", dots + 5 + keys - box.bottom());
+            help::drawRulesAndKeys(painter, help::keyRows());
             kit::drawBallRow(painter, QPointF(28, 302.5), 13, 17, 4.5, balls::colour(3), balls::colour(2));
         });
 }
 
 } // namespace
 
+namespace help {
+
+KeyRows keyRows()
+{
+    KeyRows rows;
+    for (const windows::KeyEntry& entry : windows::KeyTable) {
+        const auto [row, column] = entry.helpSpot;
+        if (int(rows.size()) <= row)
+            rows.resize(row + 1);
+        if (int(rows[row].size()) <= column)
+            rows[row].resize(column + 1);
+        rows[row][column] = {kit::translated(entry.russian.keys), kit::translated(entry.russian.action)};
+    }
+    rows.push_back(
+        {{QString::fromStdString(windows::preferenceKeys()), kit::translated(windows::PreferenceKeysAction)}});
+    return rows;
+}
+
+void drawRulesAndKeys(QPainter& painter, const KeyRows& rows)
+{
+    // Above the balls at the foot of the panel.
+    const QRectF box(16, 86, 228, 209);
+    const qreal rules = drawRules(painter, box);
+    // Dots part the rules from the keys, as they part the main window's rows.
+    const qreal dots = box.top() + rules + 2;
+    kit::drawDots(
+        painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2, QColor(0xB0, 0x88, 0xE0));
+    drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5), rows);
+}
+
+} // namespace help
+
 void drawHelpWindow(PictureSet& pictures, int scale)
 {
-    const QImage bare = drawBare(scale);
-
+    QImage bare;
     // Hidden on a click, the turtle uncovers itself with its head dipped.
-    QImage withTurtle = bare;
-    {
+    const auto drawWithTurtle = [&] {
+        bare = drawBare(scale);
+        QImage withTurtle = bare;
         QPainter painter(&withTurtle);
         kit::prepare(painter);
         critters::drawTurtle(painter, Turtle, false);
-    }
-    putSideWindow(pictures, withTurtle,
-        {Dir, QStringLiteral("FON"), QRect(placeOf(windows::layout::HelpWindow, "Image3"), GoHomeSize),
-            QStringLiteral("Image3"), QStringLiteral("Image4"),
-            QRect(placeOf(windows::layout::HelpWindow, "Image7"), CloseSize), QStringLiteral("Image7"),
+        painter.end();
+        return withTurtle;
+    };
+    putSideWindow(pictures, drawWithTurtle,
+        {Dir, QStringLiteral("FON"), QRect(placeOf(layout::HelpWindow, "Image3"), GoHomeSize), QStringLiteral("Image3"),
+            QStringLiteral("Image4"), QRect(placeOf(layout::HelpWindow, "Image7"), CloseSize), QStringLiteral("Image7"),
             QStringLiteral("Image8"), kit::Yellow, kit::Red});
-    pictures.put(Dir + QStringLiteral("Tartila01.png"),
-        kit::paintOver(bare, Turtle, [](QPainter& p, const QRectF& r) { critters::drawTurtle(p, r, true); }));
+    pictures.putOver(Dir + QStringLiteral("Tartila01.png"), bare, Turtle,
+        [](QPainter& p, const QRectF& r) { critters::drawTurtle(p, r, true); });
 }
 
 } // namespace zelvo::tools

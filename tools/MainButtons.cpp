@@ -11,11 +11,6 @@
 
 namespace zelvo::tools::buttons {
 
-qreal menuInset(qreal height)
-{
-    return height * 0.25;
-}
-
 QFont menuFont()
 {
     return kit::font(13, true, true);
@@ -40,7 +35,10 @@ void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const 
         style.shadow = QColor(0x20, 0x08, 0x50, 150);
     }
     // Pressed, the lettering sinks a pixel, as a real key would.
-    kit::drawText(painter, rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()), text, font, style);
+    const qreal inset = kit::capsuleInset(rect.height());
+    kit::drawText(painter,
+        rect.translated(look == Look::Pressed ? QPointF(0.5, 1) : QPointF()).adjusted(inset, 0, -inset, 0), text, font,
+        style);
 }
 
 void drawTitle(QPainter& painter, const QRectF& rect, bool cross, Look look)
@@ -116,7 +114,8 @@ void drawWord(
         painter.restore();
         ink = QColor(0x14, 0x70, 0xD0);
     }
-    kit::drawText(painter, letters, word, font, {ink, QColor(255, 255, 255, 230), 1.3});
+    kit::drawText(
+        painter, letters.adjusted(WordInset, 0, -WordInset, 0), word, font, {ink, QColor(255, 255, 255, 230), 1.3});
 }
 
 void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
@@ -137,12 +136,15 @@ void drawSign(QPainter& painter, const QRectF& rect, const QString& text)
     // in the middle of the room between top and bottom.
     const QRectF room = rect.adjusted(rect.height() / 2, 7, -rect.height() / 2, -7);
     QFont font = kit::fitFont(kit::font(rect.height() * 0.72), text, room.width());
-    while (font.pixelSize() > 6 && QFontMetricsF(font).tightBoundingRect(text).height() > room.height())
+    while (
+        font.pixelSize() > kit::SmallestPixels && QFontMetricsF(font).tightBoundingRect(text).height() > room.height())
         font.setPixelSize(font.pixelSize() - 1);
-    // drawText puts the baseline (ascent - descent) / 2 below its box's middle.
     const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    kit::requireFit(text, QSizeF(metrics.horizontalAdvance(text), ink.height()), room.size());
+    // drawText puts the baseline (ascent - descent) / 2 below its box's middle.
     const qreal baselineBelowMiddle = (metrics.ascent() - metrics.descent()) / 2;
-    const qreal baseline = room.center().y() - metrics.tightBoundingRect(text).center().y();
+    const qreal baseline = room.center().y() - ink.center().y();
     kit::drawText(painter, rect.translated(0, baseline - baselineBelowMiddle - rect.center().y()), text, font,
         {pink, kit::PinkDark, 1.1, {2, 2.5}, QColor(0x60, 0x10, 0x40, 110)});
 }

@@ -9,9 +9,7 @@ namespace zelvo::tools::buttons {
 
 enum class Look { Rest, Lit, Pressed };
 
-// Capsule of the menu column. The lettering keeps menuInset() clear of the
-// capsule's ends.
-qreal menuInset(qreal height);
+// Capsule of the menu column, its lettering kit::capsuleInset() clear of its ends.
 QFont menuFont();
 void drawMenu(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, Look look);
 

@@ -111,6 +111,8 @@ const std::array<HeaderWord, 3> Header{{
     {QT_TRANSLATE_NOOP("Zelvo", "Рекорд:"), "Label1", 14},
 }};
 constexpr int HeaderWordGap = 6;
+// Nor do they start further left than the dotted rows, clear of the window's round corner.
+constexpr int HeaderWordLeft = 30;
 
 void drawHeaderWord(QPainter& painter, const HeaderWord& word)
 {
@@ -122,6 +124,7 @@ void drawHeaderWord(QPainter& painter, const HeaderWord& word)
     const qreal right = label.x() - HeaderWordGap;
     const qreal baseline = label.y() + word.baselineBelowTop;
     const QRectF box(right - width - 2, baseline - (metrics.ascent() - metrics.descent()) / 2 - 15, width + 4, 30);
+    kit::requireFit(text, kit::textSize(font, text), QSizeF(right - HeaderWordLeft, box.height()));
     kit::drawText(painter, box, text, font, {kit::Violet, Qt::white, 1.5});
 }
 
@@ -156,7 +159,8 @@ QImage drawBareBackground(int scale)
 
     for (const HeaderWord& word : Header)
         drawHeaderWord(painter, word);
-    kit::drawBouncyText(painter, QRectF(250, 10, 205, 80), QStringLiteral("Zelvo"), 68,
+    // The title's room: from clear of the clock to the minimise button, the title centred in it.
+    kit::drawBouncyText(painter, QRectF(239, 10, 227, 80), QStringLiteral("Zelvo"), 68,
         {balls::colour(0), balls::colour(1), balls::colour(2), balls::colour(7), balls::colour(5)}, 5);
     critters::drawSun(painter, QRectF(506, 52, 62, 62));
     for (int i = 0; i < balls::Count; ++i)
@@ -192,7 +196,7 @@ QFont commonMenuFont()
     fits.reserve(std::size(Menu));
     for (const MenuButton& button : Menu)
         fits.push_back(
-            {kit::translated(button.text), button.size.width() - 2 * buttons::menuInset(button.size.height())});
+            {kit::translated(button.text), button.size.width() - 2 * kit::capsuleInset(button.size.height())});
     return kit::fitFontAll(buttons::menuFont(), fits);
 }
 
@@ -282,54 +286,54 @@ QString path(const char* name, const char* suffix)
 
 void drawMainWindow(PictureSet& pictures, int scale)
 {
-    const QImage bare = drawBareBackground(scale);
-    const QImage background = drawBackground(bare);
-    pictures.put(Dir + QStringLiteral("FON.png"), background);
+    QImage bare;
+    pictures.put(Dir + QStringLiteral("FON.png"), [&] {
+        bare = drawBareBackground(scale);
+        return drawBackground(bare);
+    });
     pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32, scale));
 
     for (const MenuButton& button : Menu) {
-        pictures.put(path(button.name, "01"), kit::paintOver(bare, button.rect(), [&](QPainter& p, const QRectF& r) {
+        pictures.putOver(path(button.name, "01"), bare, button.rect(), [&](QPainter& p, const QRectF& r) {
             buttons::drawMenu(p, r, kit::translated(button.text), commonMenuFont(), Look::Rest);
-        }));
+        });
         // Lit, the capsule is a pixel larger each way.
         const QRect lit(placeIn(button.name, "03"), button.size + QSize(1, 1));
-        pictures.put(path(button.name, "03"), kit::paintOver(bare, lit, [&](QPainter& p, const QRectF& r) {
+        pictures.putOver(path(button.name, "03"), bare, lit, [&](QPainter& p, const QRectF& r) {
             buttons::drawMenu(p, r, kit::translated(button.text), commonMenuFont(), Look::Lit);
-        }));
+        });
     }
     for (const TitleButton& button : Title)
         for (const auto& [suffix, look] : {std::pair{"01", Look::Rest}, std::pair{"03", Look::Lit}})
-            pictures.put(path(button.name, suffix),
-                kit::paintOver(bare, button.rect(suffix),
-                    [&, look = look](QPainter& p, const QRectF& r) { buttons::drawTitle(p, r, button.cross, look); }));
+            pictures.putOver(path(button.name, suffix), bare, button.rect(suffix),
+                [&, look = look](QPainter& p, const QRectF& r) { buttons::drawTitle(p, r, button.cross, look); });
 
     for (const BarWord& word : Bar)
         for (const auto& [suffix, look] :
             {std::pair{"1", WordLook::Hover}, std::pair{"2", WordLook::Rest}, std::pair{"3", WordLook::Active}}) {
             const QRect rect = word.rect(suffix, look);
-            pictures.put(
-                path(word.name, suffix), kit::paintOver(bare, rect, [&, look = look](QPainter& p, const QRectF& r) {
-                    buttons::drawWord(p, r, wordLetters(rect), kit::translated(word.word), commonWordFont(), look);
-                }));
+            pictures.putOver(path(word.name, suffix), bare, rect, [&, look = look](QPainter& p, const QRectF& r) {
+                buttons::drawWord(p, r, wordLetters(rect), kit::translated(word.word), commonWordFont(), look);
+            });
         }
 
-    pictures.put(Dir + QStringLiteral("imPause.png"),
-        kit::paintOver(bare, QRect(placeIn("imPause", ""), QSize(178, 47)), [](QPainter& p, const QRectF& r) {
+    pictures.putOver(Dir + QStringLiteral("imPause.png"), bare, QRect(placeIn("imPause", ""), QSize(178, 47)),
+        [](QPainter& p, const QRectF& r) {
             buttons::drawSign(p, r, QCoreApplication::translate("Zelvo", "пауза", "the sign over the hidden board"));
-        }));
+        });
     const QRect gameOver(placeIn("imGameOver", ""), QSize(layout::GameOverWidth, layout::GameOverHeight));
     for (const auto& [name, words] : {std::pair{layout::GameOverTimeUp, QT_TRANSLATE_NOOP("Zelvo", "время вышло")},
              std::pair{layout::GameOverNoMoves, QT_TRANSLATE_NOOP("Zelvo", "ходов нет")}})
-        pictures.put(Dir + QLatin1String(name.data(), qsizetype(name.size())) + QStringLiteral(".png"),
-            kit::paintOver(bare, gameOver,
-                [words = kit::translated(words)](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); }));
+        pictures.putOver(Dir + QLatin1String(name.data(), qsizetype(name.size())) + QStringLiteral(".png"), bare,
+            gameOver,
+            [words = kit::translated(words)](QPainter& p, const QRectF& r) { buttons::drawSign(p, r, words); });
 
     // Every ball is drawn on the first cell of the board, whose square is
     // the same plain pink everywhere.
     const QRect cell(geometry::cellLeft(0), geometry::cellTop(0), geometry::CellSize, geometry::CellSize);
     for (int i = 0; i < balls::Count; ++i)
-        pictures.put(Dir + QStringLiteral("ball%1.png").arg(i),
-            kit::paintOver(bare, cell, [i](QPainter& p, const QRectF& r) { balls::draw(p, r, i); }));
+        pictures.putOver(Dir + QStringLiteral("ball%1.png").arg(i), bare, cell,
+            [i](QPainter& p, const QRectF& r) { balls::draw(p, r, i); });
     pictures.put(Dir + QStringLiteral("imCursor.png"), drawCursor(scale));
 }
 

@@ -53,10 +53,31 @@ QFont font(qreal pixelSize, bool bold, bool condensed, bool italic)
     return f;
 }
 
+QSizeF textSize(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+}
+
+void requireFit(const QString& text, const QSizeF& size, const QSizeF& room)
+{
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return;
+    throw TextOverflow(QStringLiteral("the text \"%1\" takes %2 x %3 pixels, more than its box of %4 x %5")
+                           .arg(text)
+                           .arg(size.width(), 0, 'f', 1)
+                           .arg(size.height(), 0, 'f', 1)
+                           .arg(room.width(), 0, 'f', 1)
+                           .arg(room.height(), 0, 'f', 1)
+                           .toStdString());
+}
+
 QFont fitFont(QFont font, const QString& text, qreal maxWidth)
 {
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > maxWidth)
+    while (font.pixelSize() > SmallestPixels && QFontMetricsF(font).horizontalAdvance(text) > maxWidth)
         font.setPixelSize(font.pixelSize() - 1);
+    const QSizeF size = textSize(font, text);
+    requireFit(text, size, {maxWidth, size.height()});
     return font;
 }
 
@@ -73,6 +94,7 @@ QFont fitFontAll(const QFont& font, const std::vector<Fit>& fits)
 
 void drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const TextStyle& style)
 {
+    requireFit(text, textSize(font, text), box.size());
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(text);
     const QPointF baseline(box.center().x() - width / 2, box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
@@ -101,6 +123,7 @@ void drawBouncyText(QPainter& painter, const QRectF& area, const QString& text, 
     const std::vector<QColor>& colours, qreal tiltDegrees)
 {
     const QFont letters = font(pixelSize);
+    requireFit(text, textSize(letters, text), area.size());
     const QFontMetricsF metrics(letters);
     qreal x = area.center().x() - metrics.horizontalAdvance(text) / 2;
     for (int i = 0; i < text.size(); ++i) {
@@ -157,6 +180,11 @@ void drawCapsule(QPainter& painter, const QRectF& rect, const Gradient& fill, co
     painter.setBrush(shine);
     painter.drawRoundedRect(gloss, gloss.height() / 2, gloss.height() / 2);
     painter.restore();
+}
+
+qreal capsuleInset(qreal height)
+{
+    return height * 0.25;
 }
 
 void drawRoundedPanel(
@@ -286,7 +314,8 @@ void drawGoHome(QPainter& painter, const QRectF& rect, GoHomeLook look)
         style.shadowOffset = {1.5, 1.5};
         style.shadow = QColor(0x08, 0x18, 0x50, 200);
     }
-    const QRectF box = rect.translated(pressed ? QPointF(1, 1) : QPointF(0, 0));
+    const qreal inset = capsuleInset(rect.height());
+    const QRectF box = rect.translated(pressed ? QPointF(1, 1) : QPointF(0, 0)).adjusted(inset, 0, -inset, 0);
     drawText(painter, box, QCoreApplication::translate("Zelvo", "ДОМОЙ"), font(15), style);
 }
 

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +55,25 @@ QString translated(std::string_view russian);
 
 QFont font(qreal pixelSize, bool bold = true, bool condensed = false, bool italic = false);
 
-// Shrinks the font until text fits into maxWidth.
+// A text that does not fit the box it is drawn into: the tool stops at it, naming the
+// picture and the text, instead of writing words that run over a frame, under the balls or
+// off the picture.
+class TextOverflow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The room a line of text takes in font: its advance, and the font's ascent and descent.
+QSizeF textSize(const QFont& font, const QString& text);
+
+// Throws TextOverflow, naming text, unless size fits into room.
+void requireFit(const QString& text, const QSizeF& size, const QSizeF& room);
+
+// Smaller letters no longer read: fitting a text stops there.
+constexpr int SmallestPixels = 6;
+
+// Shrinks the font until text fits into maxWidth; a text too wide even at SmallestPixels
+// overflows.
 QFont fitFont(QFont font, const QString& text, qreal maxWidth);
 
 // The largest size of font at which every text fits its width, so that a row
@@ -66,7 +86,7 @@ QFont fitFontAll(const QFont& font, const std::vector<Fit>& fits);
 
 // Text centred in box, filled, with an outline and an optional drop shadow.
 // Centring uses the font's ascent and descent, so words of one font share a
-// baseline whatever their letters.
+// baseline whatever their letters. A text larger than its box overflows.
 struct TextStyle {
     QBrush fill;
     QColor outline = Qt::transparent;
@@ -77,13 +97,16 @@ struct TextStyle {
 void drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const TextStyle& style);
 
 // Playful lettering: each letter tilted the other way from its neighbours,
-// with a dark outline and a drop shadow; letters take the colours in turn.
+// with a dark outline and a drop shadow; letters take the colours in turn. A text
+// larger than its area overflows.
 void drawBouncyText(QPainter& painter, const QRectF& area, const QString& text, qreal pixelSize,
     const std::vector<QColor>& colours, qreal tiltDegrees);
 
 // A pill with a rim and a glossy upper half.
 void drawCapsule(QPainter& painter, const QRectF& rect, const Gradient& fill, const QColor& rim, qreal rimWidth,
     const QColor& outline);
+// The lettering of a capsule of that height keeps this clear of its round ends.
+qreal capsuleInset(qreal height);
 
 void drawRoundedPanel(
     QPainter& painter, const QRectF& rect, qreal radius, const Gradient& fill, const QColor& rim, qreal rimWidth);

@@ -1,5 +1,7 @@
 #include "PictureSet.h"
 
+#include "PaintKit.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -52,6 +54,23 @@ int scaleOf(const QImage& image)
 void PictureSet::put(const QString& path, const QImage& image)
 {
     m_images[scaledPath(path, scaleOf(image))] = image;
+}
+
+void PictureSet::put(const QString& path, const std::function<QImage()>& draw)
+{
+    QImage image;
+    try {
+        image = draw();
+    } catch (const kit::TextOverflow& overflow) {
+        throw kit::TextOverflow(path.toStdString() + ": " + overflow.what());
+    }
+    put(path, image);
+}
+
+void PictureSet::putOver(const QString& path, const QImage& background, const QRect& rect,
+    const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    put(path, [&] { return kit::paintOver(background, rect, draw); });
 }
 
 const QImage& PictureSet::get(const QString& path, int scale) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 namespace zelvo::tools {
@@ -21,6 +24,12 @@ class PictureSet {
 public:
     // The image's device pixel ratio picks the name it is kept under.
     void put(const QString& path, const QImage& image);
+    // Puts the picture that draw() makes. A text that overflows its box while it is drawn
+    // is this picture's fault: the kit::TextOverflow goes on with the path before it.
+    void put(const QString& path, const std::function<QImage()>& draw);
+    // Puts the picture cut from background at rect with draw() painted over it (kit::paintOver).
+    void putOver(const QString& path, const QImage& background, const QRect& rect,
+        const std::function<void(QPainter&, const QRectF&)>& draw);
     const QImage& get(const QString& path, int scale = 1) const;
 
     // What is wrong with the sharp pictures: every window picture needs a

@@ -15,14 +15,15 @@ namespace zelvo::tools {
 
 namespace {
 
+namespace layout = windows::layout;
+
 // One row more than the window: the last row is never seen.
-constexpr QSize WindowSize(372, 459);
-constexpr int BandBottom = 27;
+constexpr QSize WindowSize(layout::RecordsWindowWidth, layout::RecordsWindowHeight + 1);
 
 QImage drawBare(int scale)
 {
     const QColor bandTop(0x7C, 0xC0, 0xFF), bandBottom(0x2C, 0x6C, 0xD8);
-    return kit::sideWindowFace(WindowSize, scale, BandBottom, {bandTop, bandBottom},
+    return kit::sideWindowFace(WindowSize, scale, layout::RecordsWindowBandBottom, {bandTop, bandBottom},
         QCoreApplication::translate("Zelvo", "Рекорды"), [&](QPainter& painter) {
             kit::drawBouncyText(painter, QRectF(40, 44, 292, 50),
                 QCoreApplication::translate("Zelvo", "Лучшие игроки:"), 30,
@@ -53,7 +54,7 @@ QImage drawBare(int scale)
 // across the row of a new result.
 QImage drawNewResultMarker(int scale)
 {
-    const int height = windows::layout::NewResultMarker.height;
+    const int height = layout::NewResultMarker.height;
     QImage image = kit::blank(QSize(1, height), Qt::transparent, scale);
     QPainter painter(&image);
     QLinearGradient band(0, 0, 0, height);
@@ -72,10 +73,10 @@ QImage drawNewResultMarker(int scale)
 void drawRecordsWindow(PictureSet& pictures, int scale)
 {
     pictures.put(QStringLiteral("pictures/records/imNewResult.png"), drawNewResultMarker(scale));
-    putSideWindow(pictures, drawBare(scale),
+    putSideWindow(pictures, [scale] { return drawBare(scale); },
         {QStringLiteral("pictures/records/"), QStringLiteral("FON"),
-            QRect(placeOf(windows::layout::RecordsWindow, "imGoHome01"), GoHomeSize), QStringLiteral("imGoHome01"),
-            QStringLiteral("imGoHome03"), QRect(placeOf(windows::layout::RecordsWindow, "imExit01"), CloseSize),
+            QRect(placeOf(layout::RecordsWindow, "imGoHome01"), GoHomeSize), QStringLiteral("imGoHome01"),
+            QStringLiteral("imGoHome03"), QRect(placeOf(layout::RecordsWindow, "imExit01"), CloseSize),
             QStringLiteral("imExit01"), QStringLiteral("imExit02"), kit::Yellow, QColor(0xFF, 0x60, 0xB8)});
 }
 

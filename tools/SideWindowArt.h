@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace zelvo::tools {
 
 class PictureSet;
@@ -27,8 +29,8 @@ struct SideButtons {
 constexpr QSize GoHomeSize(93, 36);
 constexpr QSize CloseSize(14, 15);
 
-// Draws the press look of each button into the bare background and puts the
-// background and every button picture into the set.
-void putSideWindow(PictureSet& pictures, const QImage& bare, const SideButtons& buttons);
+// Draws the press look of each button into the bare background that drawBare() makes,
+// and puts the background and every button picture into the set.
+void putSideWindow(PictureSet& pictures, const std::function<QImage()>& drawBare, const SideButtons& buttons);
 
 } // namespace zelvo::tools

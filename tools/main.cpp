@@ -5,6 +5,7 @@
 // Run it with QT_QPA_PLATFORM=offscreen; generate.sh does.
 
 #include "IconArt.h"
+#include "PaintKit.h"
 #include "PictureSet.h"
 #include "Preview.h"
 #include "Sounds.h"
@@ -18,18 +19,25 @@
 
 namespace {
 
-void drawEveryWindow(zelvo::tools::PictureSet& pictures)
+// False, with the words that do not fit told, when a text overflows its box.
+bool drawEveryWindow(zelvo::tools::PictureSet& pictures, const char* edition)
 {
     using namespace zelvo::tools;
     // Once for ordinary screens and once, twice as sharp, for screens of
     // double density: the same drawing at both, never one enlarged.
     for (const int scale : {1, 2}) {
-        drawMainWindow(pictures, scale);
-        drawHelpWindow(pictures, scale);
-        drawRecordsWindow(pictures, scale);
-        drawAboutWindow(pictures, scale);
-        drawDialogWindow(pictures, scale);
+        try {
+            drawMainWindow(pictures, scale);
+            drawHelpWindow(pictures, scale);
+            drawRecordsWindow(pictures, scale);
+            drawAboutWindow(pictures, scale);
+            drawDialogWindow(pictures, scale);
+        } catch (const kit::TextOverflow& overflow) {
+            std::fprintf(stderr, "zelvo_artgen: %s (the %s edition at %dx)\n", overflow.what(), edition, scale);
+            return false;
+        }
     }
+    return true;
 }
 
 } // namespace
@@ -46,8 +54,10 @@ int main(int argc, char* argv[])
     }
     const QString& dataDir = args[1];
 
+    // Nothing is written while a text overflows.
     PictureSet pictures;
-    drawEveryWindow(pictures);
+    if (!drawEveryWindow(pictures, "Russian"))
+        return 1;
     // The English edition: the same drawings with the words of the game's English texts;
     // only the pictures that carry words come out different, and only they are kept.
     QTranslator english;
@@ -56,7 +66,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     PictureSet englishPictures;
-    drawEveryWindow(englishPictures);
+    if (!drawEveryWindow(englishPictures, "English"))
+        return 1;
     QCoreApplication::removeTranslator(&english);
     pictures.putEdition(englishPictures, QStringLiteral("en"));
     drawThemeIcons(pictures);

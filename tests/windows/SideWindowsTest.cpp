@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 #include "platform/ErrorBox.h"
 #include "storage/Options.h"
+#include "windows/layout/SideWindowLayouts.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
 #include "windows/unRecords.h"
@@ -428,7 +429,8 @@ TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)
         SideWindow* window;
         int dragLimit;
         int x;
-    } cases[] = {{frmHelp, 18, 100}, {frmRecords, 27, 100}, {frmAbout, 18, 100}, {frmDialog, 18, 100}};
+    } cases[] = {{frmHelp, layout::HelpWindowBandBottom, 100}, {frmRecords, layout::RecordsWindowBandBottom, 100},
+        {frmAbout, layout::AboutWindowBandBottom, 100}, {frmDialog, layout::DialogBandBottom, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window->windowTitle().toStdString());
         c.window->show();

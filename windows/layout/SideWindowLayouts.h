@@ -2,12 +2,15 @@
 
 #include "windows/layout/Control.h"
 
-// The side windows' controls, bottom first, as their designer placed them. Each window's
-// background lies under all of them at (0, 0).
+// The side windows' sizes and controls, bottom first, as their designer placed them. Each
+// window's background lies under all of them at (0, 0). Rows 0 to a window's BandBottom
+// are its title band: they drag the window, and its background paints the band over them,
+// the last of them the rim of the panel below.
 namespace zelvo::windows::layout {
 
 constexpr int HelpWindowWidth = 259;
 constexpr int HelpWindowHeight = 369;
+constexpr int HelpWindowBandBottom = 18;
 inline constexpr std::array HelpWindow{
     picture("Image3", 88, 312),
     picture("Image4", 88, 312, false),
@@ -19,6 +22,7 @@ static_assert(namesAreUnique(HelpWindow));
 
 constexpr int AboutWindowWidth = 274;
 constexpr int AboutWindowHeight = 295;
+constexpr int AboutWindowBandBottom = 18;
 inline constexpr std::array AboutWindow{
     picture("Image7", 87, 237),
     picture("Image8", 87, 237, false),
@@ -31,6 +35,7 @@ static_assert(namesAreUnique(AboutWindow));
 // RecordRowPitch pixels; a name's left edge and the box the first score is right-aligned in.
 constexpr int RecordsWindowWidth = 372;
 constexpr int RecordsWindowHeight = 458;
+constexpr int RecordsWindowBandBottom = 27;
 constexpr int RecordRowTop = 136;
 constexpr int RecordRowPitch = 24;
 constexpr int RecordRowPixels = 13;
@@ -52,6 +57,7 @@ static_assert(namesAreUnique(RecordsWindow));
 // the OK button.
 constexpr int DialogWidth = 300;
 constexpr int DialogHeight = 177;
+constexpr int DialogBandBottom = 18;
 inline constexpr std::array Dialog{
     picture("Image2", 262, 4),
 };
