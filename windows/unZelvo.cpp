@@ -635,9 +635,9 @@ void TfrmZelvo::TimerTimer()
 void TfrmZelvo::rankEndedGame()
 {
     // Then that score has entered already, and New Game goes on from there.
-    if (frmRecords->isRanking())
+    if (m_sideWindows.isRanking())
         return;
-    if (frmRecords->CheckNewRecord())
+    if (m_sideWindows.checkNewRecord())
         ShowTimer.setEnabled(true);
     else
         m_sounds.play(Effect::GameOver);
@@ -757,7 +757,7 @@ void TfrmZelvo::imNewGame03MouseUp()
         // Stopped, so that the clock cannot run out inside the ranking and rank the same
         // game again; a ranking that fails leaves the game to play on.
         ClockHold clock(Timer, m_game);
-        frmRecords->CheckNewRecord();
+        m_sideWindows.checkNewRecord();
     }
     m_game.StartNewGame();
     updateCursor();
@@ -765,17 +765,17 @@ void TfrmZelvo::imNewGame03MouseUp()
 
 void TfrmZelvo::imRecords03MouseUp()
 {
-    frmRecords->showModal();
+    m_sideWindows.showRecords();
 }
 
 void TfrmZelvo::imHelpMe03MouseUp()
 {
-    frmHelp->showModal();
+    m_sideWindows.showHelp();
 }
 
 void TfrmZelvo::imRules03MouseUp()
 {
-    frmAbout->showModal();
+    m_sideWindows.showAbout();
 }
 
 void TfrmZelvo::ShowTimerTimer()
@@ -783,7 +783,7 @@ void TfrmZelvo::ShowTimerTimer()
     ShowTimer.setEnabled(false);
     // The player may have had the results open since before the end: the ranking has
     // filled in their rows there, and the name dialog handed the keyboard back to them.
-    frmRecords->showNewResult();
+    m_sideWindows.showNewResult();
 }
 
 void TfrmZelvo::imMLoad1MouseUp()

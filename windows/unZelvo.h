@@ -16,7 +16,9 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zelvo::windows {
@@ -37,6 +39,22 @@ class TfrmZelvo : public FormWindow, private engine::GameFace {
 public:
     TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences);
     ~TfrmZelvo() override;
+
+    // What the window asks of the side windows, which the program makes after it and
+    // hands it then. Until then, and for a window made alone, there are none: the menu
+    // opens nothing, and a finished game enters no table.
+    struct SideWindows {
+        std::function<void()> showRecords = [] {};
+        std::function<void()> showHelp = [] {};
+        std::function<void()> showAbout = [] {};
+        // Ranks the game's score into the results; true when it entered them.
+        std::function<bool()> checkNewRecord = [] { return false; };
+        // While a ranking waits for the player's name.
+        std::function<bool()> isRanking = [] { return false; };
+        // The results, with the row the last ranking entered marked.
+        std::function<void()> showNewResult = [] {};
+    };
+    void setSideWindows(SideWindows sideWindows) { m_sideWindows = std::move(sideWindows); }
 
     static constexpr QPoint DesignPosition{228, 68};
 
@@ -195,6 +213,7 @@ private:
     QString StartupDir;
     GameSounds m_sounds;
     storage::Preferences m_preferences;
+    SideWindows m_sideWindows;
     std::optional<engine::Cell> m_cursor;
     BoardAccessible* m_boardAccessible = nullptr;
     // The commands in reading order: the menu, then (after the board) the bottom bar and
