@@ -28,7 +28,7 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 void ZelvoProgram::createWindows(engine::CalendarTime now)
 {
     create(frmZelvo, std::move(now), m_preferences);
-    storage::Options& options = frmZelvo->ListBox1;
+    storage::Options& options = frmZelvo->options();
     windows::GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);
     windows::TfrmZelvo* main = frmZelvo;

@@ -41,12 +41,12 @@ TEST_F(MainWindowAlone, PlaysGamesToTheirEndWithoutTheWindowsItWouldOpen)
     // Nobody plays, and the clock runs out.
     ASSERT_TRUE(gameTime.advanceUntil(over, 60'000));
     EXPECT_EQ(window.game().ending(), engine::Ending::TimeUp);
-    EXPECT_TRUE(window.imGameOver->isVisible());
+    EXPECT_TRUE(window.controls().imGameOver->isVisible());
     // With no table to enter, the end sounds as a score that missed it, and no results
     // window is due.
     EXPECT_EQ(window.sounds().MediaPlayer4.fileName(), folder.filePath("z4.wav"));
     gameTime.advance(1000);
-    EXPECT_FALSE(window.ShowTimer.isEnabled());
+    EXPECT_FALSE(window.controls().ShowTimer.isEnabled());
 
     // The menu's windows are not there to open; the game goes on as it was.
     for (void (TfrmZelvo::*command)() :
@@ -64,7 +64,7 @@ TEST_F(MainWindowAlone, PlaysGamesToTheirEndWithoutTheWindowsItWouldOpen)
     EXPECT_EQ(boxes.boxes[1].text, "Прервать текущую игру?");
     ASSERT_FALSE(over());
     ASSERT_TRUE(gameTime.advanceUntil(over, 60'000));
-    EXPECT_TRUE(window.imGameOver->isVisible());
+    EXPECT_TRUE(window.controls().imGameOver->isVisible());
 }
 
 } // namespace
