@@ -28,15 +28,30 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 void ZelvoProgram::createWindows(engine::CalendarTime now)
 {
     create(frmZelvo, std::move(now), m_preferences);
-    storage::Options& options = frmZelvo->ListBox1;
+    storage::Options& options = frmZelvo->options();
     windows::GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);
     windows::TfrmZelvo* main = frmZelvo;
+    // The dialog is made after the results window, and before the main window is handed
+    // the side windows and can rank a game.
     create(frmRecords, options, sounds,
-        windows::TfrmRecords::Ranking{[main] { return main->game().score(); }, [main] { main->showBestResult(); },
-            [this] { writeOptions(); }, [main](int place) { main->tellPlace(place); }});
+        windows::TfrmRecords::Ranking{.score = [main] { return main->game().score(); },
+            .askName =
+                [] {
+                    frmDialog->showModal();
+                    return frmDialog->Edit1->text();
+                },
+            .showBestResult = [main] { main->showBestResult(); },
+            .writeOptions = [this] { writeOptions(); },
+            .tellPlace = [main](int place) { main->tellPlace(place); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
+    main->setSideWindows({.showRecords = [] { frmRecords->showModal(); },
+        .showHelp = [] { frmHelp->showModal(); },
+        .showAbout = [] { frmAbout->showModal(); },
+        .checkNewRecord = [] { return frmRecords->CheckNewRecord(); },
+        .isRanking = [] { return frmRecords->isRanking(); },
+        .showNewResult = [] { frmRecords->showNewResult(); }});
 }
 
 ZelvoProgram::~ZelvoProgram()

@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
     window.FormCreate();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor([&] { return !window.DelTimer.isEnabled(); }, 5000)) {
+        || !QTest::qWaitFor([&] { return !window.controls().DelTimer.isEnabled(); }, 5000)) {
         std::fprintf(stderr, "the main window did not come up and settle\n");
         return 1;
     }
@@ -106,10 +106,10 @@ int main(int argc, char* argv[])
         removal.last = clock.now();
         window.game().FindMatches();
     };
-    QObject::connect(&window.DelTimer, &zelvo::platform::GameTimer::ticked, &window, [&] {
+    QObject::connect(&window.controls().DelTimer, &zelvo::platform::GameTimer::ticked, &window, [&] {
         removal.mark(clock.lastEvent());
         longestHandler = std::max(longestHandler, clock.now() - clock.lastEvent());
-        if (window.DelTimer.isEnabled())
+        if (window.controls().DelTimer.isEnabled())
             return;
         removal.last.reset();
         if (cyclesStarted < Cycles)
@@ -117,8 +117,8 @@ int main(int argc, char* argv[])
         else
             QApplication::quit();
     });
-    QObject::connect(
-        &window.Timer, &zelvo::platform::GameTimer::ticked, &window, [&] { clockTicks.mark(clock.lastEvent()); });
+    QObject::connect(&window.controls().Timer, &zelvo::platform::GameTimer::ticked, &window,
+        [&] { clockTicks.mark(clock.lastEvent()); });
 
     startCycle();
     QApplication::exec();

@@ -3,7 +3,6 @@
 #include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
-#include "windows/un_Dialog.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -88,8 +87,7 @@ bool TfrmRecords::CheckNewRecord()
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
-    frmDialog->showModal();
-    m_options.insert(*row, frmDialog->Edit1->text(), score);
+    m_options.insert(*row, m_rankingHooks.askName(), score);
     m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();

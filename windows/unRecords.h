@@ -4,6 +4,8 @@
 #include "platform/TextLabel.h"
 #include "windows/SideWindow.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,10 +17,13 @@ class TfrmRecords : public SideWindow {
     Q_OBJECT
 
 public:
-    // What ranking needs of the program: the game's score, a way to show the new best
-    // result in the main window, and a way to write the options file at once.
+    // What ranking needs of the program: the game's score, the player's name, a way to
+    // show the new best result in the main window, and a way to write the options file
+    // at once.
     struct Ranking {
         std::function<int()> score;
+        // Asks the name in the new-result dialog, and gives it as the player left it.
+        std::function<QString()> askName;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
         // Tells the player the place, 1 to 9, that the result took.

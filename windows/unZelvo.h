@@ -2,41 +2,56 @@
 
 #include "engine/Game.h"
 #include "engine/GameFace.h"
-#include "platform/GameTimer.h"
-#include "platform/PictureControl.h"
-#include "platform/TextLabel.h"
-#include "platform/WavePlayer.h"
 #include "storage/Options.h"
 #include "storage/Preferences.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
+#include "windows/MainWindowControls.h"
 #include "windows/layout/Control.h"
 
-#include <QPixmap>
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zelvo::windows {
 
-class MotionLayer;
 class AccessibleCommand;
 class Announcer;
 class BoardAccessible;
 class CommandRing;
-class PictureButton;
 
 // The main window: the board, the score and the clock, the menu and the bottom bar.
 // It owns what every window shares for the whole run: the game, the options list, the
 // sound switch and the four wave players, and the folder the program started in.
-class TfrmZelvo : public FormWindow, private engine::GameFace {
+//
+// Its jobs lie in files of their own, unZelvo.cpp and the unZelvo*.cpp beside it, each
+// named below where its part of the class is declared.
+class TfrmZelvo : public FormWindow, private engine::GameFace, private MainWindowControls {
     Q_OBJECT
 
 public:
     TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences);
     ~TfrmZelvo() override;
+
+    // What the window asks of the side windows, which the program makes after it and
+    // hands it then. Until then, and for a window made alone, there are none: the menu
+    // opens nothing, and a finished game enters no table.
+    struct SideWindows {
+        std::function<void()> showRecords = [] {};
+        std::function<void()> showHelp = [] {};
+        std::function<void()> showAbout = [] {};
+        // Ranks the game's score into the results; true when it entered them.
+        std::function<bool()> checkNewRecord = [] { return false; };
+        // While a ranking waits for the player's name.
+        std::function<bool()> isRanking = [] { return false; };
+        // The results, with the row the last ranking entered marked.
+        std::function<void()> showNewResult = [] {};
+    };
+    void setSideWindows(SideWindows sideWindows) { m_sideWindows = std::move(sideWindows); }
 
     static constexpr QPoint DesignPosition{228, 68};
 
@@ -44,6 +59,11 @@ public:
     void FormCreate() override;
     // Keeps the window's place and the sound switch in the options list and writes it.
     void storeState() override;
+
+    // The controls and timers, for the tests and the bench to look at and work.
+    const MainWindowControls& controls() const { return *this; }
+    // The options list, which every window keeps its share of.
+    storage::Options& options() { return ListBox1; }
 
     bool isSoundOn() const { return m_sounds.isOn(); }
     GameSounds& sounds() { return m_sounds; }
@@ -57,42 +77,19 @@ public:
     // Tells the player through a screen reader the place a result took in the records.
     void tellPlace(int place);
 
-    // The controls, by the names the game gives them.
-    platform::PictureControl* FON;
-    std::array<platform::PictureControl*, engine::CellCount> CellImages{};
-    // The balls on their way between the board's ticks, while the player wants to see them.
-    MotionLayer* motionLayer;
-    // The keyboard's cursor: a frame around one cell, shown from the first arrow key.
-    platform::PictureControl* imCursor;
-    std::array<QPixmap, engine::ColourCount> BallImages;
-    platform::TextLabel* Label2;
-    platform::PictureControl *imHelpMe01, *imRecords01, *imRules01, *imNewGame01;
-    platform::TextLabel* Label1;
-    platform::PictureControl *imExit01, *imMinimize01;
-    platform::PictureControl *imNewGame03, *imRecords03, *imHelpMe03, *imRules03, *imMinimize03, *imExit03;
-    platform::PictureControl* imGameOver;
-    platform::TextLabel *lblTime_H, *Label3, *lblTime_M, *Label5, *lblTime_S;
-    platform::PictureControl* imPause;
-    platform::PictureControl *imMPause3, *imMPause2, *imMSound3, *imMSound2, *imMLoad3, *imMLoad2, *imMSave3, *imMSave2;
-    platform::PictureControl *imMPause1, *imMSound1, *imMLoad1, *imMSave1;
+    // The cell the keyboard's cursor is on, while it is shown.
+    std::optional<engine::Cell> cursorCell() const { return m_cursor; }
 
-    platform::GameTimer Timer{engine::tickInterval(engine::TimerName::Timer)};
-    platform::GameTimer DelTimer{engine::tickInterval(engine::TimerName::DelTimer)};
-    platform::GameTimer TimerMoveUP{engine::tickInterval(engine::TimerName::TimerMoveUP)};
-    platform::GameTimer TimerMoveDown{engine::tickInterval(engine::TimerName::TimerMoveDown)};
-    platform::GameTimer ShowTimer{engine::tickInterval(engine::TimerName::ShowTimer)};
-
-    storage::Options ListBox1;
-    // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
-    storage::LineList SaveList;
-
-    // Board and timer handlers, handed on to the game rules.
+    // The board's clicks and the timers' ticks, handed on to the game rules
+    // (unZelvoBoard.cpp, unZelvoTimers.cpp).
     void Image2Click(int x, int y);
     void DelTimerTimer();
     void TimerTimer();
     void TimerMoveUPTimer();
     void TimerMoveDownTimer();
+    void ShowTimerTimer();
 
+    // The hover looks and the pause and sound switches (unZelvoSwitches.cpp).
     void FONMouseMove();
     void imMPause2MouseMove();
     void imMPause1Click();
@@ -100,6 +97,9 @@ public:
     void imMSound2MouseMove();
     void imMSound1Click();
     void imMSound3Click();
+
+    // The menu's and the title's commands (unZelvoCommands.cpp), and loading and saving
+    // (unZelvoSavedGames.cpp).
     void imNewGame03MouseUp();
     void imRecords03MouseUp();
     void imHelpMe03MouseUp();
@@ -108,70 +108,86 @@ public:
     void imMSave1MouseUp();
     void imMinimize03MouseUp();
     void imExit03MouseUp();
-    void ShowTimerTimer();
-
-    // The cell the keyboard's cursor is on, while it is shown.
-    std::optional<engine::Cell> cursorCell() const { return m_cursor; }
 
 protected:
+    // The keys (unZelvoKeys.cpp).
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go through the window's commands and back to the board.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The window tests stop and start the clock under the boards they deal.
+    friend class ProgramTest;
+
+    // Start-up and the options (unZelvo.cpp).
+    void readOptions();
+    void checkSoundFiles();
+
+    // Building the controls (unZelvoControls.cpp).
     void buildFace();
+    void buildButtons();
+    void buildCommands();
+    void connectTimers();
+    platform::TextLabel* addLabel(const layout::Control& caption);
+    // The game-over sign takes the picture that tells the ending.
+    void showGameOverSign(engine::Ending ending);
+
+    // The board and the keyboard's cursor (unZelvoBoard.cpp).
     // The left button went up at `release` (window pixels) after a press on the board.
     void dropOnBoard(QPoint release);
     void takeOverFromKeyboard();
-    void buildButtons();
-    void buildCommands();
-    // The switches as the key, a screen reader's press and the pointer on them turn them.
-    void togglePause();
-    void toggleSound();
-    // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
-    void tellSwitches();
-    // Says the time left, as the key asks and as the clock nears its end.
-    void tellTimeLeft();
-    void connectTimers();
-    platform::TextLabel* addLabel(const layout::Control& caption);
-    void readOptions();
-    void checkSoundFiles();
-    // The sound is off for the rest of the run: the switch shows it, and a box says why.
-    void tellSoundLost(const QString& why);
-    // The switch's state and its picture change together.
-    void setSoundOn(bool on);
-    void setCellsVisible(bool visible);
-    // The game-over sign takes the picture that tells the ending.
-    void showGameOverSign(engine::Ending ending);
-    bool runKeyCommand(QKeyCombination key);
     // A step of the cursor: -1, 0 or 1 cell across and down.
     struct CursorStep {
         int columns = 0;
         int rows = 0;
     };
     void moveCursor(CursorStep step);
-    // The player's preferences, kept at once; the window size takes effect at the next start.
-    void changeWindowSize();
-    void switchMotion();
-    // Writes the preferences at once and tells the player what became of the change.
-    void keepPreferences(const QString& caption, const QString& kept, const QString& notKept);
     // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
     void playCellByAccess(engine::Cell cell, bool play);
-    bool isGameOver() const { return m_game.isOver(); }
-    bool isPaused() const { return m_game.isPaused(); }
-    // Ranks a game that a tick has just ended, once the rules are done with that tick.
-    void rankEndedGame();
-    // What a screen reader is shown of this window, in reading order.
-    QList<QObject*> accessibleParts() const;
     // The cursor shows while it is in use and the board is.
     void updateCursor();
+
+    // The keys' commands (unZelvoKeys.cpp).
+    bool runKeyCommand(QKeyCombination key);
+    // The switches as the key, a screen reader's press and the pointer on them turn them.
+    void togglePause();
+    void toggleSound();
     // What the release of a picture button does after its look: its click, its command.
     void pressButton(void (TfrmZelvo::*command)());
     // A switch's click handler run by key; `shownLook` is the switch's picture under the pointer.
     void switchByKey(
         void (TfrmZelvo::*handler)(), const platform::PictureControl* shownLook, platform::PictureControl* hoverLook);
 
-    // What the game rules see of this window.
+    // The player's preferences, kept at once; the window size takes effect at the next
+    // start (unZelvoPreferences.cpp).
+    void changeWindowSize();
+    void switchMotion();
+    // Writes the preferences at once and tells the player what became of the change.
+    void keepPreferences(const QString& caption, const QString& kept, const QString& notKept);
+
+    // The sound switch's state and the hidden board (unZelvoSwitches.cpp).
+    // The sound is off for the rest of the run: the switch shows it, and a box says why.
+    void tellSoundLost(const QString& why);
+    // The switch's state and its picture change together.
+    void setSoundOn(bool on);
+    void setCellsVisible(bool visible);
+
+    // The end of a game (unZelvoTimers.cpp).
+    // Ranks a game that a tick has just ended, once the rules are done with that tick.
+    void rankEndedGame();
+
+    // The screen reader (unZelvoSpeech.cpp): what it is shown of this window, in reading
+    // order.
+    QList<QObject*> accessibleParts() const;
+    // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
+    void tellSwitches();
+    // Says the time left, as the key asks and as the clock nears its end.
+    void tellTimeLeft();
+
+    bool isGameOver() const { return m_game.isOver(); }
+    bool isPaused() const { return m_game.isPaused(); }
+
+    // What the game rules see of this window (unZelvoFace.cpp).
     void setCellPicture(int index, int colour) override;
     void setCellLook(int index, engine::geometry::CellLook look) override;
     void setCellVisible(int index, bool visible) override;
@@ -188,6 +204,10 @@ private:
     void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
     void showChain(const engine::RemovalList& found) override;
 
+    storage::Options ListBox1;
+    // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
+    storage::LineList SaveList;
+
     // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};
     const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
@@ -195,6 +215,7 @@ private:
     QString StartupDir;
     GameSounds m_sounds;
     storage::Preferences m_preferences;
+    SideWindows m_sideWindows;
     std::optional<engine::Cell> m_cursor;
     BoardAccessible* m_boardAccessible = nullptr;
     // The commands in reading order: the menu, then (after the board) the bottom bar and

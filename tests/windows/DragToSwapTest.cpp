@@ -25,10 +25,10 @@ protected:
     {
         const engine::Game& game = window->game();
         return {game.board(), game.isBallSelected() ? std::optional(game.selectedCell()) : std::nullopt,
-            window->Label2->text()};
+            controls->Label2->text()};
     }
 
-    platform::PictureControl* cell(Cell at) const { return window->CellImages[engine::cellIndex(at.column, at.row)]; }
+    platform::PictureControl* cell(Cell at) const { return controls->CellImages[engine::cellIndex(at.column, at.row)]; }
     QPoint centreOf(Cell at) const { return centre(cell(at)); }
 };
 

@@ -97,7 +97,7 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         EXPECT_EQ(lineOf(frmAbout, 0, 0), QString::fromUtf8(c.firstCredit));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(frmRecords)->text(QAccessible::Name),
             QString::fromUtf8(c.resultsName));
-        EXPECT_EQ(window->Label1->accessibleName(), QString::fromUtf8(c.bestResult));
+        EXPECT_EQ(controls->Label1->accessibleName(), QString::fromUtf8(c.bestResult));
         EXPECT_EQ(
             QAccessible::queryAccessibleInterface(frmDialog)->text(QAccessible::Name), QString::fromUtf8(c.dialogName));
         EXPECT_EQ(frmDialog->windowTitle(), QString::fromUtf8(c.dialogCaption));

@@ -161,10 +161,8 @@ TEST_F(SoundsInPlay, FileMissingSinceTheStartIsToldOnlyByTheWarning)
         EXPECT_EQ(boxes.boxes[0].text, "Звуковые файлы не найдены.");
 
         // The game-over sound, which ignores the switch, is tried all the same.
-        window->lblTime_H->setText("00");
-        window->lblTime_M->setText("00");
-        window->lblTime_S->setText("01");
-        ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 5000));
+        showClock("00", "00", "01");
+        ASSERT_TRUE(gameTime.advanceUntil([this] { return !controls->imGameOver->isHidden(); }, 5000));
         for (int showing = 0; showing < 2; ++showing) {
             whenShown(frmHelp, [] {
                 if (!frmHelp->Tartila01->isHidden())
@@ -212,9 +210,9 @@ TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
         "Звук отключён до следующего запуска игры. Не удаётся воспроизвести " + folder.filePath("z5.wav")
             + ": это не звуковой файл WAVE в формате PCM (8 или 16 бит, моно или стерео, от 8000 до 192000 Гц).");
     EXPECT_FALSE(window->isSoundOn());
-    EXPECT_TRUE(window->imMSound2->isVisible());
-    moveOver(window->imMSound2);
-    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
+    EXPECT_TRUE(controls->imMSound2->isVisible());
+    moveOver(controls->imMSound2);
+    EXPECT_FALSE(controls->imMSound1->isVisible()) << "the switch cannot be turned on";
     stop();
     EXPECT_EQ(storedSoundLine(), "0") << "the player's choice is kept for the next run";
 }
@@ -234,8 +232,8 @@ TEST_F(SoundsInPlay, ServerLostDuringTheRunTurnsTheSoundOffWithOneMessage)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Звук отключён до следующего запуска игры. Пропала связь со звуковым сервером.");
     EXPECT_FALSE(window->isSoundOn());
-    EXPECT_TRUE(window->imMSound2->isVisible());
-    click(window->CellImages[engine::cellIndex(3, 4)]);
+    EXPECT_TRUE(controls->imMSound2->isVisible());
+    click(controls->CellImages[engine::cellIndex(3, 4)]);
     EXPECT_TRUE(window->game().isBallSelected()) << "the game plays on";
     clickTheTurtle();
     EXPECT_EQ(boxes.boxes.size(), 1u);
@@ -255,7 +253,7 @@ TEST_F(SoundsInPlay, WithoutASoundServerTheSwitchTellsWhenThePlayerWantsSound)
         std::vector<bool> clockRan;
         platform::setMessageSink([&](platform::MessageIcon, const QString& caption, const QString& text) {
             boxes.boxes.push_back({platform::MessageIcon::Error, caption, text});
-            clockRan.push_back(frmZelvo->Timer.isEnabled());
+            clockRan.push_back(frmZelvo->controls().Timer.isEnabled());
             return false;
         });
         boxes.boxes.clear();
@@ -263,20 +261,20 @@ TEST_F(SoundsInPlay, WithoutASoundServerTheSwitchTellsWhenThePlayerWantsSound)
         if (soundOn) {
             ASSERT_EQ(boxes.boxes.size(), 1u);
             EXPECT_EQ(clockRan, std::vector<bool>{false}) << "the clock stood while the message was open";
-            EXPECT_TRUE(window->Timer.isEnabled()) << "and runs after it";
+            EXPECT_TRUE(controls->Timer.isEnabled()) << "and runs after it";
         } else {
             EXPECT_TRUE(boxes.boxes.empty()) << "a player who wants no sound is not told";
-            moveOver(window->imMSound2);
-            ASSERT_TRUE(window->imMSound1->isVisible());
-            click(window->imMSound1);
+            moveOver(controls->imMSound2);
+            ASSERT_TRUE(controls->imMSound1->isVisible());
+            click(controls->imMSound1);
             ASSERT_EQ(boxes.boxes.size(), 1u);
         }
         EXPECT_EQ(boxes.boxes[0].text, told);
         EXPECT_FALSE(window->isSoundOn());
-        EXPECT_TRUE(window->imMSound2->isVisible());
+        EXPECT_TRUE(controls->imMSound2->isVisible());
         moveTo(window, {0, 0});
-        moveOver(window->imMSound2);
-        EXPECT_FALSE(window->imMSound1->isVisible()) << "told once, the switch no longer lights up";
+        moveOver(controls->imMSound2);
+        EXPECT_FALSE(controls->imMSound1->isVisible()) << "told once, the switch no longer lights up";
         stop();
         EXPECT_EQ(storedSoundLine(), soundOn ? "0" : "1");
     }

@@ -31,7 +31,7 @@ TEST_F(HighDensity, EveryPictureHasTwiceThePixelsAtTheSameSize)
         }
     }
     EXPECT_GT(pictures, 100);
-    for (const QPixmap& ball : window->BallImages)
+    for (const QPixmap& ball : controls->BallImages)
         EXPECT_EQ(ball.size(), QSize(66, 66));
     EXPECT_EQ(window->size(), QSize(583, 579)) << "positions and sizes stay in logical pixels";
     EXPECT_EQ(window->mask().boundingRect(), QRect(2, 2, 579, 575)) << "the shape too";

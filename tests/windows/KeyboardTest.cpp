@@ -26,7 +26,7 @@ protected:
     void setUpSwap()
     {
         dealSwapBoard();
-        window->lblTime_S->setText("20");
+        controls->lblTime_S->setText("20");
     }
 
     struct Outcome {
@@ -37,17 +37,17 @@ protected:
     };
     Outcome outcome() const
     {
-        return {window->game().board(), window->Label2->text(), window->lblTime_S->text(),
-            window->game().isBallSelected(), window->DelTimer.isEnabled()};
+        return {window->game().board(), controls->Label2->text(), controls->lblTime_S->text(),
+            window->game().isBallSelected(), controls->DelTimer.isEnabled()};
     }
 
     // What clicks on (4, 4), then on (5, 4) come to; then the swap is set up again.
     std::pair<Outcome, Outcome> outcomesOfClicks()
     {
         setUpSwap();
-        click(window->CellImages[engine::cellIndex(4, 4)]);
+        click(controls->CellImages[engine::cellIndex(4, 4)]);
         const Outcome selected = outcome();
-        click(window->CellImages[engine::cellIndex(5, 4)]);
+        click(controls->CellImages[engine::cellIndex(5, 4)]);
         const Outcome swapped = outcome();
         setUpSwap();
         return {selected, swapped};
@@ -62,7 +62,7 @@ TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
 
     key(Qt::Key_Down);
     ASSERT_EQ(window->cursorCell(), (Cell{0, 0})) << "the first arrow shows the cursor in the top left corner";
-    EXPECT_TRUE(window->imCursor->isVisible());
+    EXPECT_TRUE(controls->imCursor->isVisible());
     for (int step = 0; step < 4; ++step) {
         key(Qt::Key_Right);
         key(Qt::Key_Down);
@@ -72,15 +72,15 @@ TEST_F(Keyboard, ArrowsAndSpaceSelectAndSwapAsClicksDo)
     key(Qt::Key_Right);
     key(Qt::Key_Return);
     EXPECT_EQ(outcome(), swappedByClick);
-    EXPECT_EQ(window->imCursor->pos(), QPoint(164 + 47 * 5, 131 + 47 * 4));
+    EXPECT_EQ(controls->imCursor->pos(), QPoint(164 + 47 * 5, 131 + 47 * 4));
 
     // It moves nowhere off the board, and the mouse on the board hides it.
     for (int step = 0; step < 9; ++step)
         key(Qt::Key_Right);
     EXPECT_EQ(window->cursorCell(), (Cell{7, 4}));
     window->game().abortRemovalCycle();
-    click(window->CellImages[engine::cellIndex(1, 1)]);
-    EXPECT_FALSE(window->imCursor->isVisible());
+    click(controls->CellImages[engine::cellIndex(1, 1)]);
+    EXPECT_FALSE(controls->imCursor->isVisible());
     key(Qt::Key_Left);
     EXPECT_EQ(window->cursorCell(), (Cell{1, 1})) << "it comes back on the selected ball";
 }
@@ -119,26 +119,26 @@ TEST_F(Keyboard, PauseHidesTheCursorAndTheBoardTakesNoKeys)
 {
     start();
     key(Qt::Key_Up);
-    ASSERT_TRUE(window->imCursor->isVisible());
+    ASSERT_TRUE(controls->imCursor->isVisible());
     key(Qt::Key_P);
-    ASSERT_TRUE(window->imPause->isVisible());
-    EXPECT_FALSE(window->imCursor->isVisible());
+    ASSERT_TRUE(controls->imPause->isVisible());
+    EXPECT_FALSE(controls->imCursor->isVisible());
     key(Qt::Key_Space);
     EXPECT_FALSE(window->game().isBallSelected());
     key(Qt::Key_Pause);
-    EXPECT_FALSE(window->imPause->isVisible());
-    EXPECT_TRUE(window->imCursor->isVisible());
+    EXPECT_FALSE(controls->imPause->isVisible());
+    EXPECT_TRUE(controls->imCursor->isVisible());
 
     // A finished game cannot be paused by its key either.
     platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
     key(Qt::Key_P);
-    EXPECT_FALSE(window->imPause->isVisible());
+    EXPECT_FALSE(controls->imPause->isVisible());
 }
 
 TEST_F(Keyboard, PressOnABallThatThePauseHidTakesNoClick)
 {
     start();
-    const PictureControl* ball = window->CellImages[engine::cellIndex(3, 3)];
+    const PictureControl* ball = controls->CellImages[engine::cellIndex(3, 3)];
     const struct {
         const char* what;
         bool resumedBeforeRelease;
@@ -149,7 +149,7 @@ TEST_F(Keyboard, PressOnABallThatThePauseHidTakesNoClick)
             window->game().StopBounce();
         press(ball);
         key(Qt::Key_P);
-        ASSERT_TRUE(window->imPause->isVisible());
+        ASSERT_TRUE(controls->imPause->isVisible());
         if (c.resumedBeforeRelease)
             key(Qt::Key_P);
         release(window, centre(ball));
@@ -216,7 +216,7 @@ TEST_F(Keyboard, EachCommandKeyDoesWhatItsButtonDoes)
     boxes.boxes.clear();
     key(Qt::Key_F2);
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_FALSE(window->imGameOver->isVisible());
+    EXPECT_FALSE(controls->imGameOver->isVisible());
 
     key(Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(window->isMinimized());
@@ -243,8 +243,8 @@ TEST_F(Keyboard, LetterCommandsWorkOnTheirKeysInTheRussianLayout)
         Qt::KeyboardModifiers modifiers;
         std::function<bool()> done;
     } cases[] = {
-        {"P pauses", u'З', {}, [this] { return window->imPause->isVisible(); }},
-        {"P resumes", u'З', {}, [this] { return !window->imPause->isVisible(); }},
+        {"P pauses", u'З', {}, [this] { return controls->imPause->isVisible(); }},
+        {"P resumes", u'З', {}, [this] { return !controls->imPause->isVisible(); }},
         {"Ctrl+N asks first", u'Т', Qt::ControlModifier, [this] { return boxes.boxes.size() == 1; }},
         {"Ctrl+O opens", u'Щ', Qt::ControlModifier, [&] { return opened(1, platform::FileRequest::Purpose::Open); }},
         {"Ctrl+S saves", u'Ы', Qt::ControlModifier, [&] { return opened(2, platform::FileRequest::Purpose::Save); }},
@@ -276,17 +276,17 @@ TEST_F(Keyboard, SwitchesWorkedByKeyShowTheHoverLookOnlyUnderThePointer)
         moveTo(window, {20, 450});
         key(Qt::Key_P);
         if (c.pointerOnSwitch)
-            moveOver(window->imMPause3);
+            moveOver(controls->imMPause3);
         key(Qt::Key_P);
-        EXPECT_EQ(window->imMPause1->isVisible(), c.pointerOnSwitch) << "after the resume";
+        EXPECT_EQ(controls->imMPause1->isVisible(), c.pointerOnSwitch) << "after the resume";
 
         moveTo(window, {20, 450});
         key(Qt::Key_S);
         ASSERT_TRUE(window->isSoundOn());
         if (c.pointerOnSwitch)
-            moveOver(window->imMSound3);
+            moveOver(controls->imMSound3);
         key(Qt::Key_S);
-        EXPECT_EQ(window->imMSound1->isVisible(), c.pointerOnSwitch) << "after switching the sound off";
+        EXPECT_EQ(controls->imMSound1->isVisible(), c.pointerOnSwitch) << "after switching the sound off";
     }
 }
 
@@ -295,17 +295,17 @@ TEST_F(Keyboard, CursorHidesWhenTheGameEndsAndDoesNotMoveOnTheFinishedBoard)
     start();
     key(Qt::Key_Down);
     key(Qt::Key_Right);
-    ASSERT_TRUE(window->imCursor->isVisible());
+    ASSERT_TRUE(controls->imCursor->isVisible());
     platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
-    EXPECT_FALSE(window->imCursor->isVisible());
-    const QPoint place = window->imCursor->pos();
+    EXPECT_FALSE(controls->imCursor->isVisible());
+    const QPoint place = controls->imCursor->pos();
     key(Qt::Key_Right);
-    EXPECT_FALSE(window->imCursor->isVisible());
-    EXPECT_EQ(window->imCursor->pos(), place);
+    EXPECT_FALSE(controls->imCursor->isVisible());
+    EXPECT_EQ(controls->imCursor->pos(), place);
 
     key(Qt::Key_F2);
     key(Qt::Key_Down);
-    EXPECT_TRUE(window->imCursor->isVisible()) << "the next game shows it again";
+    EXPECT_TRUE(controls->imCursor->isVisible()) << "the next game shows it again";
 }
 
 TEST_F(Keyboard, TheSoundKeyTurnsTheSoundBothWays)
@@ -352,8 +352,8 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
         {"Загрузить игру", QAccessible::Button},
         {"Сохранить игру", QAccessible::Button},
         {colours[colour] + " шарик, столбец 3, строка 5", QAccessible::Cell},
-        {"Очки: " + window->Label2->text(), QAccessible::StaticText},
-        {"Секунды: " + window->lblTime_S->text(), QAccessible::StaticText},
+        {"Очки: " + controls->Label2->text(), QAccessible::StaticText},
+        {"Секунды: " + controls->lblTime_S->text(), QAccessible::StaticText},
         {"Лучший результат: Неизвестный  -  405", QAccessible::StaticText},
     };
     for (const auto& e : expected) {

@@ -37,23 +37,23 @@ TEST_F(MainWindow, StartsAtItsDesignPlaceWithTheFirstBoardDealt)
     start();
     EXPECT_EQ(window->pos(), QPoint(228, 68));
     EXPECT_EQ(window->size(), QSize(583, 579));
-    EXPECT_EQ(window->Label2->text(), "0");
-    EXPECT_EQ(window->lblTime_H->text() + ":" + window->lblTime_M->text(), "00:00");
-    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_EQ(controls->Label2->text(), "0");
+    EXPECT_EQ(controls->lblTime_H->text() + ":" + controls->lblTime_M->text(), "00:00");
+    EXPECT_TRUE(controls->Timer.isEnabled());
     for (int index = 0; index < engine::CellCount; ++index) {
-        const PictureControl* cell = window->CellImages[index];
+        const PictureControl* cell = controls->CellImages[index];
         EXPECT_EQ(cell->geometry(),
             QRect(engine::geometry::cellLeft(index / 8), engine::geometry::cellTop(index % 8), 33, 33));
         EXPECT_TRUE(cell->isVisible());
-        EXPECT_EQ(cell->picture().toImage(), window->BallImages[window->game().board()[index]].toImage());
+        EXPECT_EQ(cell->picture().toImage(), controls->BallImages[window->game().board()[index]].toImage());
     }
-    for (const PictureControl* shown : {window->FON, window->imNewGame01, window->imRecords01, window->imHelpMe01,
-             window->imRules01, window->imMinimize01, window->imExit01, window->imMPause2, window->imMSound2,
-             window->imMLoad2, window->imMSave2})
+    for (const PictureControl* shown : {controls->FON, controls->imNewGame01, controls->imRecords01,
+             controls->imHelpMe01, controls->imRules01, controls->imMinimize01, controls->imExit01, controls->imMPause2,
+             controls->imMSound2, controls->imMLoad2, controls->imMSave2})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    for (const PictureControl* hidden : {window->imNewGame03, window->imRecords03, window->imHelpMe03,
-             window->imRules03, window->imMinimize03, window->imExit03, window->imMPause1, window->imMSound1,
-             window->imMLoad1, window->imMSave1, window->imGameOver, window->imPause})
+    for (const PictureControl* hidden : {controls->imNewGame03, controls->imRecords03, controls->imHelpMe03,
+             controls->imRules03, controls->imMinimize03, controls->imExit03, controls->imMPause1, controls->imMSound1,
+             controls->imMLoad1, controls->imMSave1, controls->imGameOver, controls->imPause})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     // The sound starts switched off until the player turns it on.
     EXPECT_FALSE(window->isSoundOn());
@@ -79,28 +79,28 @@ TEST_F(MainWindow, PicturesHaveTheirDesignSizes)
         const PictureControl* control;
         QRect geometry;
     } cases[] = {
-        {window->FON, {0, 0, 583, 579}},
-        {window->imNewGame01, {30, 168, 124, 36}},
-        {window->imNewGame03, {30, 168, 125, 37}},
-        {window->imRecords01, {30, 216, 86, 36}},
-        {window->imRecords03, {30, 216, 87, 37}},
-        {window->imHelpMe01, {30, 264, 102, 36}},
-        {window->imHelpMe03, {30, 264, 103, 37}},
-        {window->imRules01, {30, 312, 71, 36}},
-        {window->imRules03, {30, 312, 72, 37}},
-        {window->imMinimize01, {466, 19, 32, 26}},
-        {window->imExit03, {505, 19, 32, 26}},
-        {window->imGameOver, {217, 294, 270, 45}},
-        {window->imPause, {263, 294, 178, 47}},
-        {window->imMPause1, {163, 529, 74, 22}},
-        {window->imMPause2, {164, 530, 68, 21}},
-        {window->imMSound3, {262, 526, 67, 21}},
-        {window->imMLoad1, {374, 526, 67, 21}},
-        {window->imMSave2, {470, 526, 69, 21}},
+        {controls->FON, {0, 0, 583, 579}},
+        {controls->imNewGame01, {30, 168, 124, 36}},
+        {controls->imNewGame03, {30, 168, 125, 37}},
+        {controls->imRecords01, {30, 216, 86, 36}},
+        {controls->imRecords03, {30, 216, 87, 37}},
+        {controls->imHelpMe01, {30, 264, 102, 36}},
+        {controls->imHelpMe03, {30, 264, 103, 37}},
+        {controls->imRules01, {30, 312, 71, 36}},
+        {controls->imRules03, {30, 312, 72, 37}},
+        {controls->imMinimize01, {466, 19, 32, 26}},
+        {controls->imExit03, {505, 19, 32, 26}},
+        {controls->imGameOver, {217, 294, 270, 45}},
+        {controls->imPause, {263, 294, 178, 47}},
+        {controls->imMPause1, {163, 529, 74, 22}},
+        {controls->imMPause2, {164, 530, 68, 21}},
+        {controls->imMSound3, {262, 526, 67, 21}},
+        {controls->imMLoad1, {374, 526, 67, 21}},
+        {controls->imMSave2, {470, 526, 69, 21}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
-    for (const QPixmap& ball : window->BallImages)
+    for (const QPixmap& ball : controls->BallImages)
         EXPECT_EQ(ball.size(), QSize(33, 33));
 }
 
@@ -118,9 +118,9 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
     EXPECT_FALSE(window->isSoundOn());
     EXPECT_FALSE(window->sounds().MediaPlayer1.isOpen());
 
-    moveOver(window->imMSound2);
-    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
-    EXPECT_TRUE(window->Timer.isEnabled()) << "the game plays on";
+    moveOver(controls->imMSound2);
+    EXPECT_FALSE(controls->imMSound1->isVisible()) << "the switch cannot be turned on";
+    EXPECT_TRUE(controls->Timer.isEnabled()) << "the game plays on";
 }
 
 TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
@@ -143,16 +143,14 @@ TEST_F(MainWindow, SoundThatCannotBeOpenedAtStartIsOffForTheRunWithOneMessage)
         << boxes.boxes[0].text.toStdString();
     EXPECT_TRUE(boxes.boxes[0].text.contains("z1.wav")) << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(window->isSoundOn());
-    moveOver(window->imMSound2);
-    EXPECT_FALSE(window->imMSound1->isVisible()) << "the switch cannot be turned on";
+    moveOver(controls->imMSound2);
+    EXPECT_FALSE(controls->imMSound1->isVisible()) << "the switch cannot be turned on";
 
     // Clicks select, the end of the game and the turtle raise nothing, the game exits.
-    click(window->CellImages[engine::cellIndex(3, 4)]);
+    click(controls->CellImages[engine::cellIndex(3, 4)]);
     EXPECT_TRUE(window->game().isBallSelected());
-    window->lblTime_S->setText("01");
-    window->lblTime_M->setText("00");
-    window->lblTime_H->setText("00");
-    ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 3000));
+    showClock("00", "00", "01");
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !controls->imGameOver->isHidden(); }, 3000));
     whenShown(frmHelp, [] {
         click(frmHelp->Tartila01);
         EXPECT_TRUE(frmHelp->Timer1.isEnabled()) << "the turtle still lifts its head";
@@ -175,15 +173,13 @@ TEST_F(MainWindow, SoundFileThatGoesMissingDuringTheRunIsReported)
     putSounds(SoundFiles);
     start();
     QFile::remove(folder.filePath("z4.wav"));
-    window->lblTime_S->setText("01");
-    window->lblTime_M->setText("00");
-    window->lblTime_H->setText("00");
-    ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->imGameOver->isHidden(); }, 3000));
+    showClock("00", "00", "01");
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !controls->imGameOver->isHidden(); }, 3000));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].caption, platform::applicationTitle()) << "the standard error box";
     EXPECT_EQ(boxes.boxes[0].text,
         "Звук отключён до следующего запуска игры. Cannot open file " + folder.filePath("z4.wav") + ".");
-    EXPECT_FALSE(window->Timer.isEnabled()) << "the game is over all the same";
+    EXPECT_FALSE(controls->Timer.isEnabled()) << "the game is over all the same";
 }
 
 TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
@@ -191,26 +187,26 @@ TEST_F(MainWindow, SoundSwitchLightsUpAndTurnsBothWays)
     startWithSound();
     if (IsSkipped())
         return;
-    moveOver(window->imMSound2);
-    ASSERT_TRUE(window->imMSound1->isVisible());
-    click(window->imMSound1);
+    moveOver(controls->imMSound2);
+    ASSERT_TRUE(controls->imMSound1->isVisible());
+    click(controls->imMSound1);
     EXPECT_TRUE(window->isSoundOn());
-    EXPECT_FALSE(window->imMSound1->isVisible());
-    EXPECT_TRUE(window->imMSound3->isVisible());
+    EXPECT_FALSE(controls->imMSound1->isVisible());
+    EXPECT_TRUE(controls->imMSound3->isVisible());
     EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching on clicks";
 
     // A play while the click still sounds would change nothing.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->sounds().MediaPlayer2.isPlaying(); }, 5000));
-    click(window->imMSound3);
+    click(controls->imMSound3);
     EXPECT_FALSE(window->isSoundOn());
-    EXPECT_TRUE(window->imMSound1->isVisible()) << "back in the hover look";
+    EXPECT_TRUE(controls->imMSound1->isVisible()) << "back in the hover look";
     EXPECT_TRUE(window->sounds().MediaPlayer2.isPlaying()) << "switching off clicks all the same";
 }
 
 TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)
 {
     start();
-    PictureControl* cell = window->CellImages[engine::cellIndex(3, 4)];
+    PictureControl* cell = controls->CellImages[engine::cellIndex(3, 4)];
     click(cell);
     EXPECT_TRUE(window->game().isBallSelected());
     EXPECT_EQ(window->game().selectedCell(), (engine::Cell{3, 4}));
@@ -223,67 +219,67 @@ TEST_F(MainWindow, ClickOnACellSelectsItsBallAndASecondDropsIt)
 TEST_F(MainWindow, PauseHidesTheBoardAndStopsTheClockUntilResumed)
 {
     start();
-    click(window->CellImages[0]);
-    moveOver(window->imMPause2);
-    ASSERT_TRUE(window->imMPause1->isVisible());
-    click(window->imMPause1);
-    EXPECT_TRUE(window->imPause->isVisible());
-    EXPECT_TRUE(window->imMPause3->isVisible());
-    EXPECT_FALSE(window->imMPause2->isVisible());
-    EXPECT_FALSE(window->Timer.isEnabled());
+    click(controls->CellImages[0]);
+    moveOver(controls->imMPause2);
+    ASSERT_TRUE(controls->imMPause1->isVisible());
+    click(controls->imMPause1);
+    EXPECT_TRUE(controls->imPause->isVisible());
+    EXPECT_TRUE(controls->imMPause3->isVisible());
+    EXPECT_FALSE(controls->imMPause2->isVisible());
+    EXPECT_FALSE(controls->Timer.isEnabled());
     EXPECT_FALSE(window->game().isBallSelected());
-    for (const PictureControl* cell : window->CellImages)
+    for (const PictureControl* cell : controls->CellImages)
         EXPECT_FALSE(cell->isVisible());
 
-    const QString seconds = window->lblTime_S->text();
+    const QString seconds = controls->lblTime_S->text();
     gameTime.advance(1100);
-    EXPECT_EQ(window->lblTime_S->text(), seconds);
+    EXPECT_EQ(controls->lblTime_S->text(), seconds);
 
-    click(window->imMPause3);
-    EXPECT_FALSE(window->imPause->isVisible());
-    EXPECT_TRUE(window->imMPause1->isVisible());
-    EXPECT_TRUE(window->Timer.isEnabled());
+    click(controls->imMPause3);
+    EXPECT_FALSE(controls->imPause->isVisible());
+    EXPECT_TRUE(controls->imMPause1->isVisible());
+    EXPECT_TRUE(controls->Timer.isEnabled());
     EXPECT_FALSE(window->game().isBallSelected());
-    for (const PictureControl* cell : window->CellImages)
+    for (const PictureControl* cell : controls->CellImages)
         EXPECT_TRUE(cell->isVisible());
 }
 
 TEST_F(MainWindow, FinishedGameCannotBePaused)
 {
     start();
-    moveOver(window->imMPause2);
-    ASSERT_TRUE(window->imMPause1->isVisible());
+    moveOver(controls->imMPause2);
+    ASSERT_TRUE(controls->imMPause1->isVisible());
     window->game().EnterGameOver(engine::Ending::NoMoves);
-    click(window->imMPause1);
-    EXPECT_FALSE(window->imPause->isVisible());
+    click(controls->imMPause1);
+    EXPECT_FALSE(controls->imPause->isVisible());
 
     moveOverBackground();
-    moveOver(window->imMPause2);
-    EXPECT_FALSE(window->imMPause1->isVisible());
+    moveOver(controls->imMPause2);
+    EXPECT_FALSE(controls->imMPause1->isVisible());
 }
 
 TEST_F(MainWindow, HoverLooksFollowTheirGroupsAndTheBackgroundClearsThem)
 {
     start();
-    moveOver(window->imNewGame01);
-    EXPECT_TRUE(window->imNewGame03->isVisible());
-    moveOver(window->imMinimize01);
-    EXPECT_TRUE(window->imMinimize03->isVisible());
-    EXPECT_TRUE(window->imNewGame03->isVisible()) << "another group keeps its look";
-    moveOver(window->imRecords01);
-    EXPECT_TRUE(window->imRecords03->isVisible());
-    EXPECT_FALSE(window->imNewGame03->isVisible());
-    moveOver(window->imMLoad2);
-    moveOver(window->imMSave2);
-    EXPECT_TRUE(window->imMLoad1->isVisible()) << "the bottom bar has no groups";
+    moveOver(controls->imNewGame01);
+    EXPECT_TRUE(controls->imNewGame03->isVisible());
+    moveOver(controls->imMinimize01);
+    EXPECT_TRUE(controls->imMinimize03->isVisible());
+    EXPECT_TRUE(controls->imNewGame03->isVisible()) << "another group keeps its look";
+    moveOver(controls->imRecords01);
+    EXPECT_TRUE(controls->imRecords03->isVisible());
+    EXPECT_FALSE(controls->imNewGame03->isVisible());
+    moveOver(controls->imMLoad2);
+    moveOver(controls->imMSave2);
+    EXPECT_TRUE(controls->imMLoad1->isVisible()) << "the bottom bar has no groups";
 
     // Over a label or a cell nothing changes; over the background every hover look goes.
-    moveTo(centre(window->Label2));
-    EXPECT_TRUE(window->imRecords03->isVisible());
+    moveTo(centre(controls->Label2));
+    EXPECT_TRUE(controls->imRecords03->isVisible());
     moveOverBackground();
-    for (const PictureControl* hover :
-        {window->imNewGame03, window->imRecords03, window->imHelpMe03, window->imRules03, window->imMinimize03,
-            window->imExit03, window->imMPause1, window->imMSound1, window->imMLoad1, window->imMSave1})
+    for (const PictureControl* hover : {controls->imNewGame03, controls->imRecords03, controls->imHelpMe03,
+             controls->imRules03, controls->imMinimize03, controls->imExit03, controls->imMPause1, controls->imMSound1,
+             controls->imMLoad1, controls->imMSave1})
         EXPECT_FALSE(hover->isVisible()) << hover->objectName().toStdString();
 }
 
@@ -295,9 +291,9 @@ TEST_F(MainWindow, PressShowsThePressLookAndTheReleaseRestoresTheButton)
         PictureControl* hover;
         bool hoverAfterRelease;
     } cases[] = {
-        {window->imNewGame01, window->imNewGame03, true},
-        {window->imMLoad2, window->imMLoad1, false},
-        {window->imMinimize01, window->imMinimize03, false},
+        {controls->imNewGame01, controls->imNewGame03, true},
+        {controls->imMLoad2, controls->imMLoad1, false},
+        {controls->imMinimize01, controls->imMinimize03, false},
     };
     fileChoices.push_back(std::nullopt); // the load button's dialog, cancelled
     for (const auto& c : cases) {
@@ -346,9 +342,9 @@ TEST_F(MainWindow, DragStripEndsAtRowOneHundredAndNine)
 TEST_F(MainWindow, ClockRunsDownOnceASecond)
 {
     start();
-    const int seconds = window->lblTime_S->text().toInt();
+    const int seconds = controls->lblTime_S->text().toInt();
     gameTime.advance(2000);
-    EXPECT_EQ(window->lblTime_S->text().toInt(), seconds - 2);
+    EXPECT_EQ(controls->lblTime_S->text().toInt(), seconds - 2);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ protected:
 TEST_F(OptionsFile, FirstRunWritesEveryPlaceTheSwitchAndTheTableInCodePage1251)
 {
     start();
-    EXPECT_EQ(window->Label1->text(), "Неизвестный  -  405");
+    EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  405");
     window->move(-15, 40);
     frmHelp->move(700, 10);
     stop();
@@ -122,7 +122,7 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
     EXPECT_EQ(frmHelp->pos(), QPoint(140, 150));
     EXPECT_EQ(frmRecords->pos(), QPoint(160, 170));
     EXPECT_TRUE(window->isSoundOn());
-    EXPECT_EQ(window->Label1->text(), "Пётр & Co  -  405");
+    EXPECT_EQ(controls->Label1->text(), "Пётр & Co  -  405");
     EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Пётр & Co");
     stop();
 
@@ -208,7 +208,7 @@ TEST_F(OptionsFile, DamagedFileShowsOneMessageAndTheProgramRunsOn)
         EXPECT_EQ(errorTexts(), c.messages);
         EXPECT_EQ(window->pos(), c.mainWindow);
         EXPECT_EQ(frmHelp->pos(), c.help);
-        EXPECT_TRUE(window->Timer.isEnabled()) << "the game plays on";
+        EXPECT_TRUE(controls->Timer.isEnabled()) << "the game plays on";
         stop();
         // The end repairs what it can: the positions are written again.
         EXPECT_NO_THROW(lines().at(0).toInt());
@@ -300,7 +300,7 @@ TEST_F(OptionsFile, WhatIsNotARegularFileOfSensibleSizeIsNeitherReadNorReplaced)
         const QFileInfo before(path());
         start();
         EXPECT_EQ(errorTexts(), QStringList{c.message});
-        EXPECT_EQ(window->Label1->text(), "Неизвестный  -  405") << "the defaults stand";
+        EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  405") << "the defaults stand";
         stop();
         const QFileInfo after(path());
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
@@ -372,13 +372,13 @@ TEST_F(OptionsFile, ScoreThatIsNotANumberIsRepairedAsAMissingRowAndRankingWorksA
         QStringList repaired = stored;
         repaired[storage::Options::FirstNameLine + c.row] = "Неизвестный";
         repaired[storage::Options::FirstScoreLine + c.row] = QString::number(405 - 45 * c.row);
-        EXPECT_EQ(window->ListBox1.lines(), repaired) << "every readable row stays";
+        EXPECT_EQ(window->options().lines(), repaired) << "every readable row stays";
         EXPECT_EQ(frmRecords->RecordLabels[c.row]->text(), QString::number(c.row + 1) + ". Неизвестный");
 
-        window->Label2->setText("10000");
+        controls->Label2->setText("10000");
         whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
         EXPECT_TRUE(frmRecords->CheckNewRecord());
-        EXPECT_EQ(window->Label1->text(), "Неизвестный  -  10000");
+        EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  10000");
         stop();
     }
 }
@@ -392,7 +392,7 @@ TEST_F(OptionsFile, RankingWritesTheFileAtOnceAsTheEndWould)
     start();
     window->move(-15, 40);
     frmHelp->move(700, 10);
-    window->Label2->setText("500");
+    controls->Label2->setText("500");
     whenShown(frmDialog, [] {
         type(frmDialog->Edit1, "Оля");
         QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);

@@ -143,7 +143,7 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngsInEachEdition)
             }
         }
         for (int colour = 0; colour < engine::ColourCount; ++colour)
-            EXPECT_TRUE(frmZelvo->BallImages[colour].toImage()
+            EXPECT_TRUE(frmZelvo->controls().BallImages[colour].toImage()
                 == pngPixels(PngRoot + QStringLiteral("/zelvo/ball%1.png").arg(colour)))
                 << "ball " << colour;
         stop();
@@ -154,7 +154,7 @@ TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)
 {
     start();
     // Missing the table, so that no name is asked.
-    window->Label2->setText("0");
+    controls->Label2->setText("0");
     const struct {
         const char* ending;
         std::function<void()> end;
@@ -162,7 +162,7 @@ TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)
     } cases[] = {
         {"the clock ran out",
             [this] {
-                window->lblTime_S->setText("01");
+                controls->lblTime_S->setText("01");
                 window->TimerTimer();
             },
             "imGameOverTimeUp.png"},
@@ -176,13 +176,14 @@ TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
         playOn();
-        window->lblTime_H->setText("00");
-        window->lblTime_M->setText("00");
+        controls->lblTime_H->setText("00");
+        controls->lblTime_M->setText("00");
         // The game-over sound's file is missing here: its error comes after the sign.
         platform::guarded(c.end);
-        ASSERT_TRUE(window->imGameOver->isVisible());
-        EXPECT_EQ(window->imGameOver->geometry(), QRect(217, 294, 270, 45));
-        EXPECT_TRUE(window->imGameOver->picture().toImage() == pngPixels(PngRoot + QStringLiteral("/zelvo/") + c.png));
+        ASSERT_TRUE(controls->imGameOver->isVisible());
+        EXPECT_EQ(controls->imGameOver->geometry(), QRect(217, 294, 270, 45));
+        EXPECT_TRUE(
+            controls->imGameOver->picture().toImage() == pngPixels(PngRoot + QStringLiteral("/zelvo/") + c.png));
     }
 }
 

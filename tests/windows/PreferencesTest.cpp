@@ -26,10 +26,10 @@ protected:
     BoardShown boardShown() const
     {
         BoardShown shown;
-        for (const platform::PictureControl* cell : window->CellImages) {
+        for (const platform::PictureControl* cell : controls->CellImages) {
             int colour = -1;
             for (int ball = 0; ball < engine::ColourCount; ++ball) {
-                if (cell->picture().cacheKey() == window->BallImages[ball].cacheKey())
+                if (cell->picture().cacheKey() == controls->BallImages[ball].cacheKey())
                     colour = ball;
             }
             shown.push_back({colour, cell->geometry(), cell->isVisible()});
@@ -64,19 +64,19 @@ protected:
         start();
         setUpChain();
         Played played;
-        QObject::connect(&window->DelTimer, &platform::GameTimer::ticked, window, [&] {
-            played.ticks.push_back({boardShown(), window->DelTimer.isEnabled()});
-            played.movedBetweenTicks = played.movedBetweenTicks || window->motionLayer->isVisible();
+        QObject::connect(&controls->DelTimer, &platform::GameTimer::ticked, window, [&] {
+            played.ticks.push_back({boardShown(), controls->DelTimer.isEnabled()});
+            played.movedBetweenTicks = played.movedBetweenTicks || controls->motionLayer->isVisible();
         });
-        click(window->CellImages[engine::cellIndex(2, 6)]);
-        click(window->CellImages[engine::cellIndex(2, 7)]);
-        played.movedAfterSwap = window->motionLayer->isVisible();
-        EXPECT_TRUE(window->DelTimer.isEnabled()) << "the swap stood";
+        click(controls->CellImages[engine::cellIndex(2, 6)]);
+        click(controls->CellImages[engine::cellIndex(2, 7)]);
+        played.movedAfterSwap = controls->motionLayer->isVisible();
+        EXPECT_TRUE(controls->DelTimer.isEnabled()) << "the swap stood";
         // A click while the balls move is ignored, as ever during a cycle.
-        click(window->CellImages[engine::cellIndex(5, 5)]);
+        click(controls->CellImages[engine::cellIndex(5, 5)]);
         EXPECT_FALSE(window->game().isBallSelected());
-        EXPECT_TRUE(gameTime.advanceUntil([this] { return !window->DelTimer.isEnabled(); }, 10000));
-        played.score = window->Label2->text();
+        EXPECT_TRUE(gameTime.advanceUntil([this] { return !controls->DelTimer.isEnabled(); }, 10000));
+        played.score = controls->Label2->text();
         stop();
         return played;
     }
@@ -139,7 +139,7 @@ TEST_F(PlayerPreferences, KeysChangeThemSayWhatTheyDidAndTheFileKeepsThem)
         }
         EXPECT_EQ(notification->accessibleName(), step.said ? QString::fromUtf8(step.said) : before);
     }
-    EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again after the box";
+    EXPECT_TRUE(controls->Timer.isEnabled()) << "the clock runs again after the box";
 }
 
 TEST_F(PlayerPreferences, AFileThatCannotBeWrittenIsSaidOnceAndTheChoiceHoldsForTheRun)

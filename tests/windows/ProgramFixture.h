@@ -88,9 +88,10 @@ protected:
         program = std::make_unique<app::ZelvoProgram>(preferences);
         program->createWindows([] { return std::int64_t{1'700'000'000}; });
         window = frmZelvo;
+        controls = &window->controls();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->DelTimer.isEnabled(); }, 5000));
+        ASSERT_TRUE(gameTime.advanceUntil([this] { return !controls->DelTimer.isEnabled(); }, 5000));
         // QTest leaves out a move to where the pointer already is, and the last test may
         // have left it over the control this one moves to first.
         moveTo(window, {0, 0});
@@ -108,8 +109,8 @@ protected:
         if (window->game().isBallSelected())
             window->game().StopBounce();
         window->game().setBoard(test::boardFromRows(rows));
-        window->Timer.setEnabled(false);
-        window->Label2->setText("10");
+        stopClock();
+        controls->Label2->setText("10");
     }
 
     // The finished game plays on, as the same game loaded from a file would: the sign
@@ -119,6 +120,17 @@ protected:
         window->game().restore(window->game().scoreAndClock(), window->game().board());
         window->Timer.setEnabled(true);
     }
+
+    // The clock as its captions show it, which are its only store.
+    void showClock(const QString& hours, const QString& minutes, const QString& seconds) const
+    {
+        controls->lblTime_H->setText(hours);
+        controls->lblTime_M->setText(minutes);
+        controls->lblTime_S->setText(seconds);
+    }
+
+    // So that the clock cannot tick between two looks, however far the time moves on.
+    void stopClock() { window->Timer.setEnabled(false); }
 
     // Ends the program as the Exit button does: every window's destruction handler runs.
     void stop() { program.reset(); }
@@ -181,6 +193,8 @@ protected:
     platform::ManualTime gameTime;
     std::unique_ptr<app::ZelvoProgram> program;
     TfrmZelvo* window = nullptr;
+    // The main window's controls and timers, by their names.
+    const MainWindowControls* controls = nullptr;
 };
 
 } // namespace zelvo::windows

@@ -23,26 +23,26 @@ class SavedGames : public ProgramTest {
 protected:
     GameState state() const
     {
-        return {window->Label2->text(),
-            window->lblTime_H->text() + ":" + window->lblTime_M->text() + ":" + window->lblTime_S->text(),
-            window->game().board(), !window->imGameOver->isHidden(), !window->imPause->isHidden(),
-            window->Timer.isEnabled(), window->imMSave2->isEnabled()};
+        return {controls->Label2->text(),
+            controls->lblTime_H->text() + ":" + controls->lblTime_M->text() + ":" + controls->lblTime_S->text(),
+            window->game().board(), !controls->imGameOver->isHidden(), !controls->imPause->isHidden(),
+            controls->Timer.isEnabled(), controls->imMSave2->isEnabled()};
     }
 
     void save(const std::optional<QString>& path)
     {
         fileChoices.push_back(path);
         moveOverBackground();
-        moveOver(window->imMSave2);
-        click(window->imMSave1);
+        moveOver(controls->imMSave2);
+        click(controls->imMSave1);
     }
 
     void load(const std::optional<QString>& path)
     {
         fileChoices.push_back(path);
         moveOverBackground();
-        moveOver(window->imMLoad2);
-        click(window->imMLoad1);
+        moveOver(controls->imMLoad2);
+        click(controls->imMLoad1);
     }
 
     QStringList fileLines(const QString& path) const
@@ -66,8 +66,8 @@ protected:
     void pause()
     {
         moveOverBackground();
-        moveOver(window->imMPause2);
-        click(window->imMPause1);
+        moveOver(controls->imMPause2);
+        click(controls->imMPause1);
     }
 
     QString file(const QString& name) const { return folder.filePath(name); }
@@ -76,8 +76,8 @@ protected:
 TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
 {
     start();
-    window->Label2->setText("1234");
-    window->lblTime_M->setText("05");
+    controls->Label2->setText("1234");
+    controls->lblTime_M->setText("05");
     const GameState saved = state();
     save(file("game.zlv"));
     ASSERT_EQ(fileRequests.size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
     EXPECT_EQ(fileRequests[0].folder, folder.path());
     EXPECT_EQ(fileRequests[0].filters, QStringList({"Zelvo Files (*.zlv)", "All Files (*)"}));
     EXPECT_EQ(fileRequests[0].defaultSuffix, "zlv");
-    EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again after the save";
+    EXPECT_TRUE(controls->Timer.isEnabled()) << "the clock runs again after the save";
 
     const QByteArray bytes = [&] {
         QFile f(file("game.zlv"));
@@ -93,7 +93,7 @@ TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
     }();
     EXPECT_EQ(bytes.count("\r\n"), 428);
 
-    window->Label2->setText("1");
+    controls->Label2->setText("1");
     window->game().StartNewGame();
     load(file("game.zlv"));
     EXPECT_EQ(fileRequests[1].filters, QStringList({"Zelvo Files (*.zlv)"}));
@@ -101,7 +101,8 @@ TEST_F(SavedGames, SaveThenLoadGivesBackScoreClockTextsAndBoard)
     EXPECT_EQ(state().clock.left(6), saved.clock.left(6));
     EXPECT_EQ(state().board, saved.board);
     for (int index = 0; index < engine::CellCount; ++index)
-        EXPECT_EQ(window->CellImages[index]->picture().cacheKey(), window->BallImages[saved.board[index]].cacheKey());
+        EXPECT_EQ(
+            controls->CellImages[index]->picture().cacheKey(), controls->BallImages[saved.board[index]].cacheKey());
     EXPECT_TRUE(boxes.boxes.size() <= 1) << "at most the sound warning";
 }
 
@@ -197,7 +198,7 @@ TEST_F(SavedGames, PipeOrHugeFileIsRefusedNamingItAndALongLineIsQuotedShort)
         {"/proc/self/status",
             "Файл /proc/self/status не является сохранённой игрой Zelvo: строк в нём 0, а должно быть 428."},
     };
-    window->Timer.setEnabled(false); // so that the clock cannot tick between two looks
+    stopClock();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         boxes.boxes.clear();
@@ -295,8 +296,8 @@ TEST_F(SavedGames, ClockStaysAsItWasWhenADialogIsCancelledOrAFileIsMissing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.paused != !window->imPause->isHidden())
-            c.paused ? pause() : click(window->imMPause3);
+        if (c.paused != !controls->imPause->isHidden())
+            c.paused ? pause() : click(controls->imMPause3);
         const GameState before = state();
         ASSERT_EQ(before.clockRuns, !c.paused);
         c.loading ? load(c.choice) : save(c.choice);
@@ -336,8 +337,8 @@ TEST_F(SavedGames, GameThatEndsUnderADialogKeepsItsClockStopped)
         SCOPED_TRACE(c.what);
         playOn();
         c.loading ? load(c.choice) : save(c.choice);
-        EXPECT_TRUE(window->imGameOver->isVisible());
-        EXPECT_FALSE(window->Timer.isEnabled());
+        EXPECT_TRUE(controls->imGameOver->isVisible());
+        EXPECT_FALSE(controls->Timer.isEnabled());
     }
 }
 
@@ -352,7 +353,7 @@ TEST_F(SavedGames, SaveCompletedAfterTheGameEndedUnderItsDialogWritesNothingAndS
         playOn();
         boxes.boxes.clear();
         save(file(name));
-        ASSERT_TRUE(window->imGameOver->isVisible());
+        ASSERT_TRUE(controls->imGameOver->isVisible());
         // After the game-over sound's own message, in this folder without sounds.
         ASSERT_FALSE(boxes.boxes.empty());
         EXPECT_EQ(
@@ -367,20 +368,20 @@ TEST_F(SavedGames, FinishedGameCannotBeSavedWhateverTheButtonShows)
 {
     start();
     moveOverBackground();
-    moveOver(window->imMSave2);
-    ASSERT_TRUE(window->imMSave1->isVisible());
+    moveOver(controls->imMSave2);
+    ASSERT_TRUE(controls->imMSave1->isVisible());
     platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
-    EXPECT_FALSE(window->imMSave1->isVisible()) << "the save button rests in its disabled look";
-    EXPECT_FALSE(window->imMSave2->isEnabled());
-    click(window->imMSave1);
+    EXPECT_FALSE(controls->imMSave1->isVisible()) << "the save button rests in its disabled look";
+    EXPECT_FALSE(controls->imMSave2->isEnabled());
+    click(controls->imMSave1);
 
     // A press taken just before the end releases after it.
     playOn();
     moveOverBackground();
-    moveOver(window->imMSave2);
-    press(window->imMSave1);
+    moveOver(controls->imMSave2);
+    press(controls->imMSave1);
     platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
-    release(window, centre(window->imMSave1));
+    release(window, centre(controls->imMSave1));
     EXPECT_TRUE(fileRequests.empty()) << "a save dialog opened on a finished game";
 }
 
@@ -390,17 +391,17 @@ TEST_F(SavedGames, LoadEndsAGameOverAndRunsTheClockButKeepsAPause)
     save(file("game.zlv"));
 
     platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
-    ASSERT_FALSE(window->Timer.isEnabled());
+    ASSERT_FALSE(controls->Timer.isEnabled());
     load(file("game.zlv"));
-    EXPECT_TRUE(window->imGameOver->isHidden());
-    EXPECT_TRUE(window->imMSave2->isEnabled());
-    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_TRUE(controls->imGameOver->isHidden());
+    EXPECT_TRUE(controls->imMSave2->isEnabled());
+    EXPECT_TRUE(controls->Timer.isEnabled());
 
     pause();
     load(file("game.zlv"));
-    EXPECT_FALSE(window->imPause->isHidden());
-    EXPECT_FALSE(window->Timer.isEnabled());
-    for (const PictureControl* cell : window->CellImages)
+    EXPECT_FALSE(controls->imPause->isHidden());
+    EXPECT_FALSE(controls->Timer.isEnabled());
+    for (const PictureControl* cell : controls->CellImages)
         EXPECT_TRUE(cell->isHidden());
 }
 
@@ -415,14 +416,14 @@ TEST_F(SavedGames, LoadDuringARemovalCycleEndsItAndShowsExactlyTheFile)
         withRun[engine::cellIndex(column, 7)] = 5;
     window->game().setBoard(withRun);
     ASSERT_GT(window->game().FindMatches(), 0);
-    const QString score = window->Label2->text();
+    const QString score = controls->Label2->text();
     for (int tick = 0; tick < 4; ++tick)
         window->game().runRemovalPhase();
 
     load(file("game.zlv"));
-    EXPECT_FALSE(window->DelTimer.isEnabled());
+    EXPECT_FALSE(controls->DelTimer.isEnabled());
     EXPECT_EQ(window->game().board(), saved);
-    for (const PictureControl* cell : window->CellImages) {
+    for (const PictureControl* cell : controls->CellImages) {
         EXPECT_FALSE(cell->isHidden());
         EXPECT_EQ(cell->size(), QSize(33, 33));
     }

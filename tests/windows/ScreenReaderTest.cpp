@@ -64,10 +64,10 @@ TEST_F(ScreenReader, TabGoesThroughTheCommandsThatActAndTheKeysPressTheOneInFocu
         key(Qt::Key_Tab);
     ASSERT_EQ(focused(), "Пауза");
     key(Qt::Key_Space);
-    EXPECT_TRUE(window->imPause->isVisible());
+    EXPECT_TRUE(controls->imPause->isVisible());
     EXPECT_TRUE(part(window, "Пауза")->state().checked);
     key(Qt::Key_Return);
-    EXPECT_FALSE(window->imPause->isVisible());
+    EXPECT_FALSE(controls->imPause->isVisible());
     EXPECT_FALSE(part(window, "Пауза")->state().checked);
     key(Qt::Key_Down);
     EXPECT_EQ(focused(), "") << "an arrow takes the focus back to the board";
@@ -116,22 +116,22 @@ TEST_F(ScreenReader, SideWindowsGoByTheirTitlesAndTheirButtonsCloseThemWhenPress
 TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
 {
     start();
-    window->Timer.setEnabled(false);
+    stopClock();
     const struct {
         const char* before;
         QString said;
     } ticks[] = {{"11", "Осталось 10 секунд."}, {"06", "Осталось 5 секунд."}};
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.before);
-        window->lblTime_S->setText(tick.before);
+        controls->lblTime_S->setText(tick.before);
         window->TimerTimer();
         EXPECT_EQ(lastSaid(), tick.said);
     }
-    window->lblTime_M->setText("02");
+    controls->lblTime_M->setText("02");
     key(Qt::Key_T);
     EXPECT_EQ(lastSaid(), "Осталось 2 минуты 5 секунд.");
 
-    window->Label2->setText("405");
+    controls->Label2->setText("405");
     whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(lastSaid(), "Новый рекорд: 2 место из 9.");

@@ -19,8 +19,8 @@ class SideWindows : public ProgramTest {
 protected:
     QString row(int place) const
     {
-        return frmZelvo->ListBox1.line(storage::Options::FirstNameLine + place - 1) + " "
-            + frmZelvo->ListBox1.line(storage::Options::FirstScoreLine + place - 1);
+        return frmZelvo->options().line(storage::Options::FirstNameLine + place - 1) + " "
+            + frmZelvo->options().line(storage::Options::FirstScoreLine + place - 1);
     }
 };
 
@@ -132,7 +132,7 @@ TEST_F(SideWindows, ResultsRowsShowPlaceNameAndRightAlignedScore)
 TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
 {
     start();
-    window->Label2->setText("405");
+    controls->Label2->setText("405");
     whenShown(frmDialog, [] {
         type(frmDialog->Edit1, "Оля");
         QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
@@ -144,14 +144,14 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     EXPECT_EQ(frmRecords->RecordLabels[1]->text(), "2. Оля");
     EXPECT_EQ(frmRecords->RecordLabels[10]->text(), "405");
 
-    window->Label2->setText("45");
+    controls->Label2->setText("45");
     EXPECT_FALSE(frmRecords->CheckNewRecord());
     EXPECT_FALSE(frmDialog->isVisible());
 
-    window->Label2->setText("1000");
+    controls->Label2->setText("1000");
     whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
-    EXPECT_EQ(window->Label1->text(), "Неизвестный  -  1000");
+    EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  1000");
 }
 
 TEST_F(SideWindows, NewGameAnsweredNoChangesNothing)
@@ -159,37 +159,37 @@ TEST_F(SideWindows, NewGameAnsweredNoChangesNothing)
     start();
     boxes.boxes.clear();
     const engine::Board board = window->game().board();
-    moveOver(window->imNewGame01);
-    click(window->imNewGame03);
+    moveOver(controls->imNewGame01);
+    click(controls->imNewGame03);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].caption, "Внимание");
     EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
     EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Question);
     EXPECT_EQ(window->game().board(), board);
-    EXPECT_TRUE(window->Timer.isEnabled());
-    EXPECT_TRUE(window->imNewGame03->isVisible()) << "back in the hover look";
+    EXPECT_TRUE(controls->Timer.isEnabled());
+    EXPECT_TRUE(controls->imNewGame03->isVisible()) << "back in the hover look";
 }
 
 TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
 {
     start();
     boxes.answer = true;
-    window->Label2->setText("777");
+    controls->Label2->setText("777");
     const engine::Board board = window->game().board();
     bool asked = false;
     whenShown(frmDialog, [&] {
         asked = true;
         EXPECT_EQ(window->game().board(), board) << "the old board is still there";
-        EXPECT_FALSE(window->Timer.isEnabled()) << "the ranked game's clock has stopped";
+        EXPECT_FALSE(controls->Timer.isEnabled()) << "the ranked game's clock has stopped";
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
     });
-    moveOver(window->imNewGame01);
-    click(window->imNewGame03);
+    moveOver(controls->imNewGame01);
+    click(controls->imNewGame03);
     EXPECT_TRUE(asked);
     EXPECT_EQ(row(1), "Ваня 777");
     EXPECT_NE(window->game().board(), board);
-    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_TRUE(controls->Timer.isEnabled());
     EXPECT_FALSE(frmRecords->isVisible());
 }
 
@@ -197,54 +197,52 @@ TEST_F(SideWindows, NewGameWhoseRankingFailsLeavesTheOldGameRunning)
 {
     start();
     boxes.answer = true;
-    window->Label2->setText("777");
-    window->ListBox1.setLine(storage::Options::FirstScoreLine, "xyz");
+    controls->Label2->setText("777");
+    window->options().setLine(storage::Options::FirstScoreLine, "xyz");
     const engine::Board board = window->game().board();
     boxes.boxes.clear();
-    moveOver(window->imNewGame01);
-    click(window->imNewGame03);
+    moveOver(controls->imNewGame01);
+    click(controls->imNewGame03);
     ASSERT_EQ(boxes.boxes.size(), 2u) << "the question, then the error";
     EXPECT_EQ(boxes.boxes[1].text, "'xyz' is not a valid integer value.");
     EXPECT_EQ(window->game().board(), board);
-    EXPECT_EQ(window->Label2->text(), "777");
-    EXPECT_TRUE(window->Timer.isEnabled()) << "the clock runs again as before the command";
+    EXPECT_EQ(controls->Label2->text(), "777");
+    EXPECT_TRUE(controls->Timer.isEnabled()) << "the clock runs again as before the command";
 }
 
 TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
 {
     start();
     boxes.answer = true;
-    window->Label2->setText("777");
+    controls->Label2->setText("777");
     const engine::Board board = window->game().board();
     whenShown(frmDialog, [&] {
         // The last removal cycle of the game being ranked finds no move left.
         platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
-        EXPECT_TRUE(window->imGameOver->isVisible());
+        EXPECT_TRUE(controls->imGameOver->isVisible());
         type(frmDialog->Edit1, "Ваня");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
     });
     boxes.boxes.clear();
-    moveOver(window->imNewGame01);
-    click(window->imNewGame03);
+    moveOver(controls->imNewGame01);
+    click(controls->imNewGame03);
     // Only the question: the score entered the table, so the end of the game tried no
     // game-over sound (whose file is missing from this folder), and nothing opened twice.
     ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().text.toStdString();
     EXPECT_EQ(boxes.boxes[0].text, "Прервать текущую игру?");
     EXPECT_EQ(row(1), "Ваня 777");
     EXPECT_EQ(row(2), "Неизвестный 405") << "the score entered once";
-    EXPECT_FALSE(window->ShowTimer.isEnabled());
-    EXPECT_FALSE(window->imGameOver->isVisible()) << "the new game is dealt";
+    EXPECT_FALSE(controls->ShowTimer.isEnabled());
+    EXPECT_FALSE(controls->imGameOver->isVisible()) << "the new game is dealt";
     EXPECT_NE(window->game().board(), board);
-    EXPECT_TRUE(window->Timer.isEnabled());
+    EXPECT_TRUE(controls->Timer.isEnabled());
 }
 
 TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
 {
     start();
-    window->Label2->setText("500");
-    window->lblTime_H->setText("00");
-    window->lblTime_M->setText("00");
-    window->lblTime_S->setText("01");
+    controls->Label2->setText("500");
+    showClock("00", "00", "01");
     bool resultsShown = false;
     whenShown(frmDialog, [&] {
         type(frmDialog->Edit1, "Маша");
@@ -257,9 +255,9 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
         });
     });
     ASSERT_TRUE(gameTime.advanceUntil([&] { return resultsShown && !frmRecords->isVisible(); }, 5000));
-    EXPECT_TRUE(window->imGameOver->isVisible());
-    EXPECT_FALSE(window->ShowTimer.isEnabled());
-    EXPECT_FALSE(window->imMSave2->isEnabled());
+    EXPECT_TRUE(controls->imGameOver->isVisible());
+    EXPECT_FALSE(controls->ShowTimer.isEnabled());
+    EXPECT_FALSE(controls->imMSave2->isEnabled());
 }
 
 TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
@@ -268,17 +266,16 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
     boxes.boxes.clear();
     bool shownThere = false;
     whenShown(frmRecords, [&] {
-        window->Label2->setText("500");
-        window->lblTime_H->setText("00");
-        window->lblTime_M->setText("00");
-        window->lblTime_S->setText("01");
+        controls->Label2->setText("500");
+        showClock("00", "00", "01");
         whenShown(frmDialog, [] {
             type(frmDialog->Edit1, "Маша");
             QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
         });
         // The clock runs out, the name is given, and the results are shown.
         shownThere = gameTime.advanceUntil(
-            [] { return frmZelvo->imGameOver->isVisible() && !frmZelvo->ShowTimer.isEnabled(); }, 5000);
+            [] { return frmZelvo->controls().imGameOver->isVisible() && !frmZelvo->controls().ShowTimer.isEnabled(); },
+            5000);
         EXPECT_TRUE(frmRecords->isVisible());
         EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
         EXPECT_TRUE(frmRecords->imNewResult->isVisible()) << "marked in the open window";
@@ -304,14 +301,12 @@ TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
         });
     };
     closeWhenShown();
-    moveOver(window->imRecords01);
-    click(window->imRecords03);
+    moveOver(controls->imRecords01);
+    click(controls->imRecords03);
 
     // 300 enters at place 4 when the clock runs out.
-    window->Label2->setText("300");
-    window->lblTime_H->setText("00");
-    window->lblTime_M->setText("00");
-    window->lblTime_S->setText("01");
+    controls->Label2->setText("300");
+    showClock("00", "00", "01");
     whenShown(frmDialog, [&] {
         type(frmDialog->Edit1, "Маша");
         QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
@@ -340,8 +335,8 @@ TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
         send(receiver, QEvent::KeyRelease, key, time);
         send(receiver, QEvent::KeyPress, key, time);
     };
-    window->Label2->setText("500");
-    window->lblTime_S->setText("01");
+    controls->Label2->setText("500");
+    controls->lblTime_S->setText("01");
     // Held down on the main window as the clock runs out.
     send(window, QEvent::KeyPress, Qt::Key_Space, 100);
     send(window, QEvent::KeyPress, Qt::Key_Return, 110);
@@ -418,8 +413,8 @@ TEST_F(SideWindows, EachKeepsThePlaceItWasLastShownAtWhateverItsHiddenWindowRepo
     EXPECT_EQ(reopenedAt, dragged);
     stand();
     frmHelp->FormDestroy();
-    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.left), "400");
-    EXPECT_EQ(window->ListBox1.line(storage::Options::HelpLines.top), "300");
+    EXPECT_EQ(window->options().line(storage::Options::HelpLines.left), "400");
+    EXPECT_EQ(window->options().line(storage::Options::HelpLines.top), "300");
 }
 
 TEST_F(SideWindows, EachDragsByItsOwnTitleBandOnly)

@@ -1,0 +1,144 @@
+#include "windows/unZelvo.h"
+
+#include "windows/Announcements.h"
+#include "windows/Announcer.h"
+#include "windows/BoardAccessible.h"
+#include "windows/MotionLayer.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <utility>
+
+namespace zelvo::windows {
+
+using engine::Caption;
+using engine::TimerName;
+namespace geometry = engine::geometry;
+
+void TfrmZelvo::setCellPicture(int index, int colour)
+{
+    static constexpr std::array<const char*, engine::ColourCount> colourNames{QT_TRANSLATE_NOOP("Zelvo", "оранжевый"),
+        QT_TRANSLATE_NOOP("Zelvo", "розовый"), QT_TRANSLATE_NOOP("Zelvo", "синий"),
+        QT_TRANSLATE_NOOP("Zelvo", "красный"), QT_TRANSLATE_NOOP("Zelvo", "голубой"),
+        QT_TRANSLATE_NOOP("Zelvo", "фиолетовый"), QT_TRANSLATE_NOOP("Zelvo", "белый"),
+        QT_TRANSLATE_NOOP("Zelvo", "зелёный")};
+    // Cells are given their ball again after every bounce; only a new one is named anew.
+    if (!CellImages[index]->setPicture(BallImages[colour]))
+        return;
+    const engine::Cell cell = engine::cellOf(index);
+    CellImages[index]->setAccessibleName(QCoreApplication::translate("Zelvo", "%1 шарик, столбец %2, строка %3")
+                                             .arg(QCoreApplication::translate("Zelvo", colourNames[colour]))
+                                             .arg(cell.column + 1)
+                                             .arg(cell.row + 1));
+}
+
+void TfrmZelvo::setCellLook(int index, geometry::CellLook look)
+{
+    const geometry::CellRect rect = geometry::rectOf(engine::cellOf(index), look);
+    CellImages[index]->setGeometry(rect.left, rect.top, rect.size, rect.size);
+}
+
+void TfrmZelvo::setCellVisible(int index, bool visible)
+{
+    CellImages[index]->setVisible(visible);
+}
+
+std::string TfrmZelvo::caption(Caption which) const
+{
+    return m_captions[static_cast<int>(which)]->text().toStdString();
+}
+
+void TfrmZelvo::setCaption(Caption which, const std::string& text)
+{
+    m_captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
+}
+
+void TfrmZelvo::setTimerEnabled(TimerName timer, bool enabled)
+{
+    // A cycle that ends, however it ends, leaves no ball on its way.
+    if (timer == TimerName::DelTimer && !enabled)
+        motionLayer->endMoves();
+    m_timers[static_cast<int>(timer)]->setEnabled(enabled);
+    if ((timer == TimerName::TimerMoveUP || timer == TimerName::TimerMoveDown)
+        && !std::exchange(m_selectionToTell, true)) {
+        QTimer::singleShot(0, this, [this] {
+            m_selectionToTell = false;
+            m_boardAccessible->announceSelection();
+        });
+    }
+}
+
+void TfrmZelvo::showGameOver(engine::Ending ending)
+{
+    showGameOverSign(ending);
+    imGameOver->show();
+    m_announcer->say(announcements::gameOver(ending, QString::number(m_game.score())));
+    // The keyboard has nothing left to play on a finished board.
+    m_cursor.reset();
+    updateCursor();
+}
+
+void TfrmZelvo::hideGameOver()
+{
+    imGameOver->hide();
+}
+
+void TfrmZelvo::endPause()
+{
+    const QScopeGuard told([this] { tellSwitches(); });
+    imPause->hide();
+    imMPause2->show();
+}
+
+void TfrmZelvo::setSaveEnabled(bool enabled)
+{
+    imMSave2->setEnabled(enabled);
+    // A hover look left under a resting pointer would still take clicks.
+    if (!enabled)
+        imMSave1->hide();
+}
+
+void TfrmZelvo::playSound(engine::Sound sound)
+{
+    switch (sound) {
+    case engine::Sound::Selection:
+        m_sounds.play(Effect::Selection);
+        break;
+    case engine::Sound::Removal:
+        m_sounds.play(Effect::Removal);
+        break;
+    }
+}
+
+void TfrmZelvo::showSwap(engine::Cell a, engine::Cell b)
+{
+    if (!m_preferences.motion)
+        return;
+    const auto ballAt
+        = [this](engine::Cell cell) { return CellImages[engine::cellIndex(cell.column, cell.row)]->picture(); };
+    motionLayer->startMoves({{ballAt(a), b, a}, {ballAt(b), a, b}});
+}
+
+void TfrmZelvo::showFalls(const std::array<int, engine::CellCount>& fromRow)
+{
+    if (!m_preferences.motion || isPaused())
+        return;
+    std::vector<MotionLayer::Move> falls;
+    for (int index = 0; index < engine::CellCount; ++index) {
+        const engine::Cell cell = engine::cellOf(index);
+        if (fromRow[index] != cell.row)
+            falls.push_back({CellImages[index]->picture(), {cell.column, fromRow[index]}, cell});
+    }
+    motionLayer->startMoves(std::move(falls));
+}
+
+void TfrmZelvo::showChain(const engine::RemovalList& found)
+{
+    if (!m_preferences.motion || isPaused())
+        return;
+    motionLayer->showChain({found.entries.begin(), found.entries.begin() + found.count});
+}
+
+} // namespace zelvo::windows
