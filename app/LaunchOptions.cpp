@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 
 namespace zelvo::app {
 
@@ -13,18 +14,16 @@ std::optional<bool> motionNamed(QStringView name)
     return std::nullopt;
 }
 
-// The value given to one of our options, or why it cannot be taken.
+// One value given to one of our options: of those that can be taken, the last counts; the
+// first that cannot, from the left, is the one the player is told of.
 template <typename Value>
-void take(const QCommandLineParser& parser, const QCommandLineOption& option,
-    std::optional<Value> (*named)(QStringView), const char* values, std::optional<Value>& value, QString& error)
+void take(const QString& option, const QString& given, std::optional<Value> (*named)(QStringView), const char* values,
+    std::optional<Value>& value, QString& error)
 {
-    if (!parser.isSet(option))
-        return;
-    const QString given = parser.value(option);
-    value = named(given);
-    if (!value)
-        error
-            = QStringLiteral("--%1 takes %2, not '%3'").arg(option.names().constFirst(), QLatin1String(values), given);
+    if (const std::optional<Value> taken = named(given))
+        value = taken;
+    else if (error.isEmpty())
+        error = QStringLiteral("--%1 takes %2, not '%3'").arg(option, QLatin1String(values), given);
 }
 
 } // namespace
@@ -44,16 +43,26 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("size"));
     const QCommandLineOption motionOption(QStringLiteral("motion"), QString(), QStringLiteral("on|off"));
     const QCommandLineOption languageOption(QStringLiteral("language"), QString(), QStringLiteral("en|ru"));
+    const QCommandLineOption checkOption(QStringLiteral("check-options"));
     QCommandLineParser parser;
-    parser.addOptions({scaleOption, motionOption, languageOption});
+    parser.addOptions({scaleOption, motionOption, languageOption, checkOption});
     // Unknown arguments are not ours to refuse; an option of ours without its value is
     // still found, with no value.
     parser.parse(arguments);
 
     LaunchOptions options;
-    take(parser, scaleOption, storage::scaleNamed, "1, 1.5 or 2", options.scale, options.error);
-    take(parser, motionOption, motionNamed, "on or off", options.motion, options.error);
-    take(parser, languageOption, storage::editionNamed, "en or ru", options.language, options.error);
+    options.checkOnly = parser.isSet(checkOption);
+    // The names come in the order given, once for each time; the values of each in the same order.
+    QHash<QString, qsizetype> taken;
+    for (const QString& option : parser.optionNames()) {
+        const QString given = parser.values(option).value(taken[option]++);
+        if (option == scaleOption.names().constFirst())
+            take(option, given, storage::scaleNamed, "1, 1.5 or 2", options.scale, options.error);
+        else if (option == motionOption.names().constFirst())
+            take(option, given, motionNamed, "on or off", options.motion, options.error);
+        else if (option == languageOption.names().constFirst())
+            take(option, given, storage::editionNamed, "en or ru", options.language, options.error);
+    }
     return options;
 }
 
