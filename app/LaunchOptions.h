@@ -9,10 +9,11 @@
 
 namespace zelvo::app {
 
-// The program's own options, as the launcher passes them on: --scale 1|1.5|2,
-// --motion on|off and --language en|ru. Every other argument is Qt's (-platform, -display) or is ignored, as
-// it always was. The launcher knows only their names: it asks the program, with
-// --check-options, whether their values can be taken before it makes the data folder.
+// The program's own options, as the launcher passes them on: --scale 1|1.5|2, --motion
+// on|off and --language with an edition's name (storage/Edition.h). Every other argument
+// is Qt's (-platform, -display) or is ignored, as it always was. The launcher knows only
+// their names: it asks the program, with --check-options, whether their values can be
+// taken before it makes the data folder.
 struct LaunchOptions {
     std::optional<storage::WindowScale> scale;
     std::optional<bool> motion;

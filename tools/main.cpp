@@ -10,6 +10,8 @@
 #include "Sounds.h"
 #include "WindowArt.h"
 
+#include "storage/Edition.h"
+
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTranslator>
@@ -48,17 +50,24 @@ int main(int argc, char* argv[])
 
     PictureSet pictures;
     drawEveryWindow(pictures);
-    // The English edition: the same drawings with the words of the game's English texts;
-    // only the pictures that carry words come out different, and only they are kept.
-    QTranslator english;
-    if (!english.load(QStringLiteral(":/translations/zelvo_en.qm")) || !QCoreApplication::installTranslator(&english)) {
-        std::fprintf(stderr, "zelvo_artgen: the English texts are missing\n");
-        return 1;
+    // Every edition with pictures of its own: the same drawings with the words of the
+    // game's texts in its language; only the pictures that carry words come out different,
+    // and only they are kept.
+    for (const zelvo::storage::EditionRow& edition : zelvo::storage::Editions) {
+        if (edition.pictureFolder.isEmpty())
+            continue;
+        QTranslator texts;
+        if (!texts.load(QStringLiteral(":/translations/zelvo_%1.qm").arg(edition.name))
+            || !QCoreApplication::installTranslator(&texts)) {
+            std::fprintf(stderr, "zelvo_artgen: the texts of the edition '%s' are missing\n",
+                qPrintable(edition.name.toString()));
+            return 1;
+        }
+        PictureSet editionPictures;
+        drawEveryWindow(editionPictures);
+        QCoreApplication::removeTranslator(&texts);
+        pictures.putEdition(editionPictures, edition.pictureFolder.toString());
     }
-    PictureSet englishPictures;
-    drawEveryWindow(englishPictures);
-    QCoreApplication::removeTranslator(&english);
-    pictures.putEdition(englishPictures, QStringLiteral("en"));
     drawThemeIcons(pictures);
 
     // Nothing is written while a sharp picture is missing or misshapen.
