@@ -9,15 +9,19 @@
 
 namespace zelvo::app {
 
-// The program's own options, as the launcher passes them on: --scale 1|1.5|2,
-// --motion on|off and --language en|ru. Every other argument is Qt's (-platform, -display) or is ignored, as
-// it always was.
+// The program's own options, as the launcher passes them on: --scale 1|1.5|2, --motion
+// on|off and --language with an edition's name (storage/Edition.h). Every other argument
+// is Qt's (-platform, -display) or is ignored, as it always was. The launcher knows only
+// their names: it asks the program, with --check-options, whether their values can be
+// taken before it makes the data folder.
 struct LaunchOptions {
     std::optional<storage::WindowScale> scale;
     std::optional<bool> motion;
     std::optional<storage::Edition> language;
     // Why an option of ours cannot be taken; empty when all can.
     QString error;
+    // Only the options are to be checked; the game does not start.
+    bool checkOnly = false;
 
     bool givesAny() const { return scale || motion || language; }
     void applyTo(storage::Preferences& preferences) const;

@@ -76,17 +76,20 @@ void applyScale(zelvo::storage::WindowScale scale)
 
 int main(int argc, char* argv[])
 {
-    // The data folder is the current one; the size must be known before Qt starts.
-    const QString folder = QDir::currentPath();
-    zelvo::storage::Preferences preferences = zelvo::storage::Preferences::read(folder);
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
     const zelvo::app::LaunchOptions options = zelvo::app::parseLaunchOptions(arguments);
+    // Said as the launcher says its own refusals, under the name the player types.
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "Zelvo: %s\n", qPrintable(options.error));
+        std::fprintf(stderr, "zelvo: %s\n", qPrintable(options.error));
         return 2;
     }
+    if (options.checkOnly)
+        return 0;
+    // The data folder is the current one; the size must be known before Qt starts.
+    const QString folder = QDir::currentPath();
+    zelvo::storage::Preferences preferences = zelvo::storage::Preferences::read(folder);
     options.applyTo(preferences);
     applyScale(preferences.scale);
 

@@ -38,6 +38,7 @@ from contextlib import ExitStack
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "scripts"))
+import layout  # noqa: E402
 from sound_files import sound_files  # noqa: E402
 
 SOUNDS = sound_files()
@@ -50,8 +51,6 @@ PEER_PACKAGES = {"Gweled": ("gweled", "/usr/games/gweled"), "KDiamond": ("kdiamo
 NEEDS_SESSION_BUS = {"KDiamond"}
 FLOOR = "Qt + sound stream"
 CLICKS = 20
-# The sound switch of a main window at its design place, on a screen without a window manager.
-SOUND_SWITCH = (228 + 262 + 33, 68 + 526 + 10)
 MONITOR_RATE = 44100
 
 
@@ -259,13 +258,14 @@ def measure_click_to_sound(build_dir, data_dir, env):
                                      "--channels=1", "--latency-msec=5", "--raw"], env=env, stdout=subprocess.PIPE)
         try:
             deadline = time.monotonic() + MAP_TIMEOUT_S
-            while not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zelvo$"], env=env,
-                                     capture_output=True).stdout.strip():
+            while not (window := subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zelvo$"], env=env,
+                                                capture_output=True, text=True).stdout.split()):
                 if time.monotonic() > deadline:
                     raise CannotRun("the game did not show its window")
                 time.sleep(0.1)
             time.sleep(1.5)
-            xdotool = ["xdotool", "mousemove", *map(str, SOUND_SWITCH)]
+            switch = layout.centre("MainWindow", "imMSound2")
+            xdotool = ["xdotool", "mousemove", "--window", window[0], *map(str, switch)]
             for _ in range(CLICKS):
                 subprocess.run(xdotool, env=env, check=True)
                 drain(recorder, 1.0)

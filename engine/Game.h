@@ -23,18 +23,24 @@ enum class RemovalPhase { Shrink1, Shrink2, Shrink3, Refill, Reveal };
 // TimerMoveDown lifts it again.
 enum class Bounce { None, Lifted, Lowered };
 
+// A phase of the removal cycle and each half of a selected ball's bounce last an eighth of
+// a second, each on its own: the one changes the removal speed, the other the bounce.
+constexpr int RemovalTickMilliseconds = 125;
+constexpr int BounceTickMilliseconds = 125;
+
 // How long each of the main window's timers waits between two ticks, in milliseconds: the
-// clock counts down by the second, a removal phase and each half of the bounce last an
-// eighth of a second, and the results come up a tenth of a second after a game's end.
+// clock counts down by the second, the removal and the bounce as above, and the results
+// come up a tenth of a second after a game's end.
 constexpr int tickInterval(TimerName timer)
 {
     switch (timer) {
     case TimerName::Timer:
         return 1000;
     case TimerName::DelTimer:
+        return RemovalTickMilliseconds;
     case TimerName::TimerMoveUP:
     case TimerName::TimerMoveDown:
-        return 125;
+        return BounceTickMilliseconds;
     case TimerName::ShowTimer:
         return 100;
     }

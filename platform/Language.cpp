@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <optional>
 #include <utility>
 
 namespace zelvo::platform {
@@ -19,10 +20,11 @@ bool isLanguageFreeLocale(const QString& locale)
     return locale.isEmpty() || locale == u"C" || locale == u"POSIX" || locale.startsWith(u"C.");
 }
 
-// "en", "en_GB", "en_US.UTF-8", "en@shaw": the language is what comes before the rest.
-bool asksForEnglish(const QString& language)
+// The edition of a locale's language, if the game is made in it: "en", "en_GB",
+// "en_US.UTF-8" and "en@shaw" all ask for "en", the language being what comes before the rest.
+std::optional<Edition> editionAskedBy(const QString& locale)
 {
-    return language.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0) == u"en";
+    return storage::editionNamed(locale.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0));
 }
 
 Edition desktopEdition(const QProcessEnvironment& environment)
@@ -37,9 +39,9 @@ Edition desktopEdition(const QProcessEnvironment& environment)
             break;
     }
     if (isLanguageFreeLocale(locale))
-        return Edition::Russian;
+        return storage::SourceEdition;
     const QStringList languages = environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
-    return asksForEnglish(languages.isEmpty() ? locale : languages.constFirst()) ? Edition::English : Edition::Russian;
+    return editionAskedBy(languages.isEmpty() ? locale : languages.constFirst()).value_or(storage::SourceEdition);
 }
 
 } // namespace
@@ -58,7 +60,7 @@ std::unique_ptr<QTranslator> installGameTexts(Edition edition)
 Edition spokenEdition()
 {
     return storage::editionNamed(QCoreApplication::translate("Zelvo", "ru", "the code of the language of these texts"))
-        .value_or(Edition::Russian);
+        .value_or(storage::SourceEdition);
 }
 
 Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment)
@@ -68,9 +70,9 @@ Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnv
 
 QLocale localeOf(Edition edition)
 {
-    // Qt carries the formats of both itself: no locale need be installed.
-    return edition == Edition::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                       : QLocale(QLocale::Russian, QLocale::Russia);
+    // Qt carries the formats of every language itself: no locale need be installed.
+    const storage::EditionRow& row = storage::rowOf(edition);
+    return QLocale(row.language, row.territory);
 }
 
 void speak(Edition edition)
@@ -80,11 +82,11 @@ void speak(Edition edition)
     if (std::exchange(translated, true))
         return;
     installGameTexts(edition).release()->setParent(QCoreApplication::instance());
-    // Qt's own texts are written in English.
-    if (edition == Edition::English)
+    const QStringView toolkitName = storage::rowOf(edition).toolkitTexts;
+    if (toolkitName.isEmpty())
         return;
     auto* toolkitTexts = new QTranslator(QCoreApplication::instance());
-    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (toolkitTexts->load(toolkitName.toString(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(toolkitTexts);
 }
 

@@ -10,9 +10,9 @@
 
 namespace zelvo::platform {
 
-// The language the player's choice asks for, or else the desktop's: English when the
-// messages locale asks for English first, Russian in every other case, the C locale and
-// a machine without any locale included.
+// The language the player's choice asks for, or else the desktop's: the edition whose
+// language the messages locale asks for first, Russian when the game is not made in that
+// one, and in the C locale and on a machine without any locale.
 storage::Edition chosenEdition(const storage::Preferences& preferences, const QProcessEnvironment& environment);
 
 // The game's own texts in the edition's language, installed in the application for as
@@ -20,8 +20,8 @@ storage::Edition chosenEdition(const storage::Preferences& preferences, const QP
 // the forms a count takes.
 std::unique_ptr<QTranslator> installGameTexts(storage::Edition edition);
 
-// The edition whose texts are installed last: English while the English ones are,
-// Russian otherwise.
+// The edition whose texts are installed last: English while the English ones are, Russian
+// while none of another edition's are.
 storage::Edition spokenEdition();
 
 // How the edition writes numbers, sizes and dates: "1.5" in English, "1,5" in Russian.

@@ -34,12 +34,6 @@ const ScaleName& entryOf(WindowScale scale)
     return Scales[static_cast<std::size_t>(scale)];
 }
 
-struct EditionName {
-    Edition value;
-    QStringView name;
-};
-constexpr std::array<EditionName, 2> Editions{{{Edition::Russian, u"ru"}, {Edition::English, u"en"}}};
-
 template <typename Entry, std::size_t Size>
 std::optional<decltype(Entry::value)> valueNamed(const std::array<Entry, Size>& table, QStringView name)
 {
@@ -74,7 +68,7 @@ WindowScale nextScale(WindowScale scale)
 
 QString nameOf(Edition edition)
 {
-    return Editions[static_cast<std::size_t>(edition)].name.toString();
+    return rowOf(edition).name.toString();
 }
 
 std::optional<Edition> editionNamed(QStringView name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Edition.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -19,9 +21,6 @@ QString nameOf(WindowScale scale);
 std::optional<WindowScale> scaleNamed(QStringView name);
 // The size after this one, round from the largest back to 1.
 WindowScale nextScale(WindowScale scale);
-
-// The languages the game is made in; Russian is the one it was written in.
-enum class Edition { Russian, English };
 
 // As the player writes it: "ru", "en".
 QString nameOf(Edition edition);

@@ -11,6 +11,8 @@
 #include "Sounds.h"
 #include "WindowArt.h"
 
+#include "storage/Edition.h"
+
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTranslator>
@@ -20,7 +22,7 @@
 namespace {
 
 // False, with the words that do not fit told, when a text overflows its box.
-bool drawEveryWindow(zelvo::tools::PictureSet& pictures, const char* edition)
+bool drawEveryWindow(zelvo::tools::PictureSet& pictures, QStringView edition)
 {
     using namespace zelvo::tools;
     // Once for ordinary screens and once, twice as sharp, for screens of
@@ -33,7 +35,8 @@ bool drawEveryWindow(zelvo::tools::PictureSet& pictures, const char* edition)
             drawAboutWindow(pictures, scale);
             drawDialogWindow(pictures, scale);
         } catch (const kit::TextOverflow& overflow) {
-            std::fprintf(stderr, "zelvo_artgen: %s (the %s edition at %dx)\n", overflow.what(), edition, scale);
+            std::fprintf(stderr, "zelvo_artgen: %s (the edition '%s' at %dx)\n", overflow.what(),
+                qPrintable(edition.toString()), scale);
             return false;
         }
     }
@@ -56,20 +59,27 @@ int main(int argc, char* argv[])
 
     // Nothing is written while a text overflows.
     PictureSet pictures;
-    if (!drawEveryWindow(pictures, "Russian"))
+    if (!drawEveryWindow(pictures, zelvo::storage::rowOf(zelvo::storage::SourceEdition).name))
         return 1;
-    // The English edition: the same drawings with the words of the game's English texts;
-    // only the pictures that carry words come out different, and only they are kept.
-    QTranslator english;
-    if (!english.load(QStringLiteral(":/translations/zelvo_en.qm")) || !QCoreApplication::installTranslator(&english)) {
-        std::fprintf(stderr, "zelvo_artgen: the English texts are missing\n");
-        return 1;
+    // Every edition with pictures of its own: the same drawings with the words of the
+    // game's texts in its language; only the pictures that carry words come out different,
+    // and only they are kept.
+    for (const zelvo::storage::EditionRow& edition : zelvo::storage::Editions) {
+        if (edition.pictureFolder.isEmpty())
+            continue;
+        QTranslator texts;
+        if (!texts.load(QStringLiteral(":/translations/zelvo_%1.qm").arg(edition.name))
+            || !QCoreApplication::installTranslator(&texts)) {
+            std::fprintf(stderr, "zelvo_artgen: the texts of the edition '%s' are missing\n",
+                qPrintable(edition.name.toString()));
+            return 1;
+        }
+        PictureSet editionPictures;
+        if (!drawEveryWindow(editionPictures, edition.name))
+            return 1;
+        QCoreApplication::removeTranslator(&texts);
+        pictures.putEdition(editionPictures, edition.pictureFolder.toString());
     }
-    PictureSet englishPictures;
-    if (!drawEveryWindow(englishPictures, "English"))
-        return 1;
-    QCoreApplication::removeTranslator(&english);
-    pictures.putEdition(englishPictures, QStringLiteral("en"));
     drawThemeIcons(pictures);
 
     // Nothing is written while a sharp picture is missing or misshapen.

@@ -5,6 +5,7 @@
 // holds the README's key table to it. Plain data over Qt's key names, so that the art
 // tool takes it without Qt Widgets.
 
+#include <QStringView>
 #include <Qt>
 #include <QtGlobal>
 
@@ -84,6 +85,13 @@ struct KeyEntry {
     KeyWords russian;
     // As the README's key table says them, row by row in the order of this table.
     KeyWords english;
+
+    // The words a screen reader hears in the help of the edition named, before they are
+    // translated: the README's in the README's language, the help picture's in any other.
+    const KeyWords& spokenWords(QStringView edition) const { return edition == ReadmeLanguage ? english : russian; }
+
+    // The language the README is written in, and with it the `english` words.
+    static constexpr QStringView ReadmeLanguage = u"en";
 };
 
 inline constexpr std::array KeyTable{

@@ -1,6 +1,7 @@
 #include "windows/MotionLayer.h"
 
 #include "engine/BoardGeometry.h"
+#include "engine/Game.h"
 
 #include <QFont>
 #include <QPainter>
@@ -12,8 +13,10 @@ namespace geometry = engine::geometry;
 
 namespace {
 
-// Both end before the next tick of a removal cycle, 125 ms after the one that moved the balls.
-constexpr int MoveMilliseconds = 110;
+// A swap or a fall ends before the next tick of the removal cycle after the one that moved
+// the balls: it takes this share of a tick, in hundredths, whatever the removal speed.
+constexpr int MoveShareOfRemovalTick = 88;
+constexpr int MoveMilliseconds = engine::tickInterval(engine::TimerName::DelTimer) * MoveShareOfRemovalTick / 100;
 constexpr int ChainMilliseconds = 700;
 constexpr int BoardPixels = geometry::Pitch * engine::BoardSize;
 

@@ -57,9 +57,9 @@ QPixmap storedPicture(QStringView path)
 
 QPixmap windowPicture(const QString& window, const QString& name)
 {
-    // Russian is the source: another edition's pictures lie under its language's name.
-    if (const storage::Edition edition = platform::spokenEdition(); edition != storage::Edition::Russian) {
-        if (QPixmap own = storedPicture(QString(nameOf(edition) + u'/' + window + u'/' + name)); !own.isNull())
+    // An edition with pictures of its own shows them where it has one.
+    if (const QStringView folder = storage::rowOf(platform::spokenEdition()).pictureFolder; !folder.isEmpty()) {
+        if (QPixmap own = storedPicture(folder.toString() + u'/' + window + u'/' + name); !own.isNull())
             return own;
     }
     return storedPicture(QString(window + u'/' + name));

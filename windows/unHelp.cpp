@@ -32,12 +32,12 @@ QString keyLines()
     std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
         return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
     });
-    const bool english = platform::spokenEdition() == storage::Edition::English;
+    const QStringView edition = storage::rowOf(platform::spokenEdition()).name;
     QStringList lines;
     const auto line = [](const QString& keys, const QString& action) { return keys + QStringLiteral(" — ") + action; };
     for (const KeyEntry* entry : entries) {
-        const KeyWords& words = english ? entry->english : entry->russian;
-        lines << line(layoutText(words.keys), layoutText(words.action));
+        const KeyWords& words = entry->spokenWords(edition);
+        lines << line(translatedText(words.keys), translatedText(words.action));
     }
     lines << line(QString::fromStdString(preferenceKeys()), translatedText(PreferenceKeysAction));
     return lines.join(u'\n');

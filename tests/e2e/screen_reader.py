@@ -124,8 +124,7 @@ def check_board(window, listener, screen, game):
     listener.wait_for(lambda event: event[0] == "object:state-changed:selected" and event[2] == 1, 5,
                       "the pressed ball to be selected")
     check({"selected", "animated", "focused"} <= states(cell), f"the pressed cell is {sorted(states(cell))}")
-    x, y = game.cell(4, 4)
-    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    frames = e2e.ball_looks(screen, game, 4, 4)
     check(len(frames) > 1, "the pressed ball does not bounce")
 
     # Its neighbour makes a run of three: the swap pays, and says what.

@@ -28,14 +28,14 @@ def ctrl_q(screen, game):
 
 def load_the_ending(screen, game):
     """Loads a game whose clock has one second left; its end sounds a moment later."""
-    e2e.use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), "Открыть", ENDING)
+    e2e.use_file_dialog(screen, game, game.control("imMLoad2"), "Открыть", ENDING)
 
 
 # Each way starts from a shown main window, ends the program and returns what ended it.
 def by_exit_button(screen, game, folder):
     time.sleep(0.5)
-    screen.hover(*game.at(505 + 16, 19 + 13))
-    screen.click(*game.at(505 + 16, 19 + 13))
+    screen.hover(*game.control("imExit01"))
+    screen.click(*game.control("imExit01"))
 
 
 def by_ctrl_q(screen, game, folder):
@@ -98,7 +98,7 @@ def make_the_ending(screen, program, data, folder):
     e2e.copy_sounds(data, folder)
     game = e2e.Game(screen, program, folder)
     game.wait_for_window()
-    e2e.use_file_dialog(screen, game, game.at(470 + 34, 526 + 10), "Сохранить", ENDING)
+    e2e.use_file_dialog(screen, game, game.control("imMSave2"), "Сохранить", ENDING)
     path = os.path.join(folder, ENDING)
     # Written once the dialog's modal loop has ended: a click before that, on a busy
     # machine, would be refused by the still modal dialog, and the game would not exit.

@@ -15,11 +15,14 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import layout  # noqa: E402
 from sound_files import sound_files  # noqa: E402
 
 SKIP = 77
 SOUNDS = sound_files()
 HOME = (228, 68)
+# A point of the main window away from every control, where none is lit.
+NOWHERE = (20, 450)
 
 
 class Failure(Exception):
@@ -130,7 +133,7 @@ class Game:
     def wait_for_window(self):
         self.window = wait_for(lambda: next(iter(self.screen.windows("^Zelvo$")), None), 20, "the main window")
         # Qt rounds a size that falls between two pixels.
-        size = (583 * self.scale, 579 * self.scale)
+        size = tuple(side * self.scale for side in layout.MAIN_WINDOW_SIZE)
         wait_for(lambda: all(abs(shown - wanted) < 1 for shown, wanted in zip(self.screen.geometry(self.window)[2:],
                                                                              size)),
                  5, f"the main window's size {size}")
@@ -145,8 +148,12 @@ class Game:
         x, y = self.origin()
         return x + round(left * self.scale), y + round(top * self.scale)
 
+    def control(self, name):
+        """Screen pixels of the middle of a control of the main window, where a player points."""
+        return self.at(*layout.centre("MainWindow", name))
+
     def cell(self, column, row):
-        return self.at(171 + 47 * column + 16, 138 + 47 * row + 16)
+        return self.at(*layout.cell_centre(column, row))
 
     def exit_code(self, timeout=10):
         try:
@@ -166,6 +173,13 @@ class Game:
         return [window for window in self.screen.windows("^Zelvo$") if window != self.window]
 
 
+def side_control(screen, window, table, name):
+    """Screen pixels of the middle of a control of a side window, named in its layout table."""
+    x, y, _, _ = screen.geometry(window)
+    left, top = layout.centre(table, name)
+    return x + left, y + top
+
+
 def board_region_colours(screen, game, column, row):
     x, y = game.cell(column, row)
     return screen.colours(x - 10, y - 10, 20, 20)
@@ -176,15 +190,32 @@ def ball_shown(screen, game, column, row):
     return board_region_colours(screen, game, column, row) > 12
 
 
+# A bouncing ball leaves its place by up to this many pixels up and down.
+BOUNCE_ROOM = 4
+
+
+def ball_region(game, column, row):
+    """The rectangle of the screen that a ball takes at rest and in its bounce."""
+    left, top = layout.ball(column, row)
+    x, y = game.at(left, top - BOUNCE_ROOM)
+    return x, y, int(layout.CELL_SIZE * game.scale), int((layout.CELL_SIZE + 2 * BOUNCE_ROOM) * game.scale)
+
+
+def ball_looks(screen, game, column, row):
+    """The different pictures a ball shows over half a second: more than one while it bounces."""
+    return {tuple(screen.pixels(*ball_region(game, column, row))) for _ in range(6) if not time.sleep(0.07)}
+
+
 def wait_for_board_to_settle(screen, game):
     """Waits until the board has stood still for longer than a removal cycle: the first
     board's runs clear away, the slower the busier the machine, and a click on the board
     during a cycle is ignored."""
-    x, y = game.at(164, 131)
+    left, top, side = layout.BOARD
+    x, y = game.at(left, top)
     last, still_since = None, None
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
-        board = screen.pixels(x, y, 376, 376)
+        board = screen.pixels(x, y, side, side)
         if board != last:
             last, still_since = board, time.monotonic()
         elif time.monotonic() - still_since > 0.8:
@@ -194,8 +225,8 @@ def wait_for_board_to_settle(screen, game):
 
 
 def exit_by_button(screen, game):
-    screen.hover(*game.at(505 + 16, 19 + 13))
-    screen.click(*game.at(505 + 16, 19 + 13))
+    screen.hover(*game.control("imExit01"))
+    screen.click(*game.control("imExit01"))
     code = game.exit_code()
     check(code == 0, f"exit code {code}")
 
@@ -240,30 +271,30 @@ def scenario_play(screen, program, data, folder):
     check(game.origin() == HOME, f"window at {game.origin()}, not at {HOME}")
     play_long_game(screen, game, folder)
     wait_for_board_to_settle(screen, game)
-    check(all(ball_shown(screen, game, c, r) for c in range(8) for r in range(8)), "the board is not shown")
+    lines = range(layout.BOARD_SIZE)
+    check(all(ball_shown(screen, game, c, r) for c in lines for r in lines), "the board is not shown")
 
     # Select a ball: it bounces, so its cell changes from one tick to the next.
     screen.click(*game.cell(2, 3))
-    x, y = game.cell(2, 3)
-    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    frames = ball_looks(screen, game, 2, 3)
     check(len(frames) > 1, "the selected ball does not bounce")
     # A neighbour: the swap is accepted or the selection moves; either way the game goes on.
     screen.click(*game.cell(3, 3))
     time.sleep(0.8)
 
     # Pause hides the board and shows the sign; resume brings the board back.
-    pause = game.at(164 + 34, 530 + 10)
+    pause = game.control("imMPause2")
     screen.hover(*pause)
     screen.click(*pause)
     time.sleep(0.3)
-    check(not any(ball_shown(screen, game, c, 7) for c in range(8)), "the paused board is still shown")
+    check(not any(ball_shown(screen, game, c, lines[-1]) for c in lines), "the paused board is still shown")
     screen.click(*pause)
     time.sleep(0.3)
-    check(all(ball_shown(screen, game, c, 7) for c in range(8)), "the board did not come back")
+    check(all(ball_shown(screen, game, c, lines[-1]) for c in lines), "the board did not come back")
 
     # The sound switch: on (its click must reach the speakers), then off again.
     recorder, path = record_sink(2)
-    sound = game.at(262 + 33, 526 + 10)
+    sound = game.control("imMSound2")
     screen.hover(*sound)
     screen.click(*sound)
     time.sleep(0.6)
@@ -294,7 +325,7 @@ def scenario_no_sounds(screen, program, data, folder):
     screen.xdotool("key", "Return")
     game.wait_for_window()
     play_long_game(screen, game, folder)
-    clock = game.at(182, 60)
+    clock = game.at(*layout.control("MainWindow", "lblTime_S"))
     before = screen.pixels(clock[0], clock[1], 30, 23)
     wait_for(lambda: screen.pixels(clock[0], clock[1], 30, 23) != before, 3, "the clock to run")
     exit_by_button(screen, game)
@@ -324,7 +355,7 @@ def close_box(screen, box):
 def clock_seconds_lost(screen, game, folder):
     """Saves the game and tells how many seconds the clock has run down: it starts at 27
     and gains a second for every point the score gains."""
-    use_file_dialog(screen, game, game.at(470 + 34, 526 + 10), "Сохранить", "clock")
+    use_file_dialog(screen, game, game.control("imMSave2"), "Сохранить", "clock")
     with open(os.path.join(folder, "clock.zlv"), "rb") as f:
         lines = f.read().split(b"\r\n")
     score, hours, minutes, seconds = (int(line) for line in lines[360:364])
@@ -349,8 +380,7 @@ def scenario_no_sound_server(screen, program, data, folder):
     wait_for_board_to_settle(screen, game)
     # A click selects: the ball bounces, and no box comes up.
     screen.click(*game.cell(4, 4))
-    x, y = game.cell(4, 4)
-    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    frames = ball_looks(screen, game, 4, 4)
     check(len(frames) > 1, "the click did not select a ball")
     check(not game.error_boxes(), "a second message came up")
     exit_by_button(screen, game)
@@ -367,9 +397,9 @@ def scenario_no_sound_server_sound_off(screen, program, data, folder):
     game.wait_for_window()
     time.sleep(1)
     check(not game.error_boxes(), "a message came up for a player who wants no sound")
-    sound = game.at(262 + 33, 526 + 10)
+    sound = game.control("imMSound2")
     for attempt in range(2):
-        screen.hover(*game.at(20, 450))
+        screen.hover(*game.at(*NOWHERE))
         screen.hover(*sound)
         screen.click(*sound)
         time.sleep(0.5)
@@ -434,15 +464,15 @@ def scenario_keyboard(screen, program, data, folder):
     wait_for_board_to_settle(screen, game)
     screen.run("xdotool", "windowactivate", "--sync", game.window, check_rc=False)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
-    frame_x, frame_y = game.at(164 + 47 * 2, 131 + 47 * 1)
-    before = screen.pixels(frame_x, frame_y, 47, 4)
+    frame_x, frame_y = game.at(*layout.square(2, 1))
+    before = screen.pixels(frame_x, frame_y, layout.PITCH, 4)
     for key in ("Right", "Right", "Right", "Down"):
         screen.xdotool("key", key)
         time.sleep(0.1)
-    wait_for(lambda: screen.pixels(frame_x, frame_y, 47, 4) != before, 3, "the cursor's frame over cell (2, 1)")
+    wait_for(lambda: screen.pixels(frame_x, frame_y, layout.PITCH, 4) != before, 3,
+             "the cursor's frame over cell (2, 1)")
     screen.xdotool("key", "space")
-    x, y = game.cell(2, 1)
-    frames = {tuple(screen.pixels(x - 16, y - 20, 33, 41)) for _ in range(6) if not time.sleep(0.07)}
+    frames = ball_looks(screen, game, 2, 1)
     check(len(frames) > 1, "Space did not select the ball under the cursor")
     screen.xdotool("key", "p")
     wait_for(lambda: not ball_shown(screen, game, 0, 0), 3, "P to hide the board")
@@ -462,9 +492,10 @@ def sharpest_step(screen, left, top, scale):
     """The largest change of brightness between neighbouring pixels across the middle row
     of each ball of the top board row: a blurred picture has only gentle steps."""
     steepest = 0
-    for column in range(8):
-        x, y = left + scale * (171 + 47 * column), top + scale * (138 + 16)
-        row = screen.pixels(x, y, 33 * scale, 1)
+    for column in range(layout.BOARD_SIZE):
+        ball_left, ball_top = layout.ball(column, 0)
+        x, y = left + scale * ball_left, top + scale * (ball_top + layout.CELL_SIZE // 2)
+        row = screen.pixels(x, y, layout.CELL_SIZE * scale, 1)
         light = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b in row]
         steepest = max(steepest, max(abs(a - b) for a, b in zip(light, light[1:])))
     return steepest
@@ -480,7 +511,7 @@ def scenario_sharp_at_scale_two(screen, program, data, folder):
     at_one = sharpest_step(screen, *game.origin(), 1)
     exit_by_button(screen, game)
 
-    # A screen of its own, large enough for a window of 1166 x 1158.
+    # A screen of its own, large enough for a window of twice the size.
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2400x1600x24", "-nolisten", "tcp",
                                "-noreset"],
@@ -493,7 +524,8 @@ def scenario_sharp_at_scale_two(screen, program, data, folder):
                  "the large screen")
         scaled = Game(large, program, folder, QT_SCALE_FACTOR="2")
         window = wait_for(lambda: next(iter(large.windows("^Zelvo$")), None), 20, "the main window at scale 2")
-        wait_for(lambda: large.geometry(window)[2:] == (1166, 1158), 5, "a window of twice the size")
+        twice = tuple(2 * side for side in layout.MAIN_WINDOW_SIZE)
+        wait_for(lambda: large.geometry(window)[2:] == twice, 5, "a window of twice the size")
         x, y, _, _ = large.geometry(window)
         time.sleep(1.5)
         at_two = sharpest_step(large, x, y, 2)
@@ -518,12 +550,11 @@ def scenario_click_at_scale_one_and_a_half(screen, program, data, folder):
         neighbours = [(2, 2), (4, 2), (3, 1), (3, 3)]
 
         def look(cell):
-            x, y = game.cell(*cell)
-            return screen.pixels(x - 24, y - 30, 49, 60)
+            return screen.pixels(*ball_region(game, *cell))
 
         still = {cell: look(cell) for cell in neighbours}
         screen.click(*game.cell(*chosen))
-        frames = {tuple(look(chosen)) for _ in range(6) if not time.sleep(0.07)}
+        frames = ball_looks(screen, game, *chosen)
         check(len(frames) > 1, f"{' '.join(arguments) or 'a second start'}: the ball clicked does not bounce")
         moved = [cell for cell in neighbours if look(cell) != still[cell]]
         check(not moved, f"{' '.join(arguments) or 'a second start'}: the balls {moved} moved, not {chosen}")
@@ -548,7 +579,8 @@ def scenario_shaped_window(screen, program, data, folder):
         game.wait_for_window()
         wait_for_board_to_settle(screen, game)
         x, y = game.origin()
-        for left, top in ((0, 0), (582, 0), (0, 578), (582, 578)):
+        right, bottom = (side - 1 for side in layout.MAIN_WINDOW_SIZE)
+        for left, top in ((0, 0), (right, 0), (0, bottom), (right, bottom)):
             seen = screen.pixels(x + left, y + top, 1, 1)[0]
             check(seen == desktop, f"the corner at {left}, {top} shows {seen}, not the desktop")
         inside = screen.pixels(x + 20, y + 20, 1, 1)[0]
@@ -584,7 +616,7 @@ def scenario_captions(screen, program, data, folder):
     check(screen.titles(game.window) == ["Zelvo"] * 2, f"the main window is titled {screen.titles(game.window)}")
     # New Game asks only while a game runs.
     play_long_game(screen, game, folder)
-    new_game = game.at(30 + 62, 168 + 18)
+    new_game = game.control("imNewGame01")
     screen.hover(*new_game)
     screen.click(*new_game)
     question = wait_for(lambda: next(iter(screen.windows("^Внимание")), None), 10, "the question")
@@ -607,11 +639,11 @@ def scenario_tooltips(screen, program, data, folder):
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
     # Each switch, off at the start, shows its hover picture over the normal one on the
     # first move; the pointer then rests, and the tooltip must come all the same.
-    for name, (left, top) in (("pause", (164 + 34, 530 + 10)), ("sound", (262 + 33, 526 + 10))):
-        screen.xdotool("mousemove", *game.at(20, 450))
+    for name, switch in (("pause", game.control("imMPause2")), ("sound", game.control("imMSound2"))):
+        screen.xdotool("mousemove", *game.at(*NOWHERE))
         wait_for(lambda: not screen.tooltips(), 5, "no tooltip to be shown")
         time.sleep(0.2)
-        screen.xdotool("mousemove", *game.at(left, top))
+        screen.xdotool("mousemove", *switch)
         wait_for(screen.tooltips, 3, f"the tooltip of the {name} switch")
     exit_by_button(screen, game)
 
@@ -628,7 +660,7 @@ def scenario_minimise(screen, program, data, folder):
     try:
         window = game.wait_for_window()
         time.sleep(0.5)
-        button = game.at(466 + 16, 19 + 13)
+        button = game.control("imMinimize01")
         screen.hover(*button)
         screen.click(*button)
         wait_for(lambda: "IsViewable" not in screen.run("xwininfo", "-id", window), 5, "the window to leave the screen")
@@ -642,16 +674,16 @@ def scenario_minimise(screen, program, data, folder):
 
 
 def open_help(screen, game):
-    button = game.at(30 + 50, 264 + 18)
+    button = game.control("imHelpMe01")
     screen.hover(*button)
     screen.click(*button)
     return wait_for(lambda: next(iter(screen.windows("^frmHelp")), None), 5, "the help window")
 
 
 def close_help(screen, help_window):
-    x, y, _, _ = screen.geometry(help_window)
-    screen.hover(x + 223 + 7, y + 3 + 7)
-    screen.click(x + 223 + 7, y + 3 + 7)
+    close = side_control(screen, help_window, "HelpWindow", "Image7")
+    screen.hover(*close)
+    screen.click(*close)
     wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
 
 
@@ -686,9 +718,9 @@ def enter_result(screen, name):
     screen.xdotool("type", "--delay", "30", name)
     screen.xdotool("key", "Return")
     results = wait_for(lambda: next(iter(screen.windows("^frmRecords")), None), 5, "the results window")
-    x, y, _, _ = screen.geometry(results)
-    screen.hover(x + 136 + 46, y + 400 + 18)
-    screen.click(x + 136 + 46, y + 400 + 18)
+    back = side_control(screen, results, "RecordsWindow", "imGoHome01")
+    screen.hover(*back)
+    screen.click(*back)
     wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
 
 
@@ -769,7 +801,7 @@ def scenario_display_lost(screen, program, data, folder):
             own_screen = Screen(display)
             game = Game(own_screen, program, folder)
             game.wait_for_window()
-            sound = game.at(262 + 33, 526 + 10)
+            sound = game.control("imMSound2")
             own_screen.hover(*sound)
             own_screen.click(*sound)
             if help_open:
@@ -856,7 +888,7 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
         f.write(b"kept")
     blocked = Game(screen, program, folder)
     box = wait_for(lambda: next(iter(screen.windows("^Zelvo$")), None), 10, "the message naming the lock")
-    check(screen.geometry(box)[2:] != (583, 579), "the game started beside a lock it could not remove")
+    check(screen.geometry(box)[2:] != layout.MAIN_WINDOW_SIZE, "the game started beside a lock it could not remove")
     screen.run("xdotool", "windowfocus", "--sync", box, check_rc=False)
     screen.xdotool("key", "Return")
     code = blocked.exit_code()
@@ -866,7 +898,7 @@ def scenario_one_copy_per_folder(screen, program, data, folder):
 
 def use_file_dialog(screen, game, button, title, typed):
     """Presses a bottom-bar button and answers its file dialog with a typed name."""
-    screen.hover(*game.at(20, 450))
+    screen.hover(*game.at(*NOWHERE))
     screen.hover(*button)
     screen.click(*button)
     dialog = wait_for(lambda: next(iter(screen.windows(title)), None), 10, f"the {title} dialog")
@@ -888,7 +920,7 @@ def load_game(screen, game, folder, clock, dialog_title="Открыть"):
     name = "clock-" + "-".join(clock) + ".zlv"
     with open(os.path.join(folder, name), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
-    use_file_dialog(screen, game, game.at(374 + 33, 526 + 10), dialog_title, name)
+    use_file_dialog(screen, game, game.control("imMLoad2"), dialog_title, name)
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
 
 
@@ -904,8 +936,8 @@ def scenario_save_and_load(screen, program, data, folder):
     game.wait_for_window()
     # Only a running game can be saved.
     play_long_game(screen, game, folder)
-    save_button = game.at(470 + 34, 526 + 10)
-    load_button = game.at(374 + 33, 526 + 10)
+    save_button = game.control("imMSave2")
+    load_button = game.control("imMLoad2")
 
     # A name typed without an extension is saved as a .zlv file.
     use_file_dialog(screen, game, save_button, "Сохранить", "mygame")
@@ -921,8 +953,8 @@ def scenario_save_and_load(screen, program, data, folder):
 
     # Loading a changed copy brings back its board and clock: saved again, they come back
     # out. Paused, the clock cannot tick between the two, however slow the machine.
-    pause = game.at(164 + 34, 530 + 10)
-    screen.hover(*game.at(20, 450))
+    pause = game.control("imMPause2")
+    screen.hover(*game.at(*NOWHERE))
     screen.hover(*pause)
     screen.click(*pause)
     with open(saved, "rb") as f:
@@ -954,9 +986,8 @@ def shows_picture(screen, window, path, part):
     return screen.pixels(x + left, y + top, width, height) == png_pixels(path, *part)
 
 
-# The menu buttons at rest: their places in the main window and their sizes.
-MENU_BUTTONS = {"imNewGame01": (30, 168, 124, 36), "imRecords01": (30, 216, 86, 36),
-                "imHelpMe01": (30, 264, 102, 36), "imRules01": (30, 312, 71, 36)}
+# The menu buttons at rest.
+MENU_BUTTONS = ("imNewGame01", "imRecords01", "imHelpMe01", "imRules01")
 
 
 def scenario_english_edition(screen, program, data, folder):
@@ -974,9 +1005,10 @@ def scenario_english_edition(screen, program, data, folder):
     game.wait_for_window()
     play_long_game(screen, game, folder, dialog_title="^Open$")
     # Away from every button, so that none is lit.
-    screen.hover(*game.at(20, 450))
-    for name, (left, top, width, height) in MENU_BUTTONS.items():
-        shown = screen.pixels(*game.at(left, top), width, height)
+    screen.hover(*game.at(*NOWHERE))
+    for name in MENU_BUTTONS:
+        width, height = layout.picture_size("MainWindow", name)
+        shown = screen.pixels(*game.at(*layout.control("MainWindow", name)), width, height)
         english = png_pixels(os.path.join(pictures, "en", "zelvo", name + ".png"), 0, 0, width, height)
         russian = png_pixels(os.path.join(pictures, "zelvo", name + ".png"), 0, 0, width, height)
         check(english != russian, f"{name} is drawn alike in both editions")
@@ -995,9 +1027,9 @@ def scenario_english_edition(screen, program, data, folder):
     # Its title band and heading, left of the close cross over the band.
     check(shows_picture(screen, results, os.path.join(pictures, "en", "records", "FON.png"), (0, 0, 330, 100)),
           "the results window's title is not the English one")
-    x, y, _, _ = screen.geometry(results)
-    screen.hover(x + 136 + 46, y + 400 + 18)
-    screen.click(x + 136 + 46, y + 400 + 18)
+    back = side_control(screen, results, "RecordsWindow", "imGoHome01")
+    screen.hover(*back)
+    screen.click(*back)
     wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
     exit_by_button(screen, game)
     # The file stays one that either edition reads: the names as they were typed.

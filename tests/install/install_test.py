@@ -121,6 +121,11 @@ def scenario_launcher_options(args, root):
         (["--language", "de"], 2, r"\A\Z", r"\Azelvo: --language takes en or ru, not 'de'\n"),
         (["--language"], 2, r"\A\Z", r"\Azelvo: option '--language' needs a value\n"),
         (["--scale", "2", "extra"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'extra'"),
+        # The values are the program's to judge, each where it stands.
+        (["--scale", "--motion"], 2, r"\A\Z",
+         r"\Azelvo: --scale takes 1, 1\.5 or 2, not '--motion'\nTry 'zelvo --help'"),
+        (["--scale=2", "--language", "de", "--motion", "on"], 2, r"\A\Z",
+         r"\Azelvo: --language takes en or ru, not 'de'\nTry 'zelvo --help' for more information\.\n\Z"),
     ]
     for arguments, code, out, err in cases:
         result = subprocess.run([install.launcher, *arguments], env=player_env(home), capture_output=True,
@@ -192,16 +197,12 @@ def scenario_data_folder(args, root):
         check(same_sounds(started.install, folder), f"{what}: the six sounds are not in {folder}")
         check(sorted(os.listdir(folder)) == sorted(SOUNDS), f"{what}: the folder holds {os.listdir(folder)}")
 
-    # The game's own options reach it checked, in one form, each once.
+    # The game's own options reach it as they were given, which checks them.
     home = os.path.join(root, "home")
-    for arguments, expected in [
-        (["--scale", "1.5"], ["--scale", "1.5"]),
-        (["--motion=on"], ["--motion", "on"]),
-        (["--motion", "off", "--scale=2", "--scale", "1"], ["--scale", "1", "--motion", "off"]),
-        (["--language=en", "--motion", "on"], ["--motion", "on", "--language", "en"]),
-    ]:
+    for arguments in (["--scale", "1.5"], ["--motion=on"], ["--motion", "off", "--scale=2", "--scale", "1"],
+                      ["--language=en", "--motion", "on"], ["--scale", "--motion"]):
         _, _, given = started.start(home, arguments=arguments)
-        check(given == expected, f"zelvo {' '.join(arguments)}: the program was given {given}, not {expected}")
+        check(given == arguments, f"zelvo {' '.join(arguments)}: the program was given {given}, not {arguments}")
 
     result = subprocess.run([started.install.launcher], env={"PATH": os.environ.get("PATH", "/bin")},
                             capture_output=True, text=True, timeout=20)

@@ -3,7 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,25 @@ TEST(Edition, ThePlayersChoiceElseTheDesktopsMessagesLocaleElseRussian)
         for (const QString& variable : c.environment)
             environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         EXPECT_EQ(platform::chosenEdition(preferences, environment), c.expected);
+    }
+}
+
+// A row of the editions table is a whole edition: its name is the language it writes
+// numbers in, its texts are built in and name it, and Qt's texts in its language are there.
+TEST(Edition, EveryRowOfTheTableIsAWholeEdition)
+{
+    for (const storage::EditionRow& row : storage::Editions) {
+        SCOPED_TRACE(row.name.toString().toStdString());
+        EXPECT_EQ(storage::editionNamed(row.name), row.value);
+        EXPECT_EQ(QLocale(row.name.toString()).language(), row.language);
+        const std::unique_ptr<QTranslator> texts = platform::installGameTexts(row.value);
+        EXPECT_FALSE(texts->isEmpty());
+        EXPECT_EQ(platform::spokenEdition(), row.value);
+        if (!row.toolkitTexts.isEmpty()) {
+            QTranslator toolkitTexts;
+            EXPECT_TRUE(
+                toolkitTexts.load(row.toolkitTexts.toString(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        }
     }
 }
 

@@ -53,10 +53,39 @@ TEST(LaunchOptions, AValueTheOptionDoesNotTakeIsRefusedByName)
         {{"--motion=ON"}, "--motion takes on or off, not 'ON'"},
         {{"--language", "de"}, "--language takes en or ru, not 'de'"},
         {{"--language=en_GB"}, "--language takes en or ru, not 'en_GB'"},
+        // A value that looks like an option is still the value.
+        {{"--scale", "--motion", "on"}, "--scale takes 1, 1.5 or 2, not '--motion'"},
+        // The first value refused from the left is the one named, whichever option it is
+        // and whatever follows it.
+        {{"--scale", "3", "--scale", "2"}, "--scale takes 1, 1.5 or 2, not '3'"},
+        {{"--motion", "on", "--language", "de", "--scale", "3"}, "--language takes en or ru, not 'de'"},
+        {{"--scale=2", "--motion", "yes", "--motion=no"}, "--motion takes on or off, not 'yes'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(parseLaunchOptions(QStringList{"Zelvo"} + c.arguments).error, QString::fromLatin1(c.error));
+    }
+}
+
+// The launcher asks whether the options can be taken before it makes the data folder.
+TEST(LaunchOptions, CheckOptionsJudgesTheOptionsAsAStartWould)
+{
+    const struct {
+        QStringList arguments;
+        bool checkOnly;
+        std::optional<WindowScale> scale;
+        const char* error;
+    } cases[] = {
+        {{"--check-options", "--scale", "2"}, true, WindowScale::Two, ""},
+        {{"--scale", "3", "--check-options"}, true, {}, "--scale takes 1, 1.5 or 2, not '3'"},
+        {{"--scale", "2"}, false, WindowScale::Two, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const LaunchOptions options = parseLaunchOptions(QStringList{"Zelvo"} + c.arguments);
+        EXPECT_EQ(options.checkOnly, c.checkOnly);
+        EXPECT_EQ(options.error, QString::fromLatin1(c.error));
+        EXPECT_EQ(options.scale, c.scale);
     }
 }
 

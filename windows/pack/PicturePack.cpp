@@ -7,6 +7,8 @@
 // qCompress), each picture starting on a 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into
 // the program beside the table of the pictures (windows/PictureTable.h). A picture is named by its path under ROOT
 // without ".png"; "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
+#include "storage/Edition.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -48,11 +50,14 @@ struct Entry {
     qsizetype offset;
 };
 
-// The pictures of another language than Russian, drawn anew for their words, under a folder
-// of that language: "en/zelvo/FON".
+// The pictures of an edition drawn anew for their words, under that edition's folder:
+// "en/zelvo/FON".
 bool isTranslated(const QString& name)
 {
-    return name.startsWith(u"en/");
+    return std::any_of(zelvo::storage::Editions.begin(), zelvo::storage::Editions.end(),
+        [&](const zelvo::storage::EditionRow& edition) {
+            return !edition.pictureFolder.isEmpty() && name.startsWith(edition.pictureFolder.toString() + u'/');
+        });
 }
 
 // The 2x pictures are most of the pixels and only a dense screen draws them: packed, they
