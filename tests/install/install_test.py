@@ -12,10 +12,12 @@ import gzip
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 # The source tree stays as checked out: no compiled module is left beside the import.
@@ -130,6 +132,57 @@ def scenario_launcher_options(args, root):
         check(re.search(out, result.stdout), f"{what} printed {result.stdout!r}")
         check(re.search(err, result.stderr), f"{what} said {result.stderr!r} on standard error")
         check(not os.listdir(home), f"{what} left {os.listdir(home)} in the home folder")
+
+
+# --- the editions' texts, compiled into the program ---------------------------------
+
+# The first name of the table of records a first start makes, in each edition's words.
+FIRST_RUNS_NAME = {"en": "Unknown", "ru": "Неизвестный"}
+FIRST_NAME_LINE = 270  # storage::Options::FirstNameLine
+MISSING_TEXTS = "The game's texts for the edition"
+
+
+def first_start(launcher, root, language):
+    """A player's first start of an edition on Qt's offscreen platform, ended as a session
+    ends it (SIGTERM) once the program has written the settings.ini it makes after
+    choosing its language; the first name of the table of records it then wrote, and
+    what it said."""
+    home = os.path.join(root, f"home-{language}")
+    runtime = os.path.join(root, f"runtime-{language}")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    folder = os.path.join(home, ".local", "share", "zelvo")
+    env = player_env(home, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                     PULSE_SERVER="unix:" + os.path.join(runtime, "no-server"))
+    game = subprocess.Popen([launcher, "--language", language], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+    try:
+        for _ in range(600):
+            if os.path.exists(os.path.join(folder, "settings.ini")) or game.poll() is not None:
+                break
+            time.sleep(0.1)
+        if game.poll() is None:
+            game.send_signal(signal.SIGTERM)
+        said = game.communicate(timeout=60)[0]
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+    check(game.returncode == 0, f"zelvo --language {language} ended with {game.returncode}: {said}")
+    lines = read(os.path.join(folder, "options.dat")).decode("cp1251").split("\r\n")
+    return lines[FIRST_NAME_LINE], said
+
+
+def check_editions(launcher, root):
+    """Each edition speaks its own words: the program carries every edition's translations."""
+    for language, name in FIRST_RUNS_NAME.items():
+        first_name, said = first_start(launcher, root, language)
+        check(MISSING_TEXTS not in said, f"zelvo --language {language} lacks its texts: {said}")
+        check(first_name == name, f"zelvo --language {language} named its first record {first_name!r}, not {name!r}")
+
+
+def scenario_editions(args, root):
+    check_editions(Install(args, root).launcher, root)
 
 
 # --- the data folder, with a stand-in that records how the program was started --------
@@ -403,6 +456,7 @@ def scenario_package(args, root):
     check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
     result = subprocess.run([os.path.join(unpacked, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
     check(result.stdout.startswith(f"zelvo {args.version}\n"), f"zelvo --version printed {result.stdout!r}")
+    check_editions(os.path.join(unpacked, "usr/games/zelvo"), root)
     changelog = gzip.decompress(read(os.path.join(unpacked, "usr/share/doc/zelvo/changelog.gz"))).decode()
     check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
     release = ElementTree.parse(os.path.join(unpacked, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
@@ -471,6 +525,7 @@ def scenario_installed_game(args, root):
 
 SCENARIOS = {
     "launcher-options": scenario_launcher_options,
+    "editions": scenario_editions,
     "data-folder": scenario_data_folder,
     "sounds-refreshed": scenario_sounds_refreshed,
     "desktop-files": scenario_desktop_files,
