@@ -316,9 +316,7 @@ def build(build_dir):
 def install_peers():
     missing = [package for package, path in PEER_PACKAGES.values() if not os.access(path, os.X_OK)]
     if missing:
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        subprocess.run(["apt-get", "update", "-q"], env=env, check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends", *missing], env=env,
+        subprocess.run(["bash", str(Path(__file__).resolve().parents[1] / "scripts" / "apt-install.sh"), *missing],
                        check=True, stdout=subprocess.DEVNULL)
 
 

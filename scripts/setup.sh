@@ -34,10 +34,11 @@ if [ "${1:-}" = test ]; then
     libx11-dev dbus-daemon
     # The screen reader's view: the accessibility bus and its registry, read from Python.
     at-spi2-core python3-pyatspi
-    # The install and the Debian package: their validators, the package build and its
-    # checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
+    # The install and the Debian package: their validators, the package build (which
+    # dpkg-buildpackage checks build-essential for, and its upstream tarball's xz) and
+    # its checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
     desktop-file-utils appstream man-db groff-base file
-    dpkg-dev debhelper fakeroot lintian devscripts blhc autopkgtest
+    build-essential dpkg-dev debhelper fakeroot xz-utils lintian devscripts blhc autopkgtest
   )
 elif [ $# -gt 0 ]; then
   echo "usage: setup.sh [test]" >&2
@@ -53,7 +54,5 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  bash "$(dirname "$0")/apt-install.sh" "${missing[@]}"
 fi
