@@ -41,6 +41,8 @@ if [ "${1:-}" = test ]; then
     # its checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
     desktop-file-utils appstream man-db groff-base file
     build-essential dpkg-dev debhelper fakeroot xz-utils lintian devscripts blhc autopkgtest
+    # The source package's upstream tarball is made from git (scripts/orig-tarball.sh).
+    git
   )
 elif [ $# -gt 0 ]; then
   echo "usage: setup.sh [test]" >&2
