@@ -428,8 +428,9 @@ def without_qt_texts(launcher, root):
     """Qt's translations are only recommended: on a machine without them (their folder
     hidden by an empty one) the Russian edition starts, plays and ends as before with all
     its own words; only the buttons of Qt's dialogs are then in English."""
-    if os.geteuid() != 0:
-        print("the start without Qt's translations skipped: hiding their folder needs root")
+    # A chroot has no root mount of its own for a namespace to hide a folder in.
+    if os.geteuid() != 0 or subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+        print("the start without Qt's translations skipped: hiding their folder needs root and a mount namespace")
         return
     folder = run(["/usr/lib/qt6/bin/qtpaths", "--query", "QT_INSTALL_TRANSLATIONS"]).stdout.strip()
     empty = os.path.join(root, "no Qt translations")
