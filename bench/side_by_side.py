@@ -20,8 +20,13 @@ Debian, Gweled (its sound switched off) and KDiamond, measured when they are ins
 --install-peers installs them first. --no-session-bus measures as under a plain window
 manager, where there is none (KDiamond then does not start).
 
-Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] [--click-only] BUILD DATA
+--beside OTHER measures another build's game as well, both editions, in the same rounds:
+a change to the game side by side with the build before it.
+
+Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] [--click-only]
+                       [--beside OTHER] BUILD DATA
   BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
+  OTHER  a build tree of another version of the game (its program is built as needed)
   DATA   the folder with the six sound files
 """
 import argparse
@@ -306,8 +311,8 @@ def first_loud(recorder, since, seconds):
 
 # --- set-up --------------------------------------------------------------------------------
 
-def build(build_dir):
-    result = subprocess.run(["cmake", "--build", str(build_dir), "--target", *TARGETS],
+def build(build_dir, targets):
+    result = subprocess.run(["cmake", "--build", str(build_dir), "--target", *targets],
                             capture_output=True, text=True)
     if result.returncode != 0:
         raise CannotRun("the programs did not build:\n" + result.stdout[-3000:] + result.stderr[-3000:])
@@ -316,9 +321,7 @@ def build(build_dir):
 def install_peers():
     missing = [package for package, path in PEER_PACKAGES.values() if not os.access(path, os.X_OK)]
     if missing:
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        subprocess.run(["apt-get", "update", "-q"], env=env, check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends", *missing], env=env,
+        subprocess.run(["bash", str(Path(__file__).resolve().parents[1] / "scripts" / "apt-install.sh"), *missing],
                        check=True, stdout=subprocess.DEVNULL)
 
 
@@ -329,22 +332,28 @@ def gweled_without_sound(home):
     Path(config, "gweled.conf").write_text("[General]\ntile_size=48\nmusic_on=false\nsounds_on=false\n")
 
 
-def programs_to_measure(build_dir, data_dir, home, session_bus):
+def programs_to_measure(build_dir, data_dir, home, session_bus, beside):
     tools = build_dir / "bench"
 
     def sounds(folder):
         for sound in SOUNDS:
             shutil.copy(Path(data_dir, sound), folder)
 
+    def editions(name, game_build):
+        program = str(game_build / "app" / "Zelvo")
+        # The English edition shows pictures of its own, those that carry words.
+        return [Program(name, [program], game=True, prepare=sounds),
+                Program(name + ", English", [program, "--language", "en"], game=True, prepare=sounds)]
+
     programs = [
         Program("bare Xlib window", [str(tools / "bare_xlib_window")]),
         Program("empty Qt window", [str(tools / "empty_qt_window")]),
         Program(FLOOR, [str(tools / FLOOR_TARGET)], prepare=sounds),
-        Program("Zelvo", [str(build_dir / "app" / "Zelvo")], game=True, prepare=sounds),
-        # The English edition shows pictures of its own, those that carry words.
-        Program("Zelvo, English", [str(build_dir / "app" / "Zelvo"), "--language", "en"], game=True,
-                prepare=sounds),
+        *editions("Zelvo", build_dir),
     ]
+    if beside:
+        print(f"the other build: {beside}", file=sys.stderr)
+        programs += editions("other Zelvo", beside)
     for name, (_, path) in PEER_PACKAGES.items():
         if os.access(path, os.X_OK) and (session_bus or name not in NEEDS_SESSION_BUS):
             programs.append(Program(name, [path], game=True))
@@ -361,13 +370,17 @@ def main():
     parser.add_argument("--install-peers", action="store_true", help="install gweled and kdiamond from Debian")
     parser.add_argument("--no-session-bus", action="store_true", help="start every program without a session bus")
     parser.add_argument("--click-only", action="store_true", help="measure only the click to its sound")
+    parser.add_argument("--beside", type=Path, metavar="OTHER", help="another build tree's game, measured as well")
     options = parser.parse_args()
     rounds = options.rounds or (5 if options.quick else 10)
     cpu_rounds = min(rounds, 1 if options.quick else 3)
     idle_s = 5.0 if options.quick else 20.0
 
     build_dir = options.build.resolve()
-    build(build_dir)
+    build(build_dir, TARGETS)
+    beside = options.beside.resolve() if options.beside else None
+    if beside:
+        build(beside, ["zelvo"])
     if options.install_peers:
         install_peers()
     tools = build_dir / "bench"
@@ -375,7 +388,7 @@ def main():
         runtime = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
         os.chmod(runtime, 0o700)
         home = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
-        programs = programs_to_measure(build_dir, options.data.resolve(), home, not options.no_session_bus)
+        programs = programs_to_measure(build_dir, options.data.resolve(), home, not options.no_session_bus, beside)
         start_sound_server(stack, runtime)
         xvfb_pid, display = start_x_server(stack)
         env = {key: value for key, value in os.environ.items()

@@ -11,6 +11,8 @@ packages=(
   libpulse-dev
   # Started early, beside the connection to the display (app/main.cpp).
   libfontconfig-dev
+  # The pictures are packed by zstd (windows/pack/PicturePack.cpp).
+  libzstd-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
   qt6-translations-l10n fonts-dejavu-core
 )
@@ -34,10 +36,13 @@ if [ "${1:-}" = test ]; then
     libx11-dev dbus-daemon
     # The screen reader's view: the accessibility bus and its registry, read from Python.
     at-spi2-core python3-pyatspi
-    # The install and the Debian package: their validators, the package build and its
-    # checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
+    # The install and the Debian package: their validators, the package build (which
+    # dpkg-buildpackage checks build-essential for, and its upstream tarball's xz) and
+    # its checks (lintian, hardening-check from devscripts, blhc), and its autopkgtest.
     desktop-file-utils appstream man-db groff-base file
-    dpkg-dev debhelper fakeroot lintian devscripts blhc autopkgtest
+    build-essential dpkg-dev debhelper fakeroot xz-utils lintian devscripts blhc autopkgtest
+    # The source package's upstream tarball is made from git (scripts/orig-tarball.sh).
+    git
   )
 elif [ $# -gt 0 ]; then
   echo "usage: setup.sh [test]" >&2
@@ -53,7 +58,5 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  bash "$(dirname "$0")/apt-install.sh" "${missing[@]}"
 fi

@@ -7,8 +7,8 @@
 
 namespace zelvo::windows::pictures {
 
-// One picture as the build step windows/pack/PicturePack.cpp stores it: its rows, ready
-// for a pixmap or packed, at `offset` in pixelData.
+// One picture as the build step windows/pack/PicturePack.cpp stores it: its rows, as a
+// pixmap holds them, packed by zstd into `packedSize` bytes at `offset` in pixelData.
 struct StoredPicture {
     const char16_t* name; // its path under data/pictures without ".png" and scale: "zelvo/FON"
     int scale; // the device pixel ratio it is drawn for: 2 for "FON@2x.png"
@@ -17,8 +17,6 @@ struct StoredPicture {
     int bytesPerLine;
     QImage::Format format;
     std::size_t offset;
-    // 0 when the rows are stored as they are; else the size of the rows packed by
-    // qCompress, as the 2x pictures are: only a dense screen draws them.
     std::size_t packedSize;
 };
 

@@ -9,9 +9,9 @@
 namespace zelvo::windows {
 
 // The pictures are compiled into the program as the pixels a pixmap holds (the build
-// makes them from the PNGs under data/pictures), so a picture costs no decoding and
-// no copy, and its memory is paged in from the program's file only when it is drawn.
-// The 2x pictures, which only a dense screen draws, are packed, and unpacked when asked.
+// makes them from the PNGs under data/pictures), packed by zstd: a picture is unpacked
+// when a window asks for it, straight into the memory its pixmap keeps, with no PNG to
+// decode and no copy.
 //
 // A picture by its path under data/pictures without ".png": "icon", "zelvo/FON". On a
 // screen of twice the density, the one drawn for it ("zelvo/FON@2x.png") where there
@@ -25,7 +25,14 @@ QPixmap storedPictureAt(QStringView path, int scale);
 QPixmap windowPicture(const QString& window, const QString& name);
 
 // A picture control at (left, top) showing its picture at natural size. Controls stack
-// in the order they are made, so each window makes them bottom first.
+// in the order they are made, so each window makes them bottom first. The first one of a
+// window is its face: when it has transparent pixels, the window's shape is cut from it as
+// the window is made, so its picture is unpacked at once. Every other control, an opaque
+// face too, has its size at once and its picture when it is first shown: a side window's
+// when the window first opens, a hover look's when the pointer first comes. A start thus
+// holds only the pictures it shows, as when they were stored unpacked and paged in as
+// drawn (unpacked all at once, an edition's 3.3 MiB of them cost 2.3 MiB more resident
+// memory; docs/design.md, "Start-up").
 platform::PictureControl* addPicture(
     QWidget* parent, const QString& window, const QString& name, int left, int top, bool visible = true);
 

@@ -12,10 +12,12 @@ import gzip
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 # The source tree stays as checked out: no compiled module is left beside the import.
@@ -135,6 +137,57 @@ def scenario_launcher_options(args, root):
         check(re.search(out, result.stdout), f"{what} printed {result.stdout!r}")
         check(re.search(err, result.stderr), f"{what} said {result.stderr!r} on standard error")
         check(not os.listdir(home), f"{what} left {os.listdir(home)} in the home folder")
+
+
+# --- the editions' texts, compiled into the program ---------------------------------
+
+# The first name of the table of records a first start makes, in each edition's words.
+FIRST_RUNS_NAME = {"en": "Unknown", "ru": "Неизвестный"}
+FIRST_NAME_LINE = 270  # storage::Options::FirstNameLine
+MISSING_TEXTS = "The game's texts for the edition"
+
+
+def first_start(launcher, root, language, wrapper=()):
+    """A player's first start of an edition on Qt's offscreen platform (through the
+    wrapper command given, if any), ended as a session ends it (SIGTERM) once the program
+    has written the settings.ini it makes after choosing its language; the first name of
+    the table of records it then wrote, and what it said."""
+    home = os.path.join(root, f"home-{language}")
+    runtime = os.path.join(root, f"runtime-{language}")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    folder = os.path.join(home, ".local", "share", "zelvo")
+    env = player_env(home, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                     PULSE_SERVER="unix:" + os.path.join(runtime, "no-server"))
+    game = subprocess.Popen([*wrapper, launcher, "--language", language], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+    try:
+        for _ in range(600):
+            if os.path.exists(os.path.join(folder, "settings.ini")) or game.poll() is not None:
+                break
+            time.sleep(0.1)
+        if game.poll() is None:
+            game.send_signal(signal.SIGTERM)
+        said = game.communicate(timeout=60)[0]
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+    check(game.returncode == 0, f"zelvo --language {language} ended with {game.returncode}: {said}")
+    lines = read(os.path.join(folder, "options.dat")).decode("cp1251").split("\r\n")
+    return lines[FIRST_NAME_LINE], said
+
+
+def check_editions(launcher, root, wrapper=()):
+    """Each edition speaks its own words: the program carries every edition's translations."""
+    for language, name in FIRST_RUNS_NAME.items():
+        first_name, said = first_start(launcher, root, language, wrapper)
+        check(MISSING_TEXTS not in said, f"zelvo --language {language} lacks its texts: {said}")
+        check(first_name == name, f"zelvo --language {language} named its first record {first_name!r}, not {name!r}")
+
+
+def scenario_editions(args, root):
+    check_editions(Install(args, root).launcher, root)
 
 
 # --- the data folder, with a stand-in that records how the program was started --------
@@ -287,10 +340,8 @@ def package_files(version):
     return files
 
 
-# Lintian's info and pedantic tags that are understood and kept, with the reason.
-KEPT_TAGS = {
-    "no-homepage-field": "the game has no web page to name",
-}
+# The package installs in at most 3 MiB: the pictures are packed (windows/pack/PicturePack.cpp).
+INSTALLED_SIZE_KIB = 3072
 
 
 def source_copy(source, tree):
@@ -307,15 +358,27 @@ def source_copy(source, tree):
         shutil.copytree(source, tree, symlinks=True, ignore=shutil.ignore_patterns("build*", ".git"))
 
 
+def clone(tree):
+    """The copy made a clone of its own, its files the one commit, as a packager's clone is."""
+    git = ["git", "-C", tree, "-c", "user.name=Zelvo", "-c", "user.email=zelvo@zelvo.org"]
+    run(git + ["init", "-q"])
+    run(git + ["add", "-A"])
+    run(git + ["commit", "-q", "-m", "The tree under test"],
+        env=dict(os.environ, GIT_AUTHOR_DATE="2026-12-16T00:00:00Z", GIT_COMMITTER_DATE="2026-12-16T00:00:00Z"))
+
+
 def build_package(args, folder, with_source=False, **env):
     """Builds the binary package as the README does, in a copy of the source tree under
-    folder, and the source package too if asked (from an upstream tarball of the copy);
-    returns the .changes, the build log and the tree."""
+    folder, and the source package too if asked (from the upstream tarball that
+    scripts/orig-tarball.sh makes of a clone); returns the .changes, the build log and
+    the tree."""
     tree = os.path.join(folder, "zelvo")
     source_copy(args.source, tree)
     if with_source:
-        run(["tar", "-C", folder, "--exclude", "zelvo/debian", "-cJf",
-             os.path.join(folder, f"zelvo_{args.version}.orig.tar.xz"), "zelvo"])
+        clone(tree)
+        tarball = run(["bash", os.path.join(tree, "scripts", "orig-tarball.sh")]).stdout.strip()
+        check(os.path.abspath(os.path.join(tree, tarball)) == os.path.join(folder, f"zelvo_{args.version}.orig.tar.xz"),
+              f"scripts/orig-tarball.sh made {tarball}")
     log = os.path.join(folder, "build.log")
     jobs = len(os.sched_getaffinity(0))
     with open(log, "w") as out:
@@ -362,6 +425,23 @@ def autopkgtest(deb, tree):
             subprocess.run(["dpkg", "--purge", "zelvo"], capture_output=True)
 
 
+def without_qt_texts(launcher, root):
+    """Qt's translations are only recommended: on a machine without them (their folder
+    hidden by an empty one) the Russian edition starts, plays and ends as before with all
+    its own words; only the buttons of Qt's dialogs are then in English."""
+    # A chroot has no root mount of its own for a namespace to hide a folder in.
+    if os.geteuid() != 0 or subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+        print("the start without Qt's translations skipped: hiding their folder needs root and a mount namespace")
+        return
+    folder = run(["/usr/lib/qt6/bin/qtpaths", "--query", "QT_INSTALL_TRANSLATIONS"]).stdout.strip()
+    empty = os.path.join(root, "no Qt translations")
+    os.makedirs(empty)
+    hidden = ["unshare", "--mount", "sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', empty, folder]
+    first_name, said = first_start(launcher, os.path.join(root, "without-qt-translations"), "ru", hidden)
+    check(MISSING_TEXTS not in said and first_name == FIRST_RUNS_NAME["ru"],
+          f"without Qt's translations the Russian edition named its first record {first_name!r} and said {said}")
+
+
 def scenario_package(args, root):
     changes, log, tree = build_package(args, os.path.join(root, "first"), with_source=True)
     # Again elsewhere, later, in another time zone and with another umask: the same bytes.
@@ -374,18 +454,33 @@ def scenario_package(args, root):
     deb = changes.replace(".changes", ".deb")
     check(os.path.isfile(deb), f"no {deb}")
 
+    source_files = [f"zelvo_{args.version}.orig.tar.xz", f"zelvo_{args.version}-1.debian.tar.xz",
+                    f"zelvo_{args.version}-1.dsc"]
+    missing = [name for name in source_files if not os.path.isfile(os.path.join(os.path.dirname(changes), name))]
+    check(not missing, f"the source package lacks {missing}")
+    # dh_auto_test ran the rules' and the files' suites, and only those.
+    built = read(log).decode(errors="replace")
+    suites = set(re.findall(r"^\s*\d+/\d+ Test\s+#\d+: (\w+)\.", built, re.M))
+    check(suites == {"engine", "storage"} and "100% tests passed" in built,
+          f"the package build ran the suites {sorted(suites)}:\n" + built[built.find("dh_auto_test"):][:3000])
+
     fields = dict(line.split(": ", 1) for line in run(
         ["dpkg-deb", "--showformat", "Package: ${Package}\nVersion: ${Version}\nSection: ${Section}\n"
-         "Maintainer: ${Maintainer}\nDepends: ${Depends}\n", "--show", deb]).stdout.splitlines())
+         "Maintainer: ${Maintainer}\nDepends: ${Depends}\nRecommends: ${Recommends}\n"
+         "Installed-Size: ${Installed-Size}\n", "--show", deb]).stdout.splitlines())
     # The game's version is its upstream part, written once in the project.
-    expected = {"Package": "zelvo", "Version": f"{args.version}-1", "Section": "games", "Maintainer": MAINTAINER}
+    expected = {"Package": "zelvo", "Version": f"{args.version}-1", "Section": "games", "Maintainer": MAINTAINER,
+                "Recommends": "qt6-translations-l10n"}
     check({k: fields[k] for k in expected} == expected, f"the control fields are {fields}")
     depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
     # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
-    wanted = {"qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-core", "libc6", "libqt6widgets6",
-              "libpulse0"}
+    wanted = {"qt6-qpa-plugins", "fonts-dejavu-core", "libc6", "libqt6widgets6", "libpulse0", "libzstd1"}
     check(wanted <= depends, f"Depends lacks {wanted - depends}")
     check(not [d for d in depends if "multimedia" in d], f"Depends names Qt Multimedia: {depends}")
+    check("qt6-translations-l10n" not in depends, "Qt's translations are a Depends")
+    print(f"Installed-Size: {fields['Installed-Size']} KiB")
+    check(int(fields["Installed-Size"]) <= INSTALLED_SIZE_KIB,
+          f"the package installs {fields['Installed-Size']} KiB, more than {INSTALLED_SIZE_KIB}")
 
     listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()
     files = {line.split()[-1].removeprefix("./"): line.split()[:2] for line in listing
@@ -404,6 +499,8 @@ def scenario_package(args, root):
     check("ELF" in described and ", stripped" in described, f"the program is {described.strip()}")
     result = subprocess.run([os.path.join(unpacked, "usr/games/zelvo"), "--version"], capture_output=True, text=True)
     check(result.stdout.startswith(f"zelvo {args.version}\n"), f"zelvo --version printed {result.stdout!r}")
+    check_editions(os.path.join(unpacked, "usr/games/zelvo"), root)
+    without_qt_texts(os.path.join(unpacked, "usr/games/zelvo"), root)
     changelog = gzip.decompress(read(os.path.join(unpacked, "usr/share/doc/zelvo/changelog.gz"))).decode()
     check(changelog.startswith(f"zelvo ({args.version}) "), f"the changelog begins {changelog.splitlines()[0]!r}")
     release = ElementTree.parse(os.path.join(unpacked, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).find(
@@ -419,14 +516,14 @@ def scenario_package(args, root):
     result = subprocess.run(["blhc", log], capture_output=True, text=True)
     check(result.returncode == 0, f"blhc finds flags missing in the build log:\n{result.stdout}{result.stderr}")
 
-    lintian = ["lintian", "--pedantic", "--info"] + (["--allow-root"] if os.geteuid() == 0 else []) + [changes]
+    # The source package's and the binary one's: every tag lintian would show is mended,
+    # or overridden with its reason in debian/source/lintian-overrides or
+    # debian/zelvo.lintian-overrides.
+    lintian = ["lintian", "--pedantic", "--display-info"] + (["--allow-root"] if os.geteuid() == 0 else []) + [changes]
     result = subprocess.run(lintian, capture_output=True, text=True)
     print("lintian said:\n" + (result.stdout + result.stderr or "nothing\n"))
-    tags = re.findall(r"^([EWIPX]): zelvo[^:]*: (\S+)", result.stdout, re.M)
-    check(result.returncode == 0 and not [t for level, t in tags if level in "EW"],
-          "lintian reports errors or warnings")
-    unexplained = [t for level, t in tags if t not in KEPT_TAGS]
-    check(not unexplained, f"lintian tags {unexplained}, kept for no reason given here")
+    tags = re.findall(r"^[EWIPX]: zelvo[^:]*: \S+", result.stdout, re.M)
+    check(result.returncode == 0 and not tags, f"lintian tags {tags}, neither mended nor overridden with a reason")
 
     autopkgtest(deb, tree)
 
@@ -472,6 +569,7 @@ def scenario_installed_game(args, root):
 
 SCENARIOS = {
     "launcher-options": scenario_launcher_options,
+    "editions": scenario_editions,
     "data-folder": scenario_data_folder,
     "sounds-refreshed": scenario_sounds_refreshed,
     "desktop-files": scenario_desktop_files,

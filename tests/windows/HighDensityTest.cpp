@@ -17,8 +17,8 @@ TEST_F(HighDensity, EveryPictureHasTwiceThePixelsAtTheSameSize)
         GTEST_SKIP() << "runs on a screen of twice the density";
     start();
     int pictures = 0;
-    for (const QWidget* window :
-        std::initializer_list<const QWidget*>{frmZelvo, frmHelp, frmRecords, frmAbout, frmDialog}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{frmZelvo, frmHelp, frmRecords, frmAbout, frmDialog}) {
+        showEveryPicture(window);
         for (const platform::PictureControl* control : window->findChildren<platform::PictureControl*>()) {
             SCOPED_TRACE(window->objectName().toStdString() + " " + control->objectName().toStdString());
             const QPixmap picture = control->picture();

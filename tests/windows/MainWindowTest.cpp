@@ -63,13 +63,14 @@ TEST_F(MainWindow, EachWindowTakesTheShapeOfItsBackground)
 {
     start();
     // The main window is rounded inside a transparent margin; the side windows are drawn
-    // to their corners.
+    // to their corners, and nothing of them is cut away (an opaque background gives no mask).
     EXPECT_EQ(window->mask().boundingRect(), QRect(2, 2, 579, 575));
     for (const QPoint corner : {QPoint(0, 0), QPoint(582, 0), QPoint(0, 578), QPoint(582, 578)})
         EXPECT_FALSE(window->mask().contains(corner)) << corner.x() << "," << corner.y();
     EXPECT_TRUE(window->mask().contains(QPoint(20, 20)));
     for (const QWidget* side : std::initializer_list<const QWidget*>{frmHelp, frmRecords, frmAbout, frmDialog})
-        EXPECT_TRUE(QRegion(side->rect()).subtracted(side->mask()).isEmpty()) << side->objectName().toStdString();
+        EXPECT_TRUE(side->mask().isEmpty() || QRegion(side->rect()).subtracted(side->mask()).isEmpty())
+            << side->objectName().toStdString();
 }
 
 TEST_F(MainWindow, PicturesHaveTheirDesignSizes)

@@ -51,14 +51,14 @@ TEST(Pictures, EachStoredPictureIsItsPng)
     EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
 }
 
-// The program's file is most of the installed game; the 2x pictures are packed to keep it
-// small. Each edition's 1x pictures are stored as they are shown (some 3.3 MiB of them).
-TEST(Pictures, TakeAtMostEightMebibytesInTheProgram)
+// The pictures were most of the installed game: packed, all of them, both editions' and
+// the 2x ones (33 MiB of pixels), take some 1.7 MiB, so that the package installs in 3 MiB.
+TEST(Pictures, TakeAtMostTwoMebibytesInTheProgram)
 {
     std::size_t stored = 0;
     for (const pictures::StoredPicture& picture : pictures::table)
-        stored += picture.packedSize != 0 ? picture.packedSize : std::size_t(picture.bytesPerLine) * picture.height;
-    EXPECT_LE(stored, std::size_t(8) << 20);
+        stored += picture.packedSize;
+    EXPECT_LE(stored, std::size_t(2) << 20);
 }
 
 // A sign's words stand off its frame all round. The signs of one place are cut from one
@@ -113,10 +113,11 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngsInEachEdition)
         SCOPED_TRACE(nameOf(edition).toStdString());
         const auto englishTexts = edition == Edition::English ? platform::installGameTexts(edition) : nullptr;
         start();
-        const std::pair<const QWidget*, QString> windows[] = {{frmZelvo, "zelvo"}, {frmHelp, "help"},
-            {frmRecords, "records"}, {frmAbout, "about"}, {frmDialog, "dialog"}};
+        const std::pair<QWidget*, QString> windows[] = {{frmZelvo, "zelvo"}, {frmHelp, "help"}, {frmRecords, "records"},
+            {frmAbout, "about"}, {frmDialog, "dialog"}};
         for (const auto& [window, folder] : windows) {
             SCOPED_TRACE(folder.toStdString());
+            showEveryPicture(window);
             // Every PNG of the window but the balls, which the board's cells show by colour,
             // and the game-over sign's, which it shows by ending.
             const auto shownByControls = [](const QString& png) {
@@ -148,6 +149,34 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngsInEachEdition)
                 << "ball " << colour;
         stop();
     }
+}
+
+// A start holds only the pictures it shows: the main window's shaped face at once, for
+// the window's shape is cut from it, every other picture when its control is first shown
+// (a side window's opaque face too), at its size from the start.
+TEST_F(WindowPictures, APictureIsUnpackedWhenItsControlIsFirstShown)
+{
+    start();
+    const auto control = [](const QWidget* window, const char* name) {
+        return window->findChild<platform::PictureControl*>(QString::fromLatin1(name));
+    };
+    const auto png = [](const char* path) { return pngPixels(PngRoot + u'/' + QString::fromLatin1(path)); };
+    EXPECT_TRUE(controls->FON->picture().toImage() == png("zelvo/FON.png"));
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(control(window, "imNewGame01")->picture().toImage() == png("zelvo/imNewGame01.png"));
+    platform::PictureControl* pause = control(window, "imPause");
+    EXPECT_TRUE(pause->picture().isNull()) << "hidden at start";
+    EXPECT_EQ(pause->size(), png("zelvo/imPause.png").size());
+    pause->show();
+    EXPECT_TRUE(pause->picture().toImage() == png("zelvo/imPause.png"));
+
+    const std::pair<platform::PictureControl*, const char*> helpPictures[]
+        = {{frmHelp->FON, "help/FON.png"}, {frmHelp->Image3, "help/Image3.png"}};
+    for (const auto& help : helpPictures)
+        EXPECT_TRUE(help.first->picture().isNull()) << help.second << ": the window is closed";
+    frmHelp->show();
+    for (const auto& [picture, file] : helpPictures)
+        EXPECT_TRUE(picture->picture().toImage() == png(file)) << file;
 }
 
 TEST_F(WindowPictures, GameOverSignTellsWhyTheGameEnded)

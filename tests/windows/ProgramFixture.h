@@ -135,6 +135,15 @@ protected:
     // Ends the program as the Exit button does: every window's destruction handler runs.
     void stop() { program.reset(); }
 
+    // Shows the window and every picture on it, as a player comes to see them all: a
+    // picture control is given its picture when it is first shown.
+    static void showEveryPicture(QWidget* window)
+    {
+        window->show();
+        for (QWidget* control : window->findChildren<platform::PictureControl*>())
+            control->show();
+    }
+
     // Runs `action` inside the modal loop of `modal` once it is shown.
     static void whenShown(QWidget* modal, std::function<void()> action)
     {

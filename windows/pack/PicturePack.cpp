@@ -1,12 +1,12 @@
 // Build step: turns the PNGs under data/pictures into the pixels a pixmap of each holds,
-// so that the program shows its pictures straight from its own file, with nothing to
-// inflate or unfilter at start-up on a screen of normal density.
+// each packed by zstd, so that the program carries its pictures in a fraction of their
+// pixels' size and unpacks one, at several GB/s, only when a window asks for it.
 //
 // Usage: zelvo_picture_pack ROOT PIXELS_OUT SOURCE_OUT PNG...
-// Writes PIXELS_OUT, every picture's rows one after another (a 2x picture's packed by
-// qCompress), each picture starting on a 64-byte boundary, and SOURCE_OUT, the C++ source that compiles PIXELS_OUT into
-// the program beside the table of the pictures (windows/PictureTable.h). A picture is named by its path under ROOT
-// without ".png"; "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
+// Writes PIXELS_OUT, every picture's packed rows one after another, and SOURCE_OUT, the
+// C++ source that compiles PIXELS_OUT into the program beside the table of the pictures
+// (windows/PictureTable.h). A picture is named by its path under ROOT without ".png";
+// "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
 #include "storage/Edition.h"
 
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
+
+#include <zstd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +25,9 @@
 
 namespace {
 
-constexpr qsizetype Alignment = 64;
+// zstd's strongest level short of its "ultra" ones, which gain under 1 % here: the build
+// packs once, the program unpacks as fast whatever the level.
+constexpr int PackLevel = 19;
 
 // What QPixmap makes of a decoded picture on a true-colour screen: RGB32 when every pixel
 // is opaque, premultiplied ARGB32 otherwise. Stored so, a pixmap takes the pixels as they
@@ -44,9 +48,7 @@ struct Entry {
     QString name;
     int scale;
     QImage pixels;
-    // What the program holds: the rows as they are, or packed for a 2x picture.
-    QByteArray stored;
-    bool packed;
+    QByteArray packed;
     qsizetype offset;
 };
 
@@ -60,16 +62,18 @@ bool isTranslated(const QString& name)
         });
 }
 
-// The 2x pictures are most of the pixels and only a dense screen draws them: packed, they
-// keep the program small, and cost their unpacking only where they are shown. The English
-// edition's 1x pictures are not: that edition would unpack them all at every start, 1.2 to
-// 1.8 MiB more resident memory (docs/design.md, "Start-up"), where stored as they are they
-// cost 3 MiB of the program's file, pages the Russian edition never touches.
-Entry entry(const QString& name, int scale, const QImage& pixels)
+// Every picture is packed, 1x and 2x, in either edition: zstd makes the 33 MiB of pixels
+// some 1.7 MiB (LZ4, faster yet, 2.2 MiB; zlib 1.9 MiB at a quarter of zstd's speed;
+// docs/design.md, "Start-up").
+QByteArray packed(const QImage& pixels)
 {
-    const QByteArray rows(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
-    const bool packed = scale > 1;
-    return {name, scale, pixels, packed ? qCompress(rows, 9) : rows, packed, 0};
+    QByteArray out(qsizetype(ZSTD_compressBound(std::size_t(pixels.sizeInBytes()))), Qt::Uninitialized);
+    const std::size_t size = ZSTD_compress(
+        out.data(), std::size_t(out.size()), pixels.constBits(), std::size_t(pixels.sizeInBytes()), PackLevel);
+    if (ZSTD_isError(size))
+        return QByteArray();
+    out.truncate(qsizetype(size));
+    return out;
 }
 
 bool fail(const QString& why)
@@ -94,10 +98,14 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
         const QImage decoded(png);
         if (decoded.isNull())
             return fail("cannot read " + png);
-        entries.push_back(entry(name, scale, pixmapPixels(decoded)));
+        const QImage pixels = pixmapPixels(decoded);
+        QByteArray rows = packed(pixels);
+        if (rows.isEmpty())
+            return fail("cannot pack " + png);
+        entries.push_back({name, scale, pixels, std::move(rows), 0});
     }
     // The kernel maps the neighbours of every page the program touches (64 KiB around
-    // it) when they are cached, so what is drawn at start sits together: the main
+    // it) when they are cached, so what is unpacked at start sits together: the main
     // window's pictures first, then the icon and the side windows', then the English
     // edition's, and every 2x picture after all of them, touched only on a dense screen.
     const auto drawnLater = [](const Entry& entry) {
@@ -108,36 +116,31 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     qsizetype offset = 0;
     for (Entry& entry : entries) {
         entry.offset = offset;
-        offset += (entry.stored.size() + Alignment - 1) / Alignment * Alignment;
+        offset += entry.packed.size();
     }
 
     QSaveFile pixelsFile(pixelsOut);
     if (!pixelsFile.open(QIODevice::WriteOnly))
         return fail("cannot create " + pixelsOut);
-    for (const Entry& entry : entries) {
-        const QByteArray padding(entry.offset - pixelsFile.pos(), '\0');
-        pixelsFile.write(padding);
-        pixelsFile.write(entry.stored);
-    }
+    for (const Entry& entry : entries)
+        pixelsFile.write(entry.packed);
     if (!pixelsFile.commit())
         return fail("cannot write " + pixelsOut);
 
     QString source = QStringLiteral("// Made by zelvo_picture_pack from the PNGs under data/pictures at every build.\n"
                                     "#include \"windows/PictureTable.h\"\n\n"
-                                    "// The pixels, aligned for any use of them, in the program's read-only data.\n"
+                                    "// The packed pixels, in the program's read-only data.\n"
                                     "asm(\".section .rodata\\n\"\n"
-                                    "    \".balign %1\\n\"\n"
                                     "    \".globl zelvoPicturePixels\\n\"\n"
                                     "    \".hidden zelvoPicturePixels\\n\"\n"
                                     "    \"zelvoPicturePixels:\\n\"\n"
-                                    "    \".incbin \\\"%2\\\"\\n\"\n"
+                                    "    \".incbin \\\"%1\\\"\\n\"\n"
                                     "    \".previous\\n\");\n"
                                     "extern \"C\" const unsigned char zelvoPicturePixels[];\n\n"
                                     "namespace zelvo::windows::pictures {\n\n"
                                     "const unsigned char* const pixelData = zelvoPicturePixels;\n\n"
                                     "namespace {\n"
-                                    "const StoredPicture entries[%3] = {\n")
-                         .arg(Alignment)
+                                    "const StoredPicture entries[%2] = {\n")
                          .arg(pixelsOut)
                          .arg(entries.size());
     for (const Entry& entry : entries)
@@ -150,7 +153,7 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
                    .arg(entry.pixels.bytesPerLine())
                    .arg(entry.pixels.format() == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied")
                    .arg(entry.offset)
-                   .arg(entry.packed ? entry.stored.size() : 0);
+                   .arg(entry.packed.size());
     source += QStringLiteral("};\n} // namespace\n\n"
                              "const std::span<const StoredPicture> table(entries);\n\n"
                              "} // namespace zelvo::windows::pictures\n");
