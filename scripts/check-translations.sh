@@ -9,16 +9,23 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 sources=(app platform storage windows tools)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp translations/zelvo_en.ts translations/zelvo_ru.ts "$scratch"
+cp translations/zelvo_*.ts "$scratch"
 common=(-no-obsolete -locations none -source-language ru_RU "${sources[@]}")
-"$lupdate" -silent "${common[@]}" -target-language en_GB -ts "$scratch/zelvo_en.ts"
-"$lupdate" -silent -pluralonly "${common[@]}" -target-language ru_RU -ts "$scratch/zelvo_ru.ts"
+# Every edition's file; each keeps the language it names. Russian is the source language:
+# its file holds only the Russian forms of counts.
+for file in "$scratch"/zelvo_*.ts; do
+  if [ "${file##*/}" = zelvo_ru.ts ]; then
+    "$lupdate" -silent -pluralonly "${common[@]}" -target-language ru_RU -ts "$file"
+  else
+    "$lupdate" -silent "${common[@]}" -ts "$file"
+  fi
+done
 if [ "${1:-}" = --update ]; then
   cp "$scratch"/zelvo_*.ts translations/
   exit 0
 fi
 status=0
-for file in zelvo_en.ts zelvo_ru.ts; do
+for file in $(cd translations && ls zelvo_*.ts); do
   if ! diff -u "translations/$file" "$scratch/$file"; then
     echo "translations/$file does not match the sources: run scripts/check-translations.sh --update" >&2
     status=1
