@@ -235,7 +235,8 @@ def measure_ticks(tools, folder, env):
                             timeout=300)
     if result.returncode != 0:
         raise CannotRun(f"tick timing failed ({result.returncode}): {result.stderr.strip()}")
-    print("\nTimers of the real main window, 40 removal cycles (goal: every removal tick within 125 ± 10 ms):")
+    tick = layout.constant("RemovalTickMilliseconds")
+    print(f"\nTimers of the real main window, 40 removal cycles (goal: every removal tick within {tick} ± 10 ms):")
     for line in result.stdout.splitlines():
         print("  " + line)
 

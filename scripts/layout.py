@@ -8,7 +8,7 @@ from functools import lru_cache
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-HEADERS = [ROOT / "engine" / "Board.h", ROOT / "engine" / "BoardGeometry.h",
+HEADERS = [ROOT / "engine" / "Board.h", ROOT / "engine" / "BoardGeometry.h", ROOT / "engine" / "Game.h",
            ROOT / "windows" / "layout" / "MainWindowLayout.h", ROOT / "windows" / "layout" / "SideWindowLayouts.h"]
 PICTURES = ROOT / "data" / "pictures"
 # The folder under data/pictures that each table's pictures are drawn into.
