@@ -142,7 +142,7 @@ def scenario_launcher_options(args, root):
 # --- the editions' texts, compiled into the program ---------------------------------
 
 # The first name of the table of records a first start makes, in each edition's words.
-FIRST_RUNS_NAME = {"en": "Unknown", "ru": "Неизвестный"}
+FIRST_RUNS_NAME = {"en": "Anonymous", "ru": "Неизвестный"}
 FIRST_NAME_LINE = 270  # storage::Options::FirstNameLine
 MISSING_TEXTS = "The game's texts for the edition"
 
