@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QEventLoop;
 
 namespace zelvo::platform {
@@ -38,15 +40,26 @@ public:
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result);
 
+    // Where the window stands, to be kept for the next run. Where the window system does
+    // not tell (Wayland), the place it was given before it was first shown, the only one
+    // the program knows.
+    QPoint keptPlace() const;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class PictureControl;
 
     void holdPress(PictureControl* control, const QMouseEvent& event);
+    // A move with a button held, and the release, belong to the press wherever they
+    // arrive, as under the grab.
+    void routeMoveDuringPress(const QMouseEvent& event);
+    void routeRelease(const QMouseEvent& event);
     void followPointer(QPoint globalPosition);
 
     QPointer<PictureControl> m_pressed;
@@ -56,6 +69,7 @@ private:
     bool m_dragging = false;
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
+    std::optional<QPoint> m_placeFirstShown;
 };
 
 } // namespace zelvo::platform
