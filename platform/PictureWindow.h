@@ -31,6 +31,7 @@ public:
     // The background lies under every other control and shapes the window. The drag
     // strip is rows 0 to dragLimit of the window.
     void setDragBackground(PictureControl* background, int dragLimit);
+    int dragLimit() const { return m_dragLimit; }
     QPoint grabPoint() const { return m_grabPoint; }
 
     // Shows the window modal to the whole application and runs the events, timers

@@ -19,6 +19,7 @@
 #include "windows/MotionLayer.h"
 #include "windows/PictureButton.h"
 #include "windows/Pictures.h"
+#include "windows/ScreenFit.h"
 #include "windows/WindowPosition.h"
 #include "windows/layout/MainWindowLayout.h"
 #include "windows/unAbout.h"
@@ -31,7 +32,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -529,8 +529,7 @@ void TfrmZelvo::switchByKey(void (TfrmZelvo::*handler)(), const PictureControl* 
 void TfrmZelvo::changeWindowSize()
 {
     m_preferences.scale = storage::nextScale(m_preferences.scale);
-    // Written as the edition writes a number: 1,5× in Russian, 1.5× in English.
-    const QString size = QLocale().toString(storage::factorOf(m_preferences.scale)) + u'×';
+    const QString size = sizeText(m_preferences.scale);
     keepPreferences(QCoreApplication::translate("Zelvo", "Размер окна"),
         QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size),
         QCoreApplication::translate("Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")

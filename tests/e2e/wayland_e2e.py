@@ -239,10 +239,5 @@ SCENARIOS = {
 }
 
 
-def main():
-    scenario, program, data, failures = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
-    return e2e.run(scenario, SCENARIOS[scenario], program, data, failures)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.main(SCENARIOS))
