@@ -1,6 +1,7 @@
 #include "app/ZelvoProgram.h"
 
 #include "platform/ErrorBox.h"
+#include "platform/WindowSystem.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
 #include "windows/unRecords.h"
@@ -28,6 +29,7 @@ template <typename Window, typename... Arguments> void ZelvoProgram::create(Wind
 void ZelvoProgram::createWindows(engine::CalendarTime now)
 {
     create(frmZelvo, std::move(now), m_preferences);
+    platform::setMainWindow(frmZelvo);
     storage::Options& options = frmZelvo->options();
     windows::GameSounds& sounds = frmZelvo->sounds();
     create(frmHelp, options, sounds);

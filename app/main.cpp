@@ -1,5 +1,6 @@
 #include "app/DisplayLoss.h"
 #include "app/EndSignals.h"
+#include "app/FittedApplication.h"
 #include "app/FolderLock.h"
 #include "app/LaunchOptions.h"
 #include "app/ZelvoProgram.h"
@@ -61,7 +62,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // Every window, picture, click and place of the game is in the pixels it was designed in;
 // Qt multiplies them all by its scale factor, and draws the 2x pictures whenever it is
 // above 1. The factor is read once, as the application is made. A factor the desktop
-// has set already is kept, and the player's size comes on top of it.
+// has set already is kept, and the player's size comes on top of it; where the windows
+// would not fit the screen then, the application lowers it (FittedApplication).
 void applyScale(zelvo::storage::WindowScale scale)
 {
     const double factor = zelvo::storage::factorOf(scale);
@@ -105,7 +107,7 @@ int main(int argc, char* argv[])
     // docs/design.md); Qt then finds the configuration loaded, the very one it would have
     // loaded itself.
     std::thread fontConfiguration([] { FcInit(); });
-    QApplication application(argc, argv);
+    const zelvo::app::FittedApplication application(argc, argv);
     zelvo::app::EndSignals endSignals;
     fontConfiguration.join();
     releaseMessages();
@@ -130,7 +132,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     // Remembered from now on; a folder that cannot keep them still plays with them.
-    if (options.givesAny())
+    if (zelvo::app::tellLowering(application.lowered(), preferences) || options.givesAny())
         preferences.write(folder);
 
     // An error that escapes the start or the event loop is shown; the windows made so

@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 
-#include <QApplication>
+#include "platform/WindowSystem.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -25,8 +26,8 @@ bool showBox(MessageIcon icon, const QString& caption, const QString& text)
     const QMessageBox::Icon shown = question ? QMessageBox::Question
         : icon == MessageIcon::Information   ? QMessageBox::Information
                                              : QMessageBox::Critical;
-    QMessageBox box(shown, caption, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        QApplication::activeWindow());
+    QMessageBox box(
+        shown, caption, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, windowToStandOver());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;

@@ -3,6 +3,7 @@
 #include "platform/AccessibleMaker.h"
 #include "platform/ErrorBox.h"
 #include "platform/PictureWindow.h"
+#include "platform/WindowSystem.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -122,6 +123,15 @@ void PictureControl::changeEvent(QEvent* event)
 
 void PictureControl::mouseMoveEvent(QMouseEvent* event)
 {
+    // Inside a PictureWindow the controls hear moves with no button held only: under X
+    // the window's grab takes the others, and they come here only where it could not
+    // hold the pointer (Wayland).
+    if (event->buttons() != Qt::NoButton) {
+        if (auto* pictureWindow = qobject_cast<PictureWindow*>(window())) {
+            pictureWindow->routeMoveDuringPress(*event);
+            return;
+        }
+    }
     const QPoint position = event->position().toPoint();
     guarded([&] { emit mouseMoved(position); });
 }
@@ -138,9 +148,13 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
     takePress(event, false);
 }
 
-// Reached only outside a PictureWindow: inside one the window takes the release.
+// Inside a PictureWindow the window hands the release to the control that took the
+// press: under X its grab brings it every release, and on Wayland it has taken this one
+// before its controls hear of it.
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (onWayland() && qobject_cast<PictureWindow*>(window()))
+        return;
     deliverRelease(event->button(), event->position().toPoint());
 }
 

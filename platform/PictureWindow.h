@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QEventLoop;
 
 namespace zelvo::platform {
@@ -29,6 +31,7 @@ public:
     // The background lies under every other control and shapes the window. The drag
     // strip is rows 0 to dragLimit of the window.
     void setDragBackground(PictureControl* background, int dragLimit);
+    int dragLimit() const { return m_dragLimit; }
     QPoint grabPoint() const { return m_grabPoint; }
 
     // Shows the window modal to the whole application and runs the events, timers
@@ -38,15 +41,26 @@ public:
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result);
 
+    // Where the window stands, to be kept for the next run. Where the window system does
+    // not tell (Wayland), the place it was given before it was first shown, the only one
+    // the program knows.
+    QPoint keptPlace() const;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class PictureControl;
 
     void holdPress(PictureControl* control, const QMouseEvent& event);
+    // A move with a button held, and the release, belong to the press wherever they
+    // arrive, as under the grab.
+    void routeMoveDuringPress(const QMouseEvent& event);
+    void routeRelease(const QMouseEvent& event);
     void followPointer(QPoint globalPosition);
 
     QPointer<PictureControl> m_pressed;
@@ -56,6 +70,7 @@ private:
     bool m_dragging = false;
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
+    std::optional<QPoint> m_placeFirstShown;
 };
 
 } // namespace zelvo::platform

@@ -28,6 +28,8 @@ if [ "${1:-}" = test ]; then
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
+    # The real program natively on Wayland: Weston nested in the X server, Qt's Wayland plugin.
+    weston qt6-wayland
     # xsetroot: the shaped window's scenario colours the desktop.
     x11-xserver-utils
     # setxkbmap: the keyboard scenario switches the X server to the Russian layout.

@@ -18,6 +18,7 @@ namespace {
 const QString ScaleKey = QStringLiteral("scale");
 const QString MotionKey = QStringLiteral("motion");
 const QString LanguageKey = QStringLiteral("language");
+const QString LoweredKey = QStringLiteral("lowered");
 const QString On = QStringLiteral("on");
 const QString Off = QStringLiteral("off");
 
@@ -91,6 +92,7 @@ Preferences Preferences::read(const QString& folder)
         read.scale = *scale;
     read.motion = file.value(MotionKey).toString() == On;
     read.language = editionNamed(file.value(LanguageKey).toString());
+    read.lowered = scaleNamed(file.value(LoweredKey).toString());
     return read;
 }
 
@@ -113,6 +115,8 @@ bool Preferences::write(const QString& folder) const
     file.setValue(MotionKey, motion ? On : Off);
     if (language)
         file.setValue(LanguageKey, nameOf(*language));
+    if (lowered)
+        file.setValue(LoweredKey, nameOf(*lowered));
     file.sync();
     return file.status() == QSettings::NoError;
 }

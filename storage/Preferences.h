@@ -8,8 +8,9 @@
 #include <optional>
 
 // The player's own choices beyond what options.dat holds (its lines are fixed): the size
-// of the windows, whether the balls move smoothly and the language the game speaks. They live in settings.ini, beside
-// options.dat in the data folder.
+// of the windows, whether the balls move smoothly and the language the game speaks, and
+// what the player was told of a size too large for the screen. They live in
+// settings.ini, beside options.dat in the data folder.
 namespace zelvo::storage {
 
 // How many screen pixels every pixel of the game's design takes.
@@ -33,6 +34,10 @@ struct Preferences {
     bool motion = false;
     // None until the player chooses one: the desktop's language decides meanwhile.
     std::optional<Edition> language;
+    // The size the windows were last drawn at instead of `scale` (times the desktop's
+    // own), which did not fit the screen, as the player was told; none while it fits.
+    // `scale` stays the player's choice, for a larger screen.
+    std::optional<WindowScale> lowered = std::nullopt;
 
     // The preferences kept in `folder`; anything missing, unreadable or damaged reads as
     // its default, without a word: they are only the player's comfort.

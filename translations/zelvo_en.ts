@@ -497,5 +497,9 @@
         <source>Игра Zelvo не может начаться, пока есть %1. Удалите его и запустите игру снова.</source>
         <translation>Zelvo cannot start while %1 is there. Remove it and start the game again.</translation>
     </message>
+    <message>
+        <source>Окна игры размером %1 не помещаются на этом экране, поэтому открыты меньше. Размер %1 сохранён для экрана побольше.</source>
+        <translation>The game&apos;s windows at size %1 do not fit this screen, so they are open smaller. Size %1 is kept for a larger screen.</translation>
+    </message>
 </context>
 </TS>

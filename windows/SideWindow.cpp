@@ -46,7 +46,7 @@ void SideWindow::storeState()
 
 QPoint SideWindow::shownPlace() const
 {
-    return isVisible() || !m_hiddenAt ? pos() : *m_hiddenAt;
+    return isVisible() || !m_hiddenAt ? keptPlace() : *m_hiddenAt;
 }
 
 // The show is announced before the window is mapped, the hide after it is unmapped but
@@ -64,7 +64,7 @@ void SideWindow::showEvent(QShowEvent* event)
 void SideWindow::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
-        m_hiddenAt = pos();
+        m_hiddenAt = keptPlace();
     // The next showing starts with no frame.
     m_commandRing->clear();
     FormWindow::hideEvent(event);

@@ -34,6 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A side window comes wholly into view, so that every button of it can be reached:
+    // the results window of a large size, at its design place, would reach below the
+    // bottom of a screen that the main window fits.
+    int rowsShownWhole() const override { return height(); }
     virtual void closeByKey();
     // Tab and Shift+Tab go through the window's picture buttons, when it has no other controls.
     bool focusNextPrevChild(bool next) override;

@@ -89,7 +89,7 @@ void TfrmZelvo::readOptions()
 
 void TfrmZelvo::storeState()
 {
-    storePosition(pos(), ListBox1, Options::MainWindowLines);
+    storePosition(keptPlace(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
     ListBox1.write();
 }

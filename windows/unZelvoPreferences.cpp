@@ -3,9 +3,9 @@
 #include "platform/MessageBoxes.h"
 #include "windows/ClockHold.h"
 #include "windows/MotionLayer.h"
+#include "windows/ScreenFit.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace zelvo::windows {
 
@@ -14,8 +14,7 @@ namespace zelvo::windows {
 void TfrmZelvo::changeWindowSize()
 {
     m_preferences.scale = storage::nextScale(m_preferences.scale);
-    // Written as the edition writes a number: 1,5× in Russian, 1.5× in English.
-    const QString size = QLocale().toString(storage::factorOf(m_preferences.scale)) + u'×';
+    const QString size = sizeText(m_preferences.scale);
     keepPreferences(QCoreApplication::translate("Zelvo", "Размер окна"),
         QCoreApplication::translate("Zelvo", "Со следующего запуска игры её окна будут размером %1.").arg(size),
         QCoreApplication::translate("Zelvo", "Размер окна %1 не удалось запомнить: файл settings.ini не записывается.")

@@ -773,11 +773,12 @@ def scenario_session_end(screen, program, data, folder):
         check(lines[279] == b"405", f"{name}: the table is not whole: {lines[270:288]}")
 
 
-def private_display():
-    """An X server of the scenario's own, which it may kill; its process and display."""
+def private_display(size="1280x1024"):
+    """An X server of the scenario's own, which it may kill; its process and display. It
+    keeps what was set on it (resources, properties) when its last client leaves."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten",
+                               "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as displayed:
         number = displayed.readline().strip()
@@ -1089,9 +1090,9 @@ def run(name, scenario, program, data, failures):
     return 0
 
 
-def main():
+def main(scenarios=SCENARIOS):
     scenario, program, data, failures = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
-    return run(scenario, SCENARIOS[scenario], program, data, failures)
+    return run(scenario, scenarios[scenario], program, data, failures)
 
 
 if __name__ == "__main__":

@@ -229,13 +229,13 @@ def scenario_data_folder(args, root):
 
     cases = [
         # what, environment ({root} is the test's folder), launcher, data folder, platform
-        ("a fresh player", {}, None, "home/.local/share/zelvo", "xcb"),
-        ("XDG_DATA_HOME", {"XDG_DATA_HOME": "{root}/data"}, None, "data/zelvo", "xcb"),
-        ("a relative XDG_DATA_HOME", {"XDG_DATA_HOME": "data"}, None, "home/.local/share/zelvo", "xcb"),
+        ("a fresh player", {}, None, "home/.local/share/zelvo", "unset"),
+        ("XDG_DATA_HOME", {"XDG_DATA_HOME": "{root}/data"}, None, "data/zelvo", "unset"),
+        ("a relative XDG_DATA_HOME", {"XDG_DATA_HOME": "data"}, None, "home/.local/share/zelvo", "unset"),
         ("ZELVO_HOME", {"ZELVO_HOME": "{root}/my games/zelvo", "XDG_DATA_HOME": "{root}/data"}, None,
-         "my games/zelvo", "xcb"),
+         "my games/zelvo", "unset"),
         ("the player's platform", {"QT_QPA_PLATFORM": "wayland"}, None, "home/.local/share/zelvo", "wayland"),
-        ("a link to the launcher", {}, link, "home/.local/share/zelvo", "xcb"),
+        ("a link to the launcher", {}, link, "home/.local/share/zelvo", "unset"),
     ]
     for what, env, launcher, expected, expected_platform in cases:
         home = os.path.join(root, "home")

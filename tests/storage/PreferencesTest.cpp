@@ -25,15 +25,19 @@ void putFile(const QString& path, const QByteArray& bytes)
 TEST(Preferences, WhatIsWrittenIsReadBackInEveryCombination)
 {
     const std::optional<Edition> languages[] = {std::nullopt, Edition::Russian, Edition::English};
+    const std::optional<WindowScale> lowerings[] = {std::nullopt, WindowScale::One, WindowScale::OneAndAHalf};
     for (const WindowScale scale : {WindowScale::One, WindowScale::OneAndAHalf, WindowScale::Two}) {
         for (const bool motion : {false, true}) {
             for (const std::optional<Edition>& language : languages) {
-                const QTemporaryDir folder;
-                const Preferences written{scale, motion, language};
-                SCOPED_TRACE(nameOf(scale).toStdString() + (motion ? " motion " : " still ")
-                    + (language ? nameOf(*language).toStdString() : "desktop's language"));
-                ASSERT_TRUE(written.write(folder.path()));
-                EXPECT_EQ(Preferences::read(folder.path()), written);
+                for (const std::optional<WindowScale>& lowered : lowerings) {
+                    const QTemporaryDir folder;
+                    const Preferences written{scale, motion, language, lowered};
+                    SCOPED_TRACE(nameOf(scale).toStdString() + (motion ? " motion " : " still ")
+                        + (language ? nameOf(*language).toStdString() : "desktop's language")
+                        + (lowered ? " lowered to " + nameOf(*lowered).toStdString() : ""));
+                    ASSERT_TRUE(written.write(folder.path()));
+                    EXPECT_EQ(Preferences::read(folder.path()), written);
+                }
             }
         }
     }
@@ -51,7 +55,7 @@ TEST(Preferences, ADamagedFileReadsAsTheDefaults)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"values out of range", "scale=3\nmotion=yes\nlanguage=fr\n"},
+        {"values out of range", "scale=3\nmotion=yes\nlanguage=fr\nlowered=0.5\n"},
         {"a language written otherwise", "language=EN\n"},
         {"values of the wrong kind", "scale=@Variant(\\0\\0\\0\\x7f)\nmotion=\n"},
         {"no INI at all", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},

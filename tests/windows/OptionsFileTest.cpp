@@ -67,7 +67,7 @@ protected:
     // A run's file: every window placed, the sound on, and the default table.
     static QStringList placedLines()
     {
-        return withPlaces({"-20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"});
+        return withPlaces({"20", "35", "100", "110", "120", "130", "140", "150", "160", "170", "0"});
     }
 
     // Where the five windows stand, in the order of their lines.
@@ -116,7 +116,7 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
     putSounds(SoundFiles);
 
     start();
-    EXPECT_EQ(window->pos(), QPoint(-20, 35));
+    EXPECT_EQ(window->pos(), QPoint(20, 35));
     EXPECT_EQ(frmAbout->pos(), QPoint(100, 110));
     EXPECT_EQ(frmDialog->pos(), QPoint(120, 130));
     EXPECT_EQ(frmHelp->pos(), QPoint(140, 150));
@@ -140,6 +140,32 @@ TEST_F(OptionsFile, WindowSavedWhollyOffEveryScreenComesBackToItsDesignPlace)
     start();
     EXPECT_EQ(shownPlaces(), QList<QPoint>({{228, 68}, {screen.left() - 273, 40}, {538, 173}, {531, 167}, {160, 170}}))
         << "partly on screen, the about window stays";
+}
+
+TEST_F(OptionsFile, PlaceWithoutTheDragStripOnTheScreenComesBackWithIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    write(withPlaces({"300", "-470", // the main window's strip above the screen
+        "100", "110", "120", "130", QString::number(screen.right() - 100),
+        QString::number(screen.bottom() - 20), // help: its buttons off the screen
+        "160", "170", "1"}));
+    start();
+    EXPECT_EQ(window->pos(), QPoint(300, screen.top()));
+    QRect helpShown;
+    whenShown(frmHelp, [&] {
+        helpShown = frmHelp->geometry();
+        QTest::keyClick(frmHelp, Qt::Key_Escape);
+    });
+    frmHelp->showModal();
+    EXPECT_EQ(helpShown,
+        QRect(screen.right() + 1 - frmHelp->width(), screen.bottom() + 1 - frmHelp->height(), frmHelp->width(),
+            frmHelp->height()))
+        << "a side window comes whole into view";
+    stop();
+    EXPECT_EQ(lines().mid(0, 8),
+        QStringList({"300", QString::number(screen.top()), "100", "110", "120", "130",
+            QString::number(helpShown.left()), QString::number(helpShown.top())}))
+        << "the end keeps where they stood";
 }
 
 // A window's size added to such a place would overflow: the sanitizer build ends the test there.

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace zelvo::platform {
+
+// Whether the windows are Wayland surfaces. A Wayland compositor places every window
+// itself: a program can neither set nor learn where one stands (Qt reports places of its
+// own making), it holds the pointer for popups only, and a window's mask shapes only
+// where the window takes the pointer, not what it shows.
+bool onWayland();
+
+// The window the program's other windows stand over: the side windows, the message
+// boxes and the file dialogs are its transients, so that no desktop hides them behind
+// it or gives it the keys while they are open.
+void setMainWindow(QWidget* window);
+// What a window opened now stands over, its transient parent: the modal window on top
+// of the others, else the main window while it is shown; none before that.
+QWidget* windowToStandOver();
+
+} // namespace zelvo::platform

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The real program on X screens its windows would not fit as they were chosen or saved:
+a size too large for the screen, from the player or from the desktop's density, and
+places off the screen. Each window must come up whole, or with its drag strip, on it.
+
+Usage: screen_fit_e2e.py SCENARIO PROGRAM DATA_DIR FAILURE_DIR
+The display comes from ZELVO_E2E_DISPLAY; without it the scenario is skipped (exit 77).
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import zelvo_e2e as e2e  # noqa: E402
+from zelvo_e2e import check, wait_for  # noqa: E402
+
+# What the game tells, once, of a size that does not fit.
+LOWERED = "^Размер окна"
+# The side windows a menu button opens: the button's middle, and the window's name.
+SIDE_WINDOWS = [((30 + 43, 216 + 18), "^frmRecords"), ((30 + 50, 264 + 18), "^frmHelp"),
+                ((30 + 35, 312 + 18), "^frmAbout")]
+
+
+def on_screen(screen, window, rows=None):
+    """Whether the window, or its top `rows`, lies wholly on the screen."""
+    x, y, width, height = screen.geometry(window)
+    screen_width, screen_height = map(int, screen.xdotool("getdisplaygeometry").split())
+    return 0 <= x and x + width <= screen_width and 0 <= y and y + (rows or height) <= screen_height
+
+
+def close_box(screen, title, what):
+    box = wait_for(lambda: next(iter(screen.windows(title)), None), 20, f"{what}: the message {title}")
+    e2e.close_box(screen, box)
+
+
+def open_each_side_window(screen, game):
+    """Opens each side window from the menu, checks that it lies whole on the screen, and
+    closes it by Escape."""
+    for button, name in SIDE_WINDOWS:
+        screen.hover(*game.at(20, 450))
+        screen.hover(*game.at(*button))
+        screen.click(*game.at(*button))
+        window = wait_for(lambda: next(iter(screen.windows(name)), None), 5, f"the window {name}")
+        check(on_screen(screen, window), f"the window {name} at {screen.geometry(window)} leaves the screen")
+        screen.run("xdotool", "windowfocus", "--sync", window, check_rc=False)
+        screen.xdotool("key", "Escape")
+        wait_for(lambda: not screen.windows(name), 5, f"Escape to close {name}")
+
+
+def scenario_large_sizes(screen, program, data, folder):
+    """On a screen of 1920 x 1080, twice the size does not fit: chosen by the player or by
+    a desktop of 192 dpi, the game tells so once and opens every window at 1.5 times,
+    whole on the screen, keeping the player's choice for a larger screen."""
+    for what, arguments, resources, chosen in (("--scale 2", ["--scale", "2"], None, "2"),
+                                               ("a desktop at 192 dpi", [], "Xft.dpi: 192\n", "1")):
+        e2e.copy_sounds(data, folder)
+        server, display = e2e.private_display("1920x1080")
+        try:
+            own = e2e.Screen(display)
+            if resources:
+                subprocess.run(["xrdb", "-merge"], input=resources, text=True, env=own.env, check=True)
+            for start in ("first", "second"):
+                game = e2e.Game(own, program, folder, arguments=arguments, scale=1.5)
+                if start == "first":
+                    close_box(own, LOWERED, what)
+                game.wait_for_window()
+                check(on_screen(own, game.window), f"{what}: the main window leaves the screen")
+                check(not own.windows(LOWERED), f"{what}: the {start} start told of the size again")
+                if start == "first":
+                    open_each_side_window(own, game)
+                own.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+                own.xdotool("key", "ctrl+q")
+                check(game.exit_code() == 0, f"{what}: the game did not end by Ctrl+Q")
+            with open(os.path.join(folder, "settings.ini"), encoding="utf-8") as settings:
+                kept = settings.read().split()
+            check(f"scale={chosen}" in kept, f"{what}: settings.ini keeps {kept}, not the player's size")
+        finally:
+            server.kill()
+            server.wait()
+        os.remove(os.path.join(folder, "settings.ini"))
+
+
+def scenario_places_off_screen(screen, program, data, folder):
+    """Places saved off the screen, above it or past its right edge, bring the main
+    window back with its drag strip on the screen, and a side window whole."""
+    e2e.copy_sounds(data, folder)
+    for main in (("300", "-470"), ("1180", "100")):
+        e2e.write_options(folder, sound_on=False)
+        lines = e2e.stored_options(folder)
+        # The help window just past the bottom right corner.
+        lines[0:2], lines[6:8] = main, ["1200", "1000"]
+        with open(os.path.join(folder, "options.dat"), "wb") as f:
+            f.write("".join(line + "\r\n" for line in lines[:288]).encode("cp1251"))
+        game = e2e.Game(screen, program, folder)
+        game.wait_for_window()
+        check(on_screen(screen, game.window, rows=110),
+              f"saved at {main}: the main window's strip is not on the screen at {game.origin()}")
+        button, name = SIDE_WINDOWS[1]
+        screen.hover(*game.at(*button))
+        screen.click(*game.at(*button))
+        window = wait_for(lambda: next(iter(screen.windows(name)), None), 5, "the help window")
+        check(on_screen(screen, window), f"the help window at {screen.geometry(window)} leaves the screen")
+        screen.run("xdotool", "windowfocus", "--sync", window, check_rc=False)
+        screen.xdotool("key", "Escape")
+        wait_for(lambda: not screen.windows(name), 5, "Escape to close the help window")
+        e2e.exit_by_button(screen, game)
+
+
+SCENARIOS = {
+    "large-sizes": scenario_large_sizes,
+    "places-off-screen": scenario_places_off_screen,
+}
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main(SCENARIOS))
