@@ -470,7 +470,7 @@ def scenario_package(args, root):
          "Installed-Size: ${Installed-Size}\n", "--show", deb]).stdout.splitlines())
     # The game's version is its upstream part, written once in the project.
     expected = {"Package": "zelvo", "Version": f"{args.version}-1", "Section": "games", "Maintainer": MAINTAINER,
-                "Recommends": "qt6-translations-l10n"}
+                "Recommends": "qt6-translations-l10n, qt6-wayland"}
     check({k: fields[k] for k in expected} == expected, f"the control fields are {fields}")
     depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
     # Named by hand (loaded at run time) and found by dpkg-shlibdeps (linked).
