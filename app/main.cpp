@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(zelvo::platform::applicationTitle());
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
-    QApplication::setWindowIcon(QIcon(zelvo::windows::storedPicture(u"icon")));
+    QApplication::setWindowIcon(zelvo::windows::windowIcon());
     zelvo::platform::speak(zelvo::platform::chosenEdition(preferences, QProcessEnvironment::systemEnvironment()));
 
     zelvo::app::FolderLock folderLock(folder);

@@ -1,6 +1,5 @@
 #include "Balls.h"
 #include "Critters.h"
-#include "IconArt.h"
 #include "LayoutPoints.h"
 #include "MainButtons.h"
 #include "PaintKit.h"
@@ -291,7 +290,6 @@ void drawMainWindow(PictureSet& pictures, int scale)
         bare = drawBareBackground(scale);
         return drawBackground(bare);
     });
-    pictures.put(QStringLiteral("pictures/icon.png"), drawIcon(32, scale));
 
     for (const MenuButton& button : Menu) {
         pictures.putOver(path(button.name, "01"), bare, button.rect(), [&](QPainter& p, const QRectF& r) {

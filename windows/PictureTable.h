@@ -10,7 +10,7 @@ namespace zelvo::windows::pictures {
 // One picture as the build step windows/pack/PicturePack.cpp stores it: its rows, as a
 // pixmap holds them, packed by zstd into `packedSize` bytes at `offset` in pixelData.
 struct StoredPicture {
-    const char16_t* name; // its path under data/pictures without ".png" and scale: "zelvo/FON"
+    const char16_t* name; // its path under data/pictures (or data/icons) without ".png" and scale: "zelvo/FON"
     int scale; // the device pixel ratio it is drawn for: 2 for "FON@2x.png"
     int width;
     int height;

@@ -116,6 +116,17 @@ QPixmap storedPictureAt(QStringView path, int scale)
     return unpacked(storedAt(path, scale));
 }
 
+QIcon windowIcon()
+{
+    // The icons are stored by their installed names: "hicolor/48x48/apps/org.zelvo.Zelvo".
+    QIcon icon;
+    for (const pictures::StoredPicture& picture : pictures::table) {
+        if (QStringView(picture.name).startsWith(u"hicolor/"))
+            icon.addPixmap(unpacked(&picture));
+    }
+    return icon;
+}
+
 QPixmap storedPicture(QStringView path)
 {
     return unpacked(stored(path));

@@ -2,6 +2,7 @@
 
 #include "platform/PictureControl.h"
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
@@ -13,12 +14,16 @@ namespace zelvo::windows {
 // when a window asks for it, straight into the memory its pixmap keeps, with no PNG to
 // decode and no copy.
 //
-// A picture by its path under data/pictures without ".png": "icon", "zelvo/FON". On a
+// A picture by its path under data/pictures without ".png": "zelvo/FON". On a
 // screen of twice the density, the one drawn for it ("zelvo/FON@2x.png") where there
 // is one: Qt picks such a picture by itself only for icons. Null when there is none.
 QPixmap storedPicture(QStringView path);
 // The picture drawn for a device pixel ratio of `scale`, 1 or 2; null when there is none.
 QPixmap storedPictureAt(QStringView path, int scale);
+
+// The program's icon in every size it is installed in (data/icons), so that a window
+// manager shows it sharp wherever it shows it, from the task bar to the window switcher.
+QIcon windowIcon();
 
 // A picture of a window, under the folder of that window: windowPicture("zelvo", "FON").
 // The English edition shows its own where the picture carries words ("en/zelvo/FON").

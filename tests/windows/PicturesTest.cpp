@@ -18,9 +18,10 @@ namespace {
 using storage::Edition;
 
 // The program holds its pictures as pixels the build makes from the PNGs under
-// data/pictures, which stay the source: what a player sees must be what a pixmap of
-// each PNG holds, size, format and every pixel alike.
+// data/pictures, and its icons from those under data/icons, which stay the source: what a
+// player sees must be what a pixmap of each PNG holds, size, format and every pixel alike.
 const QString PngRoot = QStringLiteral(ZELVO_DATA_DIR "/pictures");
+const QString IconRoot = QStringLiteral(ZELVO_DATA_DIR "/icons");
 
 QImage pngPixels(const QString& file)
 {
@@ -30,25 +31,40 @@ QImage pngPixels(const QString& file)
 TEST(Pictures, EachStoredPictureIsItsPng)
 {
     qsizetype pngs = 0;
-    for (QDirIterator it(PngRoot, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString file = it.next();
-        QString name = file.mid(PngRoot.size() + 1).chopped(4);
-        SCOPED_TRACE(name.toStdString());
-        // "FON@2x" is the picture FON drawn for a screen of twice the density.
-        const int scale = name.endsWith(u"@2x") ? 2 : 1;
-        if (scale == 2)
-            name.chop(3);
-        const QPixmap stored = storedPictureAt(name, scale);
-        const QImage png = pngPixels(file);
-        ASSERT_FALSE(stored.isNull());
-        EXPECT_EQ(stored.size(), png.size());
-        EXPECT_EQ(stored.devicePixelRatio(), scale);
-        EXPECT_TRUE(stored.toImage() == png) << "the pixels differ from the PNG's";
-        ++pngs;
+    for (const QString& root : {PngRoot, IconRoot}) {
+        for (QDirIterator it(root, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString file = it.next();
+            QString name = file.mid(root.size() + 1).chopped(4);
+            SCOPED_TRACE(name.toStdString());
+            // "FON@2x" is the picture FON drawn for a screen of twice the density.
+            const int scale = name.endsWith(u"@2x") ? 2 : 1;
+            if (scale == 2)
+                name.chop(3);
+            const QPixmap stored = storedPictureAt(name, scale);
+            const QImage png = pngPixels(file);
+            ASSERT_FALSE(stored.isNull());
+            EXPECT_EQ(stored.size(), png.size());
+            EXPECT_EQ(stored.devicePixelRatio(), scale);
+            EXPECT_TRUE(stored.toImage() == png) << "the pixels differ from the PNG's";
+            ++pngs;
+        }
     }
     EXPECT_EQ(qsizetype(pictures::table.size()), pngs) << "the program holds a picture that has no PNG";
     EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
+}
+
+TEST(Pictures, TheWindowIconComesInEverySizeItIsInstalledIn)
+{
+    QList<QSize> installed;
+    for (QDirIterator it(IconRoot, {QStringLiteral("org.zelvo.Zelvo.png")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        installed.append(QImage(it.next()).size());
+    ASSERT_GE(installed.size(), 8) << "from 16 to 256 pixels";
+    QList<QSize> offered = windowIcon().availableSizes();
+    std::sort(installed.begin(), installed.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    std::sort(offered.begin(), offered.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(offered, installed);
 }
 
 // The pictures were most of the installed game: packed, all of them, both editions' and

@@ -1,11 +1,13 @@
-// Build step: turns the PNGs under data/pictures into the pixels a pixmap of each holds,
-// each packed by zstd, so that the program carries its pictures in a fraction of their
-// pixels' size and unpacks one, at several GB/s, only when a window asks for it.
+// Build step: turns the PNGs under data/pictures, and the window icons under data/icons,
+// into the pixels a pixmap of each holds, each packed by zstd, so that the program
+// carries its pictures in a fraction of their pixels' size and unpacks one, at several
+// GB/s, only when a window asks for it.
 //
-// Usage: zelvo_picture_pack ROOT PIXELS_OUT SOURCE_OUT PNG...
+// Usage: zelvo_picture_pack ROOTS PIXELS_OUT SOURCE_OUT PNG...
 // Writes PIXELS_OUT, every picture's packed rows one after another, and SOURCE_OUT, the
 // C++ source that compiles PIXELS_OUT into the program beside the table of the pictures
-// (windows/PictureTable.h). A picture is named by its path under ROOT without ".png";
+// (windows/PictureTable.h). ROOTS are one or more folders, separated by ':' as in PATH;
+// a picture is named by its path under the one that holds it, without ".png";
 // "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
 #include "storage/Edition.h"
 
@@ -82,14 +84,16 @@ bool fail(const QString& why)
     return false;
 }
 
-bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOut, const QStringList& pngs)
+bool pack(const QStringList& roots, const QString& pixelsOut, const QString& sourceOut, const QStringList& pngs)
 {
     static const QRegularExpression scaled(QStringLiteral("^(.*)@([1-9])x$"));
     std::vector<Entry> entries;
     for (const QString& png : pngs) {
-        if (!png.startsWith(root + u'/') || !png.endsWith(u".png"))
-            return fail(png + " is not a PNG under " + root);
-        QString name = png.mid(root.size() + 1).chopped(4);
+        const auto root = std::find_if(
+            roots.begin(), roots.end(), [&](const QString& folder) { return png.startsWith(folder + u'/'); });
+        if (root == roots.end() || !png.endsWith(u".png"))
+            return fail(png + " is not a PNG under " + roots.join(u':'));
+        QString name = png.mid(root->size() + 1).chopped(4);
         int scale = 1;
         if (const QRegularExpressionMatch match = scaled.match(name); match.hasMatch()) {
             name = match.captured(1);
@@ -127,7 +131,8 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
     if (!pixelsFile.commit())
         return fail("cannot write " + pixelsOut);
 
-    QString source = QStringLiteral("// Made by zelvo_picture_pack from the PNGs under data/pictures at every build.\n"
+    QString source = QStringLiteral("// Made by zelvo_picture_pack from the PNGs under data/pictures and data/icons at "
+                                    "every build.\n"
                                     "#include \"windows/PictureTable.h\"\n\n"
                                     "// The packed pixels, in the program's read-only data.\n"
                                     "asm(\".section .rodata\\n\"\n"
@@ -169,13 +174,14 @@ bool pack(const QString& root, const QString& pixelsOut, const QString& sourceOu
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: zelvo_picture_pack ROOT PIXELS_OUT SOURCE_OUT PNG...\n");
+        std::fprintf(stderr, "usage: zelvo_picture_pack ROOTS PIXELS_OUT SOURCE_OUT PNG...\n");
         return 2;
     }
     QStringList pngs;
     for (int i = 4; i < argc; ++i)
         pngs.append(QString::fromLocal8Bit(argv[i]));
-    return pack(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), pngs)
+    return pack(QString::fromLocal8Bit(argv[1]).split(u':'), QString::fromLocal8Bit(argv[2]),
+               QString::fromLocal8Bit(argv[3]), pngs)
         ? 0
         : 1;
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""The real program on X screens its windows would not fit as they were chosen or saved:
-a size too large for the screen, from the player or from the desktop's density, and
-places off the screen. Each window must come up whole, or with its drag strip, on it.
+"""The real program on the X desktops players run: screens its windows would not fit as
+they were chosen or saved (a size too large for the screen, from the player or from the
+desktop's density, and places off the screen), where each window must come up whole, or
+with its drag strip, on the screen; and window managers that show the program's icon at
+any size.
 
-Usage: screen_fit_e2e.py SCENARIO PROGRAM DATA_DIR FAILURE_DIR
+Usage: desktop_e2e.py SCENARIO PROGRAM DATA_DIR FAILURE_DIR
 The display comes from ZELVO_E2E_DISPLAY; without it the scenario is skipped (exit 77).
 """
+import glob
 import os
+import re
 import subprocess
 import sys
 
@@ -106,9 +110,25 @@ def scenario_places_off_screen(screen, program, data, folder):
         e2e.exit_by_button(screen, game)
 
 
+def scenario_window_icon(screen, program, data, folder):
+    """The main window offers a window manager its icon in every size it is installed in,
+    from a task bar's to a window switcher's."""
+    e2e.copy_sounds(data, folder)
+    installed = sorted(int(re.search(r"/(\d+)x\d+/", path).group(1))
+                       for path in glob.glob(os.path.join(data, "icons", "hicolor", "*", "apps", "org.zelvo.Zelvo.png")))
+    game = e2e.Game(screen, program, folder)
+    game.wait_for_window()
+    # xprop shows a property in full only when asked to.
+    icons = screen.run("xprop", "-len", "10000000", "-id", game.window, "_NET_WM_ICON")
+    offered = sorted(int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", icons) if width == height)
+    check(offered == installed, f"the window offers its icon at {offered} pixels, not at {installed}")
+    e2e.exit_by_button(screen, game)
+
+
 SCENARIOS = {
     "large-sizes": scenario_large_sizes,
     "places-off-screen": scenario_places_off_screen,
+    "window-icon": scenario_window_icon,
 }
 
 
