@@ -18,10 +18,10 @@ PictureWindow::PictureWindow(QSize size, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setFixedSize(size);
-    // Where the mask shapes only the input, what the picture leaves transparent is shown
-    // so; without a compositor (a bare X server) that would show black, and the mask
-    // shapes the window there.
-    if (onWayland())
+    // Where a compositor draws the windows, what the picture leaves transparent is shown
+    // so: there the mask may shape only the input. On a bare X server that would show
+    // black, and the mask alone shapes the window.
+    if (compositorDrawsWindows())
         setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -21,6 +21,14 @@ bool onWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool compositorDrawsWindows()
+{
+    // An X client of a Wayland session runs on XWayland, whose windows the compositor
+    // draws; it may mask them or not (Weston does not).
+    return onWayland() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+}
+
 void setMainWindow(QWidget* window)
 {
     mainWindow() = window;

@@ -9,6 +9,10 @@ namespace zelvo::platform {
 // own making), it holds the pointer for popups only, and a window's mask shapes only
 // where the window takes the pointer, not what it shows.
 bool onWayland();
+// Whether a Wayland compositor draws the windows, natively or through XWayland: what a
+// window's picture leaves transparent then shows what lies behind, as it does nowhere
+// on a bare X server.
+bool compositorDrawsWindows();
 
 // The window the program's other windows stand over: the side windows, the message
 // boxes and the file dialogs are its transients, so that no desktop hides them behind

@@ -28,8 +28,9 @@ if [ "${1:-}" = test ]; then
     fonts-dejavu-extra
     # The real program under an X server and a sound server of its own.
     python3 xvfb xdotool x11-utils openbox imagemagick pulseaudio pulseaudio-utils
-    # The real program natively on Wayland: Weston nested in the X server, Qt's Wayland plugin.
-    weston qt6-wayland
+    # The real program on Wayland: Weston nested in the X server, Qt's Wayland plugin, and
+    # XWayland for the X clients of a Wayland session.
+    weston qt6-wayland xwayland
     # xsetroot: the shaped window's scenario colours the desktop.
     x11-xserver-utils
     # setxkbmap: the keyboard scenario switches the X server to the Russian layout.

@@ -85,10 +85,10 @@ def scenario_large_sizes(screen, program, data, folder):
 
 
 def scenario_places_off_screen(screen, program, data, folder):
-    """Places saved off the screen, above it or past its right edge, bring the main
-    window back with its drag strip on the screen, and a side window whole."""
+    """Places saved off the screen, above it, past its right edge or off it altogether,
+    bring the main window back with its drag strip on the screen, and a side window whole."""
     e2e.copy_sounds(data, folder)
-    for main in (("300", "-470"), ("1180", "100")):
+    for main in (("300", "-470"), ("1180", "100"), ("5000", "5000")):
         e2e.write_options(folder, sound_on=False)
         lines = e2e.stored_options(folder)
         # The help window just past the bottom right corner.
@@ -114,13 +114,13 @@ def scenario_window_icon(screen, program, data, folder):
     """The main window offers a window manager its icon in every size it is installed in,
     from a task bar's to a window switcher's."""
     e2e.copy_sounds(data, folder)
-    installed = sorted(int(re.search(r"/(\d+)x\d+/", path).group(1))
-                       for path in glob.glob(os.path.join(data, "icons", "hicolor", "*", "apps", "org.zelvo.Zelvo.png")))
+    icons = glob.glob(os.path.join(data, "icons", "hicolor", "*", "apps", "org.zelvo.Zelvo.png"))
+    installed = sorted(int(re.search(r"/(\d+)x\d+/", path).group(1)) for path in icons)
     game = e2e.Game(screen, program, folder)
     game.wait_for_window()
     # xprop shows a property in full only when asked to.
-    icons = screen.run("xprop", "-len", "10000000", "-id", game.window, "_NET_WM_ICON")
-    offered = sorted(int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", icons) if width == height)
+    shown = screen.run("xprop", "-len", "10000000", "-id", game.window, "_NET_WM_ICON")
+    offered = sorted(int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", shown) if width == height)
     check(offered == installed, f"the window offers its icon at {offered} pixels, not at {installed}")
     e2e.exit_by_button(screen, game)
 
