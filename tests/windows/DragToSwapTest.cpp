@@ -30,6 +30,14 @@ protected:
 
     platform::PictureControl* cell(Cell at) const { return controls->CellImages[engine::cellIndex(at.column, at.row)]; }
     QPoint centreOf(Cell at) const { return centre(cell(at)); }
+
+    // Presses on the ball of `from`, moves to `to` (window pixels) and releases there.
+    void drag(Cell from, QPoint to) const
+    {
+        press(cell(from));
+        moveTo(window, to);
+        release(window, to);
+    }
 };
 
 TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
@@ -70,9 +78,7 @@ TEST_F(DragToSwap, OntoANeighbourPlaysAsTwoClicksAndAnyOtherDragAsNone)
             ASSERT_NE(expected, untouched) << "the two clicks leave a trace";
             dealSwapBoard();
         }
-        press(cell(from));
-        moveTo(window, c.to);
-        release(window, c.to);
+        drag(from, c.to);
         EXPECT_EQ(outcome(), expected);
     }
 }
@@ -95,21 +101,16 @@ TEST_F(DragToSwap, PlaysAsIfNothingWereSelected)
         {"from beside the selection onto the selection", {4, 3}, {4, 3}},
         {"far from the selection onto a run", {0, 0}, {5, 4}},
     };
-    const auto drag = [&](Cell onto) {
-        press(cell(from));
-        moveTo(window, centreOf(onto));
-        release(window, centreOf(onto));
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dealSwapBoard();
-        drag(c.onto);
+        drag(from, centreOf(c.onto));
         const Outcome expected = outcome();
 
         dealSwapBoard();
         click(cell(c.selected));
         ASSERT_TRUE(window->game().isBallSelected());
-        drag(c.onto);
+        drag(from, centreOf(c.onto));
         EXPECT_EQ(outcome(), expected);
     }
 }
