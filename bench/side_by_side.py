@@ -27,7 +27,7 @@ Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bu
                        [--beside OTHER] BUILD DATA
   BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
   OTHER  a build tree of another version of the game (its program is built as needed)
-  DATA   the folder with the six sound files
+  DATA   the folder with the seven sound files
 """
 import argparse
 import os

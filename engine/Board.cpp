@@ -88,6 +88,35 @@ private:
     std::array<std::int32_t, Side * Side> m_cells;
 };
 
+// Calls `visit` with each swap that leaves a run, in reading order, until it returns false.
+template <typename Visit> void visitMoves(const Board& board, Visit visit)
+{
+    // Each pair of neighbours is tried once: trying it from the other side gives the
+    // same board.
+    const auto eachPair = [&](auto&& makesRun) {
+        for (int r = 0; r < BoardSize; ++r)
+            for (int c = 0; c < BoardSize; ++c)
+                for (const Cell n : {Cell{c + 1, r}, Cell{c, r + 1}})
+                    if (n.column < BoardSize && n.row < BoardSize && makesRun(Cell{c, r}, n) && !visit(Swap{{c, r}, n}))
+                        return;
+    };
+    if (!hasRun(board)) {
+        // Without a standing run, a swap can only make one through a ball it moves.
+        const FramedBoard framed(board);
+        eachPair([&](Cell a, Cell b) { return framed.swapMakesRun(a, b); });
+        return;
+    }
+    // With a run standing, nearly every swap keeps one; the rare swap that breaks it is
+    // settled by scanning the whole board.
+    Board trial = board;
+    eachPair([&](Cell a, Cell b) {
+        std::swap(trial[cellIndex(a.column, a.row)], trial[cellIndex(b.column, b.row)]);
+        const bool run = hasRun(trial);
+        std::swap(trial[cellIndex(a.column, a.row)], trial[cellIndex(b.column, b.row)]);
+        return run;
+    });
+}
+
 } // namespace
 
 int scanRuns(const Board& board, RemovalList* list)
@@ -105,30 +134,23 @@ bool hasRun(const Board& board)
 
 bool hasMove(const Board& board)
 {
-    // Each pair of neighbours is tried once: trying it from the other side gives the
-    // same board.
-    const auto anyPair = [](auto&& makesRun) {
-        for (int c = 0; c < BoardSize; ++c)
-            for (int r = 0; r < BoardSize; ++r)
-                for (const Cell n : {Cell{c + 1, r}, Cell{c, r + 1}})
-                    if (n.column < BoardSize && n.row < BoardSize && makesRun(Cell{c, r}, n))
-                        return true;
+    bool found = false;
+    visitMoves(board, [&](const Swap&) {
+        found = true;
         return false;
-    };
-    if (!hasRun(board)) {
-        // Without a standing run, a swap can only make one through a ball it moves.
-        const FramedBoard framed(board);
-        return anyPair([&](Cell a, Cell b) { return framed.swapMakesRun(a, b); });
-    }
-    // With a run standing, nearly every swap keeps one; the rare swap that breaks it is
-    // settled by scanning the whole board.
-    Board trial = board;
-    return anyPair([&](Cell a, Cell b) {
-        std::swap(trial[cellIndex(a.column, a.row)], trial[cellIndex(b.column, b.row)]);
-        const bool run = hasRun(trial);
-        std::swap(trial[cellIndex(a.column, a.row)], trial[cellIndex(b.column, b.row)]);
-        return run;
     });
+    return found;
+}
+
+Moves findMoves(const Board& board)
+{
+    Moves moves;
+    visitMoves(board, [&](const Swap& swap) {
+        if (moves.count++ == 0)
+            moves.first = swap;
+        return true;
+    });
+    return moves;
 }
 
 } // namespace zelvo::engine

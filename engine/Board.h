@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zelvo::engine {
 
@@ -46,5 +47,21 @@ bool hasRun(const Board& board);
 
 // True when some swap of two neighbouring balls leaves a run of three or more anywhere.
 bool hasMove(const Board& board);
+
+// A swap of two neighbouring balls: `from` and the ball to its right or below it.
+struct Swap {
+    Cell from;
+    Cell to;
+    friend bool operator==(const Swap&, const Swap&) = default;
+};
+
+// The swaps that leave a run, each pair of neighbours counted once: how many there are, and
+// the first of them as the board is read, row by row from the top and each row from the
+// left, a ball's swap to the right before its swap downwards.
+struct Moves {
+    int count = 0;
+    std::optional<Swap> first;
+};
+Moves findMoves(const Board& board);
 
 } // namespace zelvo::engine

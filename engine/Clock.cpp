@@ -36,6 +36,11 @@ bool isZero(const ClockValue& clock)
     return clock.hours == 0 && clock.minutes == 0 && clock.seconds == 0;
 }
 
+bool warnsOfTheEnd(const ClockValue& clock)
+{
+    return clock.hours == 0 && clock.minutes == 0 && (clock.seconds == 10 || clock.seconds == 5);
+}
+
 std::string clockField(long long value)
 {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);

@@ -21,6 +21,9 @@ ClockValue addSeconds(ClockValue clock, long long seconds);
 
 bool isZero(const ClockValue& clock);
 
+// The moments the clock warns that the game is nearly over: 10 and 5 seconds left.
+bool warnsOfTheEnd(const ClockValue& clock);
+
 // Decimal text with a leading "0" below 10: "07", "59", "123".
 std::string clockField(long long value);
 

@@ -143,6 +143,7 @@ bool Game::takesClicks() const
 
 void Game::clickCell(Cell clicked)
 {
+    endHint();
     if (!takesClicks())
         return;
     m_face.playSound(Sound::Selection);
@@ -331,6 +332,7 @@ void Game::EnterGameOver(Ending ending)
     if (isOver())
         return;
     m_ending = ending;
+    endHint();
     m_face.showGameOver(ending);
     m_face.setSaveEnabled(false);
     m_face.setTimerEnabled(TimerName::Timer, false);
@@ -345,7 +347,64 @@ bool Game::tickClock()
     writeClock(after);
     if (isZero(after) && !isZero(before))
         EnterGameOver(Ending::TimeUp);
+    else if (warnsOfTheEnd(after))
+        m_face.warnTimeLeft(after);
     return !wasOver && isOver();
+}
+
+std::optional<NoHint> Game::hintRefused(const Moves& moves) const
+{
+    if (isOver())
+        return NoHint::Over;
+    if (m_paused)
+        return NoHint::Paused;
+    if (m_removing)
+        return NoHint::Removing;
+    if (!moves.first)
+        return NoHint::NoMoves;
+    return std::nullopt;
+}
+
+void Game::hint()
+{
+    const Moves moves = findMoves(m_board);
+    if (const std::optional<NoHint> refusal = hintRefused(moves)) {
+        m_face.tellNoHint(*refusal);
+        return;
+    }
+    // The score is read before anything shows, so that a caption that is no number
+    // leaves no hint half given.
+    const int before = score();
+    const int taken = std::clamp(before, 0, HintCost);
+    endHint();
+    writeScore(before - taken);
+    m_hint = moves.first;
+    m_hintTicks = 0;
+    m_face.flashHint(*m_hint, true);
+    m_face.setTimerEnabled(TimerName::HintTimer, true);
+    m_face.tellHint({*moves.first, moves.count, taken});
+}
+
+void Game::flashHint()
+{
+    if (!m_hint) {
+        m_face.setTimerEnabled(TimerName::HintTimer, false);
+        return;
+    }
+    // Lit on even ticks, the first when the hint was given; the last tick of the last
+    // gap ends the hint.
+    if (++m_hintTicks >= 2 * HintFlashes - 1)
+        endHint();
+    else
+        m_face.flashHint(*m_hint, m_hintTicks % 2 == 0);
+}
+
+void Game::endHint()
+{
+    if (!m_hint)
+        return;
+    m_face.setTimerEnabled(TimerName::HintTimer, false);
+    m_face.flashHint(*std::exchange(m_hint, std::nullopt), false);
 }
 
 void Game::AddBonusTime(int seconds)
@@ -357,6 +416,7 @@ void Game::StartNewGame()
 {
     // A cycle left running would hide cells of the new board and never show them again.
     abortRemovalCycle();
+    endHint();
     if (std::exchange(m_ending, std::nullopt))
         m_face.hideGameOver();
     writeStartValues();
@@ -373,6 +433,7 @@ void Game::StartNewGame()
 
 void Game::setBoard(const Board& board)
 {
+    endHint();
     m_board = board;
     for (int index = 0; index < CellCount; ++index) {
         placeAtBase(index);
@@ -387,6 +448,7 @@ bool Game::pause()
     if (isOver() || m_paused)
         return false;
     m_paused = true;
+    endHint();
     m_face.setTimerEnabled(TimerName::Timer, false);
     StopBounce();
     return true;

@@ -27,6 +27,8 @@ enum class Bounce { None, Lifted, Lowered };
 // a second, each on its own: the one changes the removal speed, the other the bounce.
 constexpr int RemovalTickMilliseconds = 125;
 constexpr int BounceTickMilliseconds = 125;
+// A hinted swap flashes slower than a bounce, so that it does not read as a selection.
+constexpr int HintTickMilliseconds = 300;
 
 // How long each of the main window's timers waits between two ticks, in milliseconds: the
 // clock counts down by the second, the removal and the bounce as above, and the results
@@ -43,6 +45,8 @@ constexpr int tickInterval(TimerName timer)
         return BounceTickMilliseconds;
     case TimerName::ShowTimer:
         return 100;
+    case TimerName::HintTimer:
+        return HintTickMilliseconds;
     }
     return 0;
 }
@@ -96,6 +100,20 @@ public:
 
     // One tick of the clock's Timer. True when it ended the game, as runRemovalPhase.
     bool tickClock();
+    // Shows the player one swap that leaves a run and tells how many the board holds, for
+    // HintCost points off the score; refused during a removal cycle, a pause, after the
+    // end and on a board without a move.
+    void hint();
+    // One tick of HintTimer: the hinted balls flash, HintFlashes times in all.
+    void flashHint();
+    // The flash ends early: the player has gone on.
+    void endHint();
+    bool isHinting() const { return m_hint.has_value(); }
+    // What a hint costs, in points; a score below it goes down to 0.
+    static constexpr int HintCost = 3;
+    // How often the hinted balls show themselves swapped: each flash lasts a tick of
+    // HintTimer, and so does the gap after it.
+    static constexpr int HintFlashes = 4;
     void AddBonusTime(int seconds);
     void StartNewGame();
     // The pause switch: a paused game's clock and bounce stop. A finished game is not
@@ -142,6 +160,7 @@ private:
 
     void dealBoard();
     bool takesClicks() const;
+    std::optional<NoHint> hintRefused(const Moves& moves) const;
     void writeStartValues();
     void writeScore(long long score);
     // Scans the board into the removal list and starts a removal cycle when it found runs.
@@ -168,6 +187,9 @@ private:
     Bounce m_bounce = Bounce::None;
     bool m_paused = false;
     std::optional<Ending> m_ending;
+    std::optional<Swap> m_hint;
+    // The ticks of HintTimer since the hint was given.
+    int m_hintTicks = 0;
     std::array<geometry::CellLook, CellCount> m_looks{};
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Board.h"
 #include "engine/BoardGeometry.h"
+#include "engine/Clock.h"
 
 #include <array>
 #include <string>
@@ -8,7 +10,7 @@
 namespace zelvo::engine {
 
 // The main window's timers that the game rules start and stop.
-enum class TimerName { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer };
+enum class TimerName { Timer, DelTimer, TimerMoveUP, TimerMoveDown, ShowTimer, HintTimer };
 
 // The four captions that hold the score and the clock. They are the only store of
 // those values: the rules read them back and parse them on every use.
@@ -18,6 +20,17 @@ enum class Sound { Selection, Removal };
 
 // Why a game ended: its clock ran out, or no swap could make a run any more.
 enum class Ending { TimeUp, NoMoves };
+
+// A hint given: one swap that leaves a run, how many such swaps the board holds, and the
+// points it took off the score, fewer than its price only where the score had fewer.
+struct Hint {
+    Swap swap;
+    int movesLeft = 0;
+    int pointsTaken = 0;
+};
+
+// Why a hint was refused: nothing is shown then, and nothing is paid.
+enum class NoHint { Removing, Paused, Over, NoMoves };
 
 // What the game rules tell the main window to show, and the captions they read back.
 //
@@ -65,6 +78,15 @@ public:
         static_cast<void>(paid);
         static_cast<void>(inAChain);
     }
+
+    // A hint was given, or refused and why, for the window to tell the player.
+    virtual void tellHint(const Hint&) { }
+    virtual void tellNoHint(NoHint) { }
+    // The two balls of a hinted swap flash: lit (true), each shows the other's ball, as if
+    // swapped, and unlit its own. The board itself is not changed.
+    virtual void flashHint(const Swap&, bool) { }
+    // The clock has come down to a moment that warns of its end.
+    virtual void warnTimeLeft(const ClockValue&) { }
 
     // What moved, for a window that shows the balls on their way between two ticks. The
     // rules, the ticks and what each tick leaves are the same whether it shows them or not.

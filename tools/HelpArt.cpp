@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zelvo::tools {
@@ -87,8 +88,15 @@ void drawKeys(QPainter& painter, const QRectF& box, const help::KeyRows& rows)
     const qreal secondWidth = keyWidth[1] + gap + actionWidth[1];
     const qreal columnLeft[2] = {box.left(), firstEnd + (box.right() - firstEnd - secondWidth) / 2};
 
-    const qreal lineHeight = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
     const qreal descent = std::max(boldMetrics.descent(), plainMetrics.descent());
+    // Where the box is short of the rows' full spacing they close up, by a tenth of it at
+    // most: closer, the letters of one row would touch the next, and the rows overflow.
+    // The spacing is cut down to a quarter pixel, which sums without rounding.
+    const qreal fullSpacing = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
+    const qreal spared = rows.size() < 2
+        ? fullSpacing
+        : std::floor(4 * (box.height() - boldMetrics.ascent() - descent) / qreal(rows.size() - 1)) / 4;
+    const qreal lineHeight = std::clamp(spared, 0.9 * fullSpacing, fullSpacing);
     qreal baseline = box.top() + boldMetrics.ascent();
     for (const auto& row : rows) {
         // Each row is measured before it is drawn.

@@ -140,6 +140,14 @@ std::vector<float> turtle()
     return build({{0, 0.34, 130, 420, 0.004, 5, Pure, 1.0, 16, 0.09}, {0.28, 0.12, 1300, 1900, 0.01, 12, Pure, 0.45}});
 }
 
+// Two short knocks of wood, a clock's tick and tock, heard over whatever else sounds. The
+// first starts a moment in, so that its peak stands clear of the fade at the start.
+std::vector<float> tick()
+{
+    const std::vector<Partial> wood{{1, 1}, {2.3, 0.35}, {4.1, 0.12}};
+    return build({{0.004, 0.045, 1800, 1500, 0.0006, 95, wood}, {0.11, 0.045, 1350, 1150, 0.0006, 95, wood, 0.85}});
+}
+
 } // namespace
 
 bool writeSounds(const QString& dataDir)
@@ -151,6 +159,7 @@ bool writeSounds(const QString& dataDir)
         {windows::SoundFileNames[3], gameOver()},
         {windows::SoundFileNames[4], newRecord()},
         {windows::SoundFileNames[5], turtle()},
+        {windows::SoundFileNames[6], tick()},
     };
     const QDir dir(dataDir);
     for (const auto& [name, samples] : sounds)

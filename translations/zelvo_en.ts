@@ -501,5 +501,41 @@
         <source>Окна игры размером %1 не помещаются на этом экране, поэтому открыты меньше. Размер %1 сохранён для экрана побольше.</source>
         <translation>The game&apos;s windows at size %1 do not fit this screen, so they are open smaller. Size %1 is kept for a larger screen.</translation>
     </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>Подсказка: строка %1, столбец %2, %3. Ходов: %4.</source>
+        <translation>Hint: row %1, column %2, %3. Moves: %4.</translation>
+    </message>
+    <message>
+        <source>−%1.</source>
+        <translation>−%1.</translation>
+    </message>
+    <message>
+        <source>шарики ещё падают</source>
+        <translation>the balls are still falling</translation>
+    </message>
+    <message>
+        <source>игра окончена</source>
+        <translation>the game is over</translation>
+    </message>
+    <message>
+        <source>Подсказки нет: %1.</source>
+        <translation>No hint: %1.</translation>
+    </message>
+    <message>
+        <source>подсказка, −3 очка</source>
+        <translation>hint, −3 points</translation>
+    </message>
+    <message>
+        <source>игра на паузе</source>
+        <translation>the game is paused</translation>
+    </message>
 </context>
 </TS>

@@ -21,13 +21,16 @@ QString seconds(long long count)
     return counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 секунд"), count);
 }
 
+QString points(long long count)
+{
+    return counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 очков"), count);
+}
+
 } // namespace
 
 QString paid(int pointsAndSeconds, bool inAChain)
 {
-    const QString pay
-        = QStringLiteral("+%1, +%2")
-              .arg(counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 очков"), pointsAndSeconds), seconds(pointsAndSeconds));
+    const QString pay = QStringLiteral("+%1, +%2").arg(points(pointsAndSeconds), seconds(pointsAndSeconds));
     return inAChain ? QCoreApplication::translate("Zelvo", "Цепочка, вдвое: %1").arg(pay) : pay;
 }
 
@@ -59,6 +62,39 @@ QString timeLeft(const engine::ClockValue& clock)
         parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 минут"), clock.minutes);
     parts << seconds(clock.seconds);
     return QCoreApplication::translate("Zelvo", "Осталось %1.").arg(parts.join(u' '));
+}
+
+QString hint(const engine::Hint& hint)
+{
+    const engine::Cell from = hint.swap.from;
+    const QString way = hint.swap.to.column > from.column ? QCoreApplication::translate("Zelvo", "вправо")
+                                                          : QCoreApplication::translate("Zelvo", "вниз");
+    QString text = QCoreApplication::translate("Zelvo", "Подсказка: строка %1, столбец %2, %3. Ходов: %4.")
+                       .arg(from.row + 1)
+                       .arg(from.column + 1)
+                       .arg(way)
+                       .arg(hint.movesLeft);
+    if (hint.pointsTaken > 0)
+        text += u' ' + QCoreApplication::translate("Zelvo", "−%1.").arg(points(hint.pointsTaken));
+    return text;
+}
+
+QString noHint(engine::NoHint why)
+{
+    const auto reason = [why] {
+        switch (why) {
+        case engine::NoHint::Removing:
+            return QCoreApplication::translate("Zelvo", "шарики ещё падают");
+        case engine::NoHint::Paused:
+            return QCoreApplication::translate("Zelvo", "игра на паузе");
+        case engine::NoHint::Over:
+            return QCoreApplication::translate("Zelvo", "игра окончена");
+        case engine::NoHint::NoMoves:
+            break;
+        }
+        return QCoreApplication::translate("Zelvo", "ходов нет");
+    };
+    return QCoreApplication::translate("Zelvo", "Подсказки нет: %1.").arg(reason());
 }
 
 QString place(int place)

@@ -22,6 +22,13 @@ QString sound(bool on);
 // "Осталось 1 минута 5 секунд."
 QString timeLeft(const engine::ClockValue& clock);
 
+// "Подсказка: строка 3, столбец 4, вправо. Ходов: 7. −3 очка.": rows and columns counted
+// from 1, as the board's table counts them; the cost is left out when it took nothing.
+QString hint(const engine::Hint& hint);
+
+// "Подсказки нет: игра на паузе."
+QString noHint(engine::NoHint why);
+
 // The place, 1 to 9, that a result took in the table of records.
 QString place(int place);
 

@@ -6,14 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <span>
 #include <utility>
 
 namespace zelvo::windows {
 
-const std::array<GameSounds::Rule, 7>& GameSounds::rules()
+const std::array<GameSounds::Rule, 8>& GameSounds::rules()
 {
     // In the order of Effect.
-    static const std::array<Rule, 7> table{{
+    static const std::array<Rule, 8> table{{
         {SoundFileNames[0], 1, WhenOff::Silent}, // Selection
         {SoundFileNames[1], 2, WhenOff::Silent}, // Click
         {SoundFileNames[1], 2, WhenOff::PlaysAnyway}, // SwitchClick: it says the switch was heard
@@ -21,6 +22,9 @@ const std::array<GameSounds::Rule, 7>& GameSounds::rules()
         {SoundFileNames[3], 4, WhenOff::PlaysAnyway}, // GameOver
         {SoundFileNames[4], 4, WhenOff::Silent}, // NewResult
         {SoundFileNames[5], 4, WhenOff::OpensOnly}, // Turtle
+        // The clock's warnings: on the shared player, so that a folder without its file
+        // fails only when the tick is due.
+        {SoundFileNames[6], 4, WhenOff::Silent}, // Tick
     }};
     return table;
 }
@@ -49,7 +53,7 @@ template <typename Step> bool GameSounds::tryPlaying(Step step)
 
 GameSounds::Start GameSounds::start()
 {
-    for (const char* name : SoundFileNames) {
+    for (const char* name : std::span(SoundFileNames).first(SoundFilesLookedForAtStart)) {
         if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
             m_on = false;
             m_warnedOfMissingFiles = true;

@@ -10,7 +10,7 @@
 namespace zelvo::windows {
 
 // Every sound the game makes.
-enum class Effect { Selection, Click, SwitchClick, Removal, GameOver, NewResult, Turtle };
+enum class Effect { Selection, Click, SwitchClick, Removal, GameOver, NewResult, Turtle, Tick };
 
 // The game's four wave players and the sound switch, with the rules of each sound as
 // data. Every place that makes a sound asks this, and nothing else asks the switch.
@@ -32,7 +32,7 @@ public:
         int player;
         WhenOff whenOff;
     };
-    static const std::array<Rule, 7>& rules();
+    static const std::array<Rule, 8>& rules();
 
     // Tells the player that the sound is off for the rest of the run, and why.
     using Telling = std::function<void(const QString& why)>;
@@ -48,7 +48,8 @@ public:
         FilesMissing, // the caller warns; the sound stays off and cannot be switched on
         Lost, // a player would not open: the sound is lost for this run
     };
-    // Looks for the six files in the current folder and opens the three resident players.
+    // Looks for the files the check asks for in the current folder and opens the three
+    // resident players.
     Start start();
 
     bool isOn() const { return m_on; }

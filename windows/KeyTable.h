@@ -21,6 +21,7 @@ namespace zelvo::windows {
 enum class KeyCommand {
     MoveCursor,
     PlayCell,
+    Hint,
     NewGame,
     Results,
     Help,
@@ -101,6 +102,8 @@ inline constexpr std::array KeyTable{
     KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {1, 0},
         {QT_TRANSLATE_NOOP("Zelvo", "Пробел, Enter"), QT_TRANSLATE_NOOP("Zelvo", "как щелчок по шарику")},
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
+    KeyEntry{KeyCommand::Hint, {Qt::Key_H}, {9, 0}, {"H", QT_TRANSLATE_NOOP("Zelvo", "подсказка, −3 очка")},
+        {"H", "hint: two balls that make a run flash, and the swaps left are said; costs 3 points"}},
     KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0},
         {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
     KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")},

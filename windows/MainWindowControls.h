@@ -40,6 +40,7 @@ struct MainWindowControls {
     platform::GameTimer TimerMoveUP{engine::tickInterval(engine::TimerName::TimerMoveUP)};
     platform::GameTimer TimerMoveDown{engine::tickInterval(engine::TimerName::TimerMoveDown)};
     platform::GameTimer ShowTimer{engine::tickInterval(engine::TimerName::ShowTimer)};
+    platform::GameTimer HintTimer{engine::tickInterval(engine::TimerName::HintTimer)};
 };
 
 } // namespace zelvo::windows

@@ -88,6 +88,7 @@ public:
     void TimerMoveUPTimer();
     void TimerMoveDownTimer();
     void ShowTimerTimer();
+    void HintTimerTimer();
 
     // The hover looks and the pause and sound switches (unZelvoSwitches.cpp).
     void FONMouseMove();
@@ -181,7 +182,7 @@ private:
     QList<QObject*> accessibleParts() const;
     // A screen reader hears of a switch that turned, and the Tab frame follows its picture.
     void tellSwitches();
-    // Says the time left, as the key asks and as the clock nears its end.
+    // Says the time left, as the key asks.
     void tellTimeLeft();
 
     bool isGameOver() const { return m_game.isOver(); }
@@ -203,6 +204,10 @@ private:
     void showSwap(engine::Cell a, engine::Cell b) override;
     void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
     void showChain(const engine::RemovalList& found) override;
+    void tellHint(const engine::Hint& hint) override;
+    void tellNoHint(engine::NoHint why) override;
+    void flashHint(const engine::Swap& swap, bool lit) override;
+    void warnTimeLeft(const engine::ClockValue& left) override;
 
     storage::Options ListBox1;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
@@ -210,7 +215,8 @@ private:
 
     // In the order of engine::Caption and engine::TimerName.
     std::array<platform::TextLabel*, 4> m_captions{};
-    const std::array<platform::GameTimer*, 5> m_timers{&Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer};
+    const std::array<platform::GameTimer*, 6> m_timers{
+        &Timer, &DelTimer, &TimerMoveUP, &TimerMoveDown, &ShowTimer, &HintTimer};
     engine::Game m_game;
     QString StartupDir;
     GameSounds m_sounds;

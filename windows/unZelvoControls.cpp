@@ -202,6 +202,7 @@ void TfrmZelvo::connectTimers()
     connect(&TimerMoveUP, &platform::GameTimer::ticked, this, &TfrmZelvo::TimerMoveUPTimer);
     connect(&TimerMoveDown, &platform::GameTimer::ticked, this, &TfrmZelvo::TimerMoveDownTimer);
     connect(&ShowTimer, &platform::GameTimer::ticked, this, &TfrmZelvo::ShowTimerTimer);
+    connect(&HintTimer, &platform::GameTimer::ticked, this, &TfrmZelvo::HintTimerTimer);
 }
 
 void TfrmZelvo::showGameOverSign(engine::Ending ending)

@@ -112,6 +112,35 @@ void TfrmZelvo::playSound(engine::Sound sound)
     }
 }
 
+void TfrmZelvo::tellHint(const engine::Hint& hint)
+{
+    m_announcer->say(announcements::hint(hint));
+}
+
+void TfrmZelvo::tellNoHint(engine::NoHint why)
+{
+    m_announcer->say(announcements::noHint(why));
+}
+
+// Each ball shows the other's picture and nothing else: the board, and what a screen reader
+// is told of its cells, stay as they are.
+void TfrmZelvo::flashHint(const engine::Swap& swap, bool lit)
+{
+    const auto show = [this](engine::Cell cell, engine::Cell ballOf) {
+        CellImages[engine::cellIndex(cell.column, cell.row)]->setPicture(
+            BallImages[m_game.board()[engine::cellIndex(ballOf.column, ballOf.row)]]);
+    };
+    show(swap.from, lit ? swap.to : swap.from);
+    show(swap.to, lit ? swap.from : swap.to);
+}
+
+// The end says itself; the last seconds before it are told, and ticked where the sound is on.
+void TfrmZelvo::warnTimeLeft(const engine::ClockValue& left)
+{
+    m_announcer->say(announcements::timeLeft(left));
+    m_sounds.play(Effect::Tick);
+}
+
 void TfrmZelvo::showSwap(engine::Cell a, engine::Cell b)
 {
     if (!m_preferences.motion)

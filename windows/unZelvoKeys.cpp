@@ -29,6 +29,9 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     const Qt::Key pressed = latinKey(key.key());
     const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
     const std::optional<KeyCommand> command = keyCommand(KeyWindow::Main, QKeyCombination(modifiers, pressed));
+    // The player has gone on from a hint: it stops flashing.
+    if (command != KeyCommand::Hint)
+        m_game.endHint();
     if (!command)
         return false;
     switch (*command) {
@@ -45,6 +48,9 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         // A hidden board takes no clicks.
         else if (m_cursor && !isPaused())
             m_game.clickCell(*m_cursor);
+        break;
+    case KeyCommand::Hint:
+        m_game.hint();
         break;
     case KeyCommand::NewGame:
         pressButton(&TfrmZelvo::imNewGame03MouseUp);

@@ -13,12 +13,7 @@ void TfrmZelvo::DelTimerTimer()
 
 void TfrmZelvo::TimerTimer()
 {
-    const bool ended = m_game.tickClock();
-    // The end says itself; the last seconds before it are told at 10 and 5.
-    const engine::ClockValue left = m_game.clock();
-    if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
-        tellTimeLeft();
-    if (ended)
+    if (m_game.tickClock())
         rankEndedGame();
 }
 
@@ -33,6 +28,11 @@ void TfrmZelvo::rankEndedGame()
         ShowTimer.setEnabled(true);
     else
         m_sounds.play(Effect::GameOver);
+}
+
+void TfrmZelvo::HintTimerTimer()
+{
+    m_game.flashHint();
 }
 
 void TfrmZelvo::TimerMoveUPTimer()

@@ -74,6 +74,36 @@ TEST_F(ClockTick, EndsTheGameOnTheTickThatShowsZeroOnly)
     EXPECT_EQ(face.clock(), "00:00:00");
 }
 
+TEST_F(ClockTick, WarnsOnTheTicksThatLeaveTenAndFiveSecondsOnly)
+{
+    const struct {
+        const char* hours;
+        const char* minutes;
+        const char* seconds;
+        bool warns;
+    } cases[] = {
+        {"00", "00", "11", true},
+        {"00", "00", "06", true},
+        {"00", "00", "10", false},
+        {"00", "00", "05", false},
+        {"00", "00", "12", false},
+        {"00", "00", "07", false},
+        {"00", "00", "01", false},
+        {"00", "01", "11", false},
+        {"01", "00", "06", false},
+        {"00", "01", "00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + ":" + c.minutes + ":" + c.seconds);
+        face.warnings.clear();
+        start(test::rowsFromBoard(test::diagonalBoard()));
+        face.setClock(c.hours, c.minutes, c.seconds);
+        const ClockValue left = tickDown(game.clock());
+        game.tickClock();
+        EXPECT_EQ(face.warnings, c.warns ? std::vector<ClockValue>{left} : std::vector<ClockValue>{});
+    }
+}
+
 TEST_F(ClockTick, DamagedCaptionRaisesTheIntegerErrorAndLeavesTheClock)
 {
     start(test::rowsFromBoard(test::diagonalBoard()));

@@ -39,6 +39,11 @@ struct FakeFace : GameFace {
     std::vector<std::pair<Cell, Cell>> swaps;
     std::vector<std::array<int, CellCount>> falls;
     int chains = 0;
+    // What the window was told of hints, and of the clock nearing its end.
+    std::vector<Hint> hints;
+    std::vector<NoHint> refusals;
+    std::vector<std::pair<Swap, bool>> flashes;
+    std::vector<ClockValue> warnings;
 
     void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
     void setCellLook(int index, geometry::CellLook look) override
@@ -74,6 +79,10 @@ struct FakeFace : GameFace {
     void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
     void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }
     void showChain(const RemovalList&) override { ++chains; }
+    void tellHint(const Hint& hint) override { hints.push_back(hint); }
+    void tellNoHint(NoHint why) override { refusals.push_back(why); }
+    void flashHint(const Swap& swap, bool lit) override { flashes.push_back({swap, lit}); }
+    void warnTimeLeft(const ClockValue& left) override { warnings.push_back(left); }
 
     std::string clock() const
     {

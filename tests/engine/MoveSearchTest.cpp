@@ -5,21 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace zelvo::engine {
 namespace {
 
-// The only move swaps the two bottom-right balls: row 7 reads 0 0 _ 0 around column 6.
-test::BoardRows cornerMoveBoard()
-{
-    test::BoardRows rows = test::rowsFromBoard(test::diagonalBoard());
-    rows[7] = "70120050";
-    return rows;
-}
-
 TEST(HasMove, FindsTheOnlyMoveInTheBottomRightCorner)
 {
-    Board board = test::boardFromRows(cornerMoveBoard());
+    Board board = test::boardFromRows(test::cornerMoveBoard());
     EXPECT_TRUE(hasMove(board));
     board[cellIndex(7, 7)] = 6;
     EXPECT_FALSE(hasMove(board));
@@ -60,6 +53,58 @@ TEST(HasMove, AgreesWithTheWholeBoardSearchOnManyBoards)
     EXPECT_GT(without, 1000);
 }
 
+TEST(FindMoves, CountsEachScoringSwapOnceAndGivesTheFirstAsTheBoardIsRead)
+{
+    // The corner board with a column of 3s down the right edge, broken at row 2: its first
+    // move in reading order is in row 1, though column by column row 5's comes first.
+    test::BoardRows rightEdge = test::cornerMoveBoard();
+    for (const int row : {0, 1, 3})
+        rightEdge[row][7] = '3';
+    // Two 7s in row 4 beside the diagonal of 7s.
+    test::BoardRows swapBoard = test::rowsFromBoard(test::diagonalBoard());
+    swapBoard[4][2] = '7';
+    swapBoard[4][5] = '7';
+    const struct {
+        const char* what;
+        test::BoardRows rows;
+        int count;
+        std::optional<Swap> first;
+    } cases[] = {
+        {"no move", test::rowsFromBoard(test::diagonalBoard()), 0, std::nullopt},
+        {"the only move, in the corner", test::cornerMoveBoard(), 1, Swap{{6, 7}, {7, 7}}},
+        {"a move downwards first", rightEdge, 4, Swap{{7, 1}, {7, 2}}},
+        // (4, 3) makes a run both to the right and downwards: two swaps.
+        {"two swaps from one ball", swapBoard, 4, Swap{{4, 3}, {5, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Board board = test::boardFromRows(c.rows);
+        const Moves moves = findMoves(board);
+        EXPECT_EQ(moves.count, c.count);
+        EXPECT_EQ(moves.count, test::naiveMoveCount(board));
+        ASSERT_EQ(moves.first.has_value(), c.first.has_value());
+        if (c.first) {
+            EXPECT_EQ(moves.first->from, c.first->from);
+            EXPECT_EQ(moves.first->to, c.first->to);
+        }
+    }
+}
+
+TEST(FindMoves, AgreesWithTheWholeBoardCountOnManyBoards)
+{
+    ColourGenerator generator;
+    generator.seed(20270102);
+    for (int trial = 0; trial < 5000; ++trial) {
+        Board board;
+        const int colours = 3 + trial % 6;
+        for (auto& cell : board)
+            cell = static_cast<int>(generator.next() % colours);
+        const Moves moves = findMoves(board);
+        ASSERT_EQ(moves.count, test::naiveMoveCount(board)) << ::testing::PrintToString(test::rowsFromBoard(board));
+        ASSERT_EQ(moves.first.has_value(), hasMove(board));
+    }
+}
+
 using GameOver = GameFixture;
 
 TEST_F(GameOver, BoardWithoutMovesStopsTheClockAndTheBounce)
@@ -97,7 +142,7 @@ TEST_F(GameOver, ANewOrALoadedGamePlaysAgain)
         {"a new game", [](Game& g) { g.StartNewGame(); }},
         {"a loaded game",
             [](Game& g) {
-                g.restore({"5", "00", "00", "12"}, test::boardFromRows(cornerMoveBoard()));
+                g.restore({"5", "00", "00", "12"}, test::boardFromRows(test::cornerMoveBoard()));
             }},
     };
     for (const auto& c : cases) {
@@ -113,7 +158,7 @@ TEST_F(GameOver, ANewOrALoadedGamePlaysAgain)
 
 TEST_F(GameOver, BoardWithAMoveGoesOn)
 {
-    start(cornerMoveBoard());
+    start(test::cornerMoveBoard());
     game.CheckGameOver();
     EXPECT_FALSE(face.gameOver);
     EXPECT_TRUE(face.isTimerEnabled(TimerName::Timer));

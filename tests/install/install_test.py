@@ -247,7 +247,7 @@ def scenario_data_folder(args, root):
         check(folder == expected, f"{what}: the program started in {folder}, not {expected}")
         check(platform == expected_platform, f"{what}: QT_QPA_PLATFORM was {platform}")
         check(given == [], f"{what}: the program was given {given}")
-        check(same_sounds(started.install, folder), f"{what}: the six sounds are not in {folder}")
+        check(same_sounds(started.install, folder), f"{what}: the seven sounds are not in {folder}")
         check(sorted(os.listdir(folder)) == sorted(SOUNDS), f"{what}: the folder holds {os.listdir(folder)}")
 
     # The game's own options reach it as they were given, which checks them.
@@ -549,7 +549,7 @@ def scenario_installed_game(args, root):
         check(wm_class[-1:] == [entry["StartupWMClass"]],
               f"the window's class is {wm_class}, the entry expects {entry['StartupWMClass']}")
         folder = os.path.join(home, ".local", "share", "zelvo")
-        check(same_sounds(install, folder), f"the six sounds are not in {folder}")
+        check(same_sounds(install, folder), f"the seven sounds are not in {folder}")
         e2e.exit_by_button(screen, game)
         check(os.path.isfile(os.path.join(folder, "options.dat")), "no options.dat in the data folder after Exit")
     except Failure:

@@ -29,4 +29,11 @@ engine::Board diagonalBoard()
     return board;
 }
 
+BoardRows cornerMoveBoard()
+{
+    BoardRows rows = rowsFromBoard(diagonalBoard());
+    rows[7] = "70120050";
+    return rows;
+}
+
 } // namespace zelvo::test

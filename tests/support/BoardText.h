@@ -16,4 +16,8 @@ BoardRows rowsFromBoard(const engine::Board& board);
 // A board without a run and without any move: colour (column + row) mod 8.
 engine::Board diagonalBoard();
 
+// The diagonal board but for row 7, "70120050": its only move swaps the two bottom-right
+// balls, lining up the 0s around column 6.
+BoardRows cornerMoveBoard();
+
 } // namespace zelvo::test

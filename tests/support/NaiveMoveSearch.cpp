@@ -24,4 +24,23 @@ bool naiveHasMove(const engine::Board& board)
     return false;
 }
 
+int naiveMoveCount(const engine::Board& board)
+{
+    engine::Board trial = board;
+    int count = 0;
+    for (int index = 0; index < engine::CellCount; ++index) {
+        const engine::Cell cell = engine::cellOf(index);
+        for (const engine::Cell& n :
+            {engine::Cell{cell.column + 1, cell.row}, engine::Cell{cell.column, cell.row + 1}}) {
+            if (n.column >= engine::BoardSize || n.row >= engine::BoardSize)
+                continue;
+            const int other = engine::cellIndex(n.column, n.row);
+            std::swap(trial[index], trial[other]);
+            count += engine::scanRuns(trial, nullptr) > 0 ? 1 : 0;
+            std::swap(trial[index], trial[other]);
+        }
+    }
+    return count;
+}
+
 } // namespace zelvo::test

@@ -32,6 +32,14 @@ TEST(Announcements, SayWhatHappenedInWholeRussian)
         {timeLeft({1, 0, 3}), "Осталось 1 час 0 минут 3 секунды."},
         {timeLeft({99, 59, 59}), "Осталось 99 часов 59 минут 59 секунд."},
         {place(1), "Новый рекорд: 1 место из 9."},
+        // Rows and columns from 1, as the board's table counts them, and what the hint took.
+        {hint({{{3, 2}, {4, 2}}, 7, 3}), "Подсказка: строка 3, столбец 4, вправо. Ходов: 7. −3 очка."},
+        {hint({{{0, 0}, {0, 1}}, 1, 1}), "Подсказка: строка 1, столбец 1, вниз. Ходов: 1. −1 очко."},
+        {hint({{{7, 6}, {7, 7}}, 21, 0}), "Подсказка: строка 7, столбец 8, вниз. Ходов: 21."},
+        {noHint(engine::NoHint::Removing), "Подсказки нет: шарики ещё падают."},
+        {noHint(engine::NoHint::Paused), "Подсказки нет: игра на паузе."},
+        {noHint(engine::NoHint::Over), "Подсказки нет: игра окончена."},
+        {noHint(engine::NoHint::NoMoves), "Подсказки нет: ходов нет."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.said, c.expected);

@@ -55,6 +55,8 @@ TEST(GameSounds, EachEffectHasItsFilePlayerAndRuleForTheSwitch)
         {Effect::NewResult, 5, 4, WhenOff::Silent},
         // ...while the turtle's is, so that a missing file is reported either way.
         {Effect::Turtle, 6, 4, WhenOff::OpensOnly},
+        // The clock's tick, a warning for those who hear it only.
+        {Effect::Tick, 7, 4, WhenOff::Silent},
     };
     for (const auto& c : cases) {
         const GameSounds::Rule& rule = GameSounds::rules()[static_cast<int>(c.effect)];
@@ -183,6 +185,59 @@ TEST_F(SoundsInPlay, FileMissingSinceTheStartIsToldOnlyByTheWarning)
         for (const QString& name : present)
             QFile::remove(folder.filePath(name));
     }
+}
+
+TEST_F(SoundsInPlay, TheClockTicksAtTenAndFiveSecondsLeftWithTheSoundOnOnly)
+{
+    if (serverMissing())
+        GTEST_SKIP() << "no sound server";
+    putSounds(SoundFiles);
+    const QString tick = folder.filePath("z7.wav");
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        writeOptions(soundOn);
+        start();
+        stopClock();
+        showClock("00", "00", "12");
+        // What the shared player took up on each tick from 11 seconds left down to 4: every
+        // sound it plays names its file first.
+        QStringList heard;
+        for (int second = 11; second >= 4; --second) {
+            window->sounds().MediaPlayer4.setFileName({});
+            window->TimerTimer();
+            heard << window->sounds().MediaPlayer4.fileName();
+            if (second == 10) {
+                EXPECT_EQ(window->sounds().MediaPlayer4.isPlaying(), soundOn);
+            }
+        }
+        EXPECT_EQ(heard, soundOn ? QStringList({"", tick, "", "", "", "", tick, ""}) : QStringList(8, QString()));
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
+        stop();
+    }
+}
+
+TEST_F(SoundsInPlay, AFolderMadeBeforeTheTickStartsWithoutAWarningAndMissesOnlyTheTick)
+{
+    if (serverMissing())
+        GTEST_SKIP() << "no sound server";
+    putSounds(soundFilesBut("z7.wav"));
+    writeOptions(true);
+    start();
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
+    ASSERT_TRUE(window->isSoundOn());
+    stopClock();
+    showClock("00", "00", "11");
+    window->TimerTimer();
+    // As any sound that cannot be opened: told once, and off for the rest of the run.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Звук отключён до следующего запуска игры. "))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains(folder.filePath("z7.wav"))) << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(window->isSoundOn());
+    EXPECT_EQ(controls->lblTime_S->text(), "10") << "the clock goes on";
+    showClock("00", "00", "06");
+    window->TimerTimer();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)

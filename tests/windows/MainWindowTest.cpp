@@ -109,7 +109,7 @@ TEST_F(MainWindow, MissingSoundFileWarnsAndKeepsTheSoundOff)
 {
     // A sixth file with a small z does not count.
     QStringList names = SoundFiles;
-    names.last() = "z6.wav";
+    names.replace(names.indexOf("Z6.wav"), "z6.wav");
     putSounds(names);
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -9,6 +9,7 @@
 #include "windows/SoundFiles.h"
 #include "windows/unZelvo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,17 @@ protected:
             QApplication::sendEvent(field, &press);
             QApplication::sendEvent(field, &release);
         }
+    }
+
+    // What the main window said last, through its notification.
+    QString lastSaid() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->role() == QAccessible::Notification)
+                return root->child(i)->text(QAccessible::Name);
+        }
+        return {};
     }
 
     static QPoint centre(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()); }

@@ -36,17 +36,6 @@ protected:
         return {};
     }
 
-    // What the main window said last, through its notification.
-    QString lastSaid() const
-    {
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-        for (int i = 0; i < root->childCount(); ++i) {
-            if (root->child(i)->role() == QAccessible::Notification)
-                return root->child(i)->text(QAccessible::Name);
-        }
-        return {};
-    }
-
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window, which, modifiers);
