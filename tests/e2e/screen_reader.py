@@ -132,6 +132,27 @@ def check_board(window, listener, screen, game):
     listener.wait_to_hear(lambda text: text == "+3 очка, +3 секунды", 5, "what the swap paid")
 
 
+def check_hint(window, listener, screen, game):
+    """H says where a swap scores and how many are left; that swap, played, pays."""
+    table = [child for child in children(window) if child.getRoleName() == "table"][0].queryTable()
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    # The last swap's balls may be falling still, and a hint waits for the board.
+    for _ in range(20):
+        screen.xdotool("key", "h")
+        said = listener.wait_to_hear(lambda text: text.startswith("Подсказк"), 5, "the hint")
+        if said != "Подсказки нет: шарики ещё падают.":
+            break
+        time.sleep(0.2)
+    hint = re.fullmatch(r"Подсказка: строка (\d), столбец (\d), (вправо|вниз)\. Ходов: \d+\.( −\d очк\w*\.)?",
+                        said)
+    check(hint is not None, f"the hint reads {said!r}")
+    row, column = int(hint.group(1)) - 1, int(hint.group(2)) - 1
+    press(table.getAccessibleAt(row, column))
+    right = hint.group(3) == "вправо"
+    press(table.getAccessibleAt(row + (0 if right else 1), column + (1 if right else 0)))
+    listener.wait_to_hear(lambda text: text.startswith(("+", "Цепочка")), 5, "what the hinted swap paid")
+
+
 # What the main window shows a screen reader while a game runs, in reading order.
 MAIN_WINDOW = [
     ("label", "Очки: 0"), ("label", "Часы: 99"), ("label", "Минуты: 59"), ("label", None),
@@ -228,6 +249,7 @@ def scenario(screen, program, data, folder):
     check_commands(window, listener, screen, game)
     check_help(window, screen)
     check_board(window, listener, screen, game)
+    check_hint(window, listener, screen, game)
     check_clock(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
 
