@@ -1,5 +1,6 @@
 #include "windows/unZelvo.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/MessageBoxes.h"
 #include "storage/SavedGame.h"
 #include "windows/AccessibleWindow.h"
@@ -42,6 +43,7 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
     connectTimers();
     for (int line = 0; line < SavedGame::LineCount; ++line)
         SaveList.append(QString());
+    m_game.choosePace(m_preferences.pace);
     m_game.dealFirstBoard();
 }
 
@@ -53,8 +55,33 @@ void TfrmZelvo::FormCreate()
     // Before any step that may fail: every later sound is opened from here.
     m_sounds.setFolder(StartupDir);
     showBestResult();
+    // Apart, so that a table that cannot be read keeps nothing else from starting.
+    platform::guarded([this] { readUntimedRecords(); });
     readOptions();
     checkSoundFiles();
+}
+
+void TfrmZelvo::readUntimedRecords()
+{
+    using storage::UntimedRecords;
+    switch (m_untimedRecords.read(StartupDir)) {
+    case UntimedRecords::Reading::NoFile:
+    case UntimedRecords::Reading::Whole:
+        break;
+    case UntimedRecords::Reading::Completed:
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate("Zelvo",
+                "Файл рекордов без времени untimed.dat был повреждён и восстановлен. "
+                "Прежний файл сохранён как untimed.dat.bak."));
+        break;
+    case UntimedRecords::Reading::CompletedUncopied:
+        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
+            QCoreApplication::translate("Zelvo",
+                "Файл рекордов без времени untimed.dat повреждён: недостающие строки взяты по умолчанию. "
+                "Копию файла сохранить не удалось, поэтому он останется как есть."));
+        break;
+    }
+    showBestResult();
 }
 
 void TfrmZelvo::readOptions()
@@ -91,12 +118,21 @@ void TfrmZelvo::storeState()
 {
     storePosition(keptPlace(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
-    ListBox1.write();
+    // Each file on its own: one that cannot be written keeps the other from nothing.
+    platform::guarded([this] { ListBox1.write(); });
+    m_untimedRecords.write();
+}
+
+storage::RecordsTable& TfrmZelvo::recordsOfPace()
+{
+    if (m_game.isTimed())
+        return ListBox1;
+    return m_untimedRecords;
 }
 
 void TfrmZelvo::showBestResult()
 {
-    Label1->setText(ListBox1.bestResult());
+    Label1->setText(recordsOfPace().bestResult());
 }
 
 void TfrmZelvo::checkSoundFiles()

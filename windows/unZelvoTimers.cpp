@@ -14,6 +14,9 @@ void TfrmZelvo::DelTimerTimer()
 void TfrmZelvo::TimerTimer()
 {
     const bool ended = m_game.tickClock();
+    // An untimed game has no clock to read; a tick due as it began counted nothing.
+    if (!m_game.isTimed())
+        return;
     // The end says itself; the last seconds before it are told at 10 and 5.
     const engine::ClockValue left = m_game.clock();
     if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
