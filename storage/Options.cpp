@@ -55,13 +55,8 @@ Options::Reading Options::read(const QString& folder, const std::vector<DesignPl
     m_keepFile = true;
     const QByteArray original = m_lines.loadFromFile(FileName);
     const bool completed = completeMissingLines(windows);
-    if (!repairDamagedScores() && !completed) {
-        m_keepFile = false;
-        return Reading::Whole;
-    }
-    // What the damaged file held is kept before the end of the run replaces it.
-    m_keepFile = !replaceFile(path(BackupName), original);
-    return m_keepFile ? Reading::CompletedUncopied : Reading::Completed;
+    const bool repaired = repairDamagedScores();
+    return judgeRead(completed || repaired, path(BackupName), original, m_keepFile);
 }
 
 void Options::write() const

@@ -1,6 +1,7 @@
 #include "storage/RecordsTable.h"
 
 #include "engine/Integers.h"
+#include "storage/ReplaceFile.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +26,18 @@ void RecordsTable::appendDefaultRows(LineList& lines)
         lines.append(defaultName());
     for (int row = 0; row < Places; ++row)
         lines.append(defaultScore(row));
+}
+
+RecordsTable::Reading RecordsTable::judgeRead(
+    bool damaged, const QString& backup, const QByteArray& original, bool& keepFile)
+{
+    if (!damaged) {
+        keepFile = false;
+        return Reading::Whole;
+    }
+    // What the damaged file held is kept before the end of the run replaces it.
+    keepFile = !replaceFile(backup, original);
+    return keepFile ? Reading::CompletedUncopied : Reading::Completed;
 }
 
 bool RecordsTable::repairDamagedScores()

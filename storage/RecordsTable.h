@@ -54,6 +54,10 @@ protected:
     RecordsTable(const RecordsTable&) = default;
     RecordsTable& operator=(const RecordsTable&) = default;
 
+    // How a file that was read came out: whole, or `damaged` and then kept as it was, the
+    // bytes `original`, at `backup`. A damaged file whose copy could not be kept is to be
+    // left as it is: `keepFile` says so.
+    static Reading judgeRead(bool damaged, const QString& backup, const QByteArray& original, bool& keepFile);
     // Puts each row whose score is not a number, which would stop every ranking, back to
     // its default row; true when there was one.
     bool repairDamagedScores();

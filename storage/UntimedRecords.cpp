@@ -47,13 +47,8 @@ RecordsTable::Reading UntimedRecords::read(const QString& folder)
         read.append(defaults.line(line));
     m_lines = read;
     m_read = true;
-    if (!repairDamagedScores() && !completed) {
-        m_keepFile = false;
-        return Reading::Whole;
-    }
-    // What the damaged file held is kept before the end of the run replaces it.
-    m_keepFile = !replaceFile(path(BackupName), original);
-    return m_keepFile ? Reading::CompletedUncopied : Reading::Completed;
+    const bool repaired = repairDamagedScores();
+    return judgeRead(completed || repaired, path(BackupName), original, m_keepFile);
 }
 
 void UntimedRecords::write() const

@@ -64,23 +64,13 @@ void TfrmZelvo::FormCreate()
 void TfrmZelvo::readUntimedRecords()
 {
     using storage::UntimedRecords;
-    switch (m_untimedRecords.read(StartupDir)) {
-    case UntimedRecords::Reading::NoFile:
-    case UntimedRecords::Reading::Whole:
-        break;
-    case UntimedRecords::Reading::Completed:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл рекордов без времени untimed.dat был повреждён и восстановлен. "
-                "Прежний файл сохранён как untimed.dat.bak."));
-        break;
-    case UntimedRecords::Reading::CompletedUncopied:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл рекордов без времени untimed.dat повреждён: недостающие строки взяты по умолчанию. "
-                "Копию файла сохранить не удалось, поэтому он останется как есть."));
-        break;
-    }
+    tellRepair(m_untimedRecords.read(StartupDir),
+        QCoreApplication::translate("Zelvo",
+            "Файл рекордов без времени untimed.dat был повреждён и восстановлен. "
+            "Прежний файл сохранён как untimed.dat.bak."),
+        QCoreApplication::translate("Zelvo",
+            "Файл рекордов без времени untimed.dat повреждён: недостающие строки взяты по умолчанию. "
+            "Копию файла сохранить не удалось, поэтому он останется как есть."));
     showBestResult();
 }
 
@@ -91,27 +81,27 @@ void TfrmZelvo::readOptions()
         {Options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
         {Options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
         {Options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
-    switch (ListBox1.read(StartupDir, windows)) {
-    case Options::Reading::NoFile:
+    const Options::Reading reading = ListBox1.read(StartupDir, windows);
+    if (reading == Options::Reading::NoFile)
         return;
-    case Options::Reading::Whole:
-        break;
-    case Options::Reading::Completed:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл настроек options.dat был повреждён и восстановлен. "
-                "Прежний файл сохранён как options.dat.bak."));
-        break;
-    case Options::Reading::CompletedUncopied:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
-                "Копию файла сохранить не удалось, поэтому он останется как есть."));
-        break;
-    }
+    tellRepair(reading,
+        QCoreApplication::translate("Zelvo",
+            "Файл настроек options.dat был повреждён и восстановлен. "
+            "Прежний файл сохранён как options.dat.bak."),
+        QCoreApplication::translate("Zelvo",
+            "Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
+            "Копию файла сохранить не удалось, поэтому он останется как есть."));
     showBestResult();
     restorePosition(*this, ListBox1, Options::MainWindowLines);
     setSoundOn(!ListBox1.soundOff());
+}
+
+void TfrmZelvo::tellRepair(storage::RecordsTable::Reading reading, const QString& repaired, const QString& uncopied)
+{
+    using Reading = storage::RecordsTable::Reading;
+    if (reading == Reading::Completed || reading == Reading::CompletedUncopied)
+        platform::showError(
+            QCoreApplication::translate("Zelvo", "Ошибка"), reading == Reading::Completed ? repaired : uncopied);
 }
 
 void TfrmZelvo::storeState()

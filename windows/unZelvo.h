@@ -130,6 +130,9 @@ private:
     void readOptions();
     void checkSoundFiles();
     void readUntimedRecords();
+    // A damaged file read at start is said once: repaired and kept beside it, or kept as
+    // it is when no copy could be made.
+    void tellRepair(storage::RecordsTable::Reading reading, const QString& repaired, const QString& uncopied);
 
     // Building the controls (unZelvoControls.cpp).
     void buildFace();
