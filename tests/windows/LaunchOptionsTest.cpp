@@ -5,10 +5,10 @@
 namespace zelvo::app {
 namespace {
 
+using engine::Pace;
 using storage::Edition;
 using storage::Preferences;
 using storage::WindowScale;
-using engine::Pace;
 
 TEST(LaunchOptions, OurOptionsChangeThePreferencesAndAnythingElseIsLeftAlone)
 {
