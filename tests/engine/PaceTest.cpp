@@ -66,7 +66,9 @@ TEST_F(Paces, TheChosenPaceBeginsWithTheNextGameNewOrLoaded)
     } cases[] = {
         {"a new game", [](Game& g) { g.StartNewGame(); }},
         {"a loaded game",
-            [](Game& g) { g.restore({"5", "00", "01", "05"}, test::boardFromRows(swapBoard())); }},
+            [](Game& g) {
+                g.restore({"5", "00", "01", "05"}, test::boardFromRows(swapBoard()));
+            }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
+#include "storage/UntimedRecords.h"
 #include "ErrorMessage.h"
 #include "storage/ReplaceFile.h"
-#include "storage/UntimedRecords.h"
 
 #include <QDir>
 #include <QFile>

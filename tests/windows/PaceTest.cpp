@@ -75,6 +75,12 @@ TEST_F(Paces, UntimedTheClockStandsAndTSaysSo)
     EXPECT_FALSE(window->game().isOver());
     QTest::keyClick(window, Qt::Key_T);
     EXPECT_EQ(said(), "Без времени.");
+    // A tick that reaches the window all the same reads no clock, and fails nothing.
+    playOn();
+    boxes.boxes.clear();
+    gameTime.advance(3'000);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(clockShown(), "--:--:--");
 }
 
 TEST_F(Paces, EachPaceRanksIntoItsOwnTableAndTheViewsShowWhich)
