@@ -32,6 +32,15 @@ TEST(Announcements, SayWhatHappenedInWholeRussian)
         {timeLeft({1, 0, 3}), "Осталось 1 час 0 минут 3 секунды."},
         {timeLeft({99, 59, 59}), "Осталось 99 часов 59 минут 59 секунд."},
         {place(1), "Новый рекорд: 1 место из 9."},
+        // An untimed game pays no seconds, and its clock is said to stand.
+        {paid(3, false, false), "+3 очка"},
+        {paid(22, true, false), "Цепочка, вдвое: +22 очка"},
+        {untimed(), "Без времени."},
+        {newGameWaiting({0, 0, 27}), "Новая игра, 27 секунд. F1 — помощь."},
+        {newGameWaiting({0, 1, 1}), "Новая игра, 1 минута 1 секунда. F1 — помощь."},
+        {paceName(engine::Pace::Timed), "На время"},
+        {paceName(engine::Pace::Untimed), "Без времени"},
+        {paceName(engine::Pace::TimedFromFirstMove), "На время с первого хода"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.said, c.expected);
