@@ -107,7 +107,6 @@ public:
     // The pace of the next game, new or loaded: the game being played keeps its own, so
     // that a game is ranked in the table of the pace it was played in.
     void choosePace(Pace pace) { m_chosenPace = pace; }
-    Pace chosenPace() const { return m_chosenPace; }
     // The pace of the game being played.
     Pace pace() const { return m_pace; }
     bool isTimed() const { return m_pace != Pace::Untimed; }

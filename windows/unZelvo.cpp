@@ -63,7 +63,6 @@ void TfrmZelvo::FormCreate()
 
 void TfrmZelvo::readUntimedRecords()
 {
-    using storage::UntimedRecords;
     tellRepair(m_untimedRecords.read(StartupDir),
         QCoreApplication::translate("Zelvo",
             "Файл рекордов без времени untimed.dat был повреждён и восстановлен. "

@@ -34,8 +34,6 @@ void TfrmZelvo::imMLoad1MouseUp()
     // untimed, or in the pace that waits for the first move, has no clock running yet.
     clock.runAfter(m_game.clockRuns());
     showBestResult();
-    if (m_game.clockWaits())
-        tellNewGame();
 }
 
 void TfrmZelvo::imMSave1MouseUp()

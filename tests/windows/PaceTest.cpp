@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "storage/SavedGame.h"
 #include "storage/UntimedRecords.h"
 #include "windows/Announcer.h"
 #include "windows/unRecords.h"
@@ -143,6 +144,51 @@ TEST_F(Paces, TheClockThatWaitsStartsWithTheFirstMoveAndIsToldAtTheStart)
     dealSwapBoard();
     click(controls->CellImages[engine::cellIndex(0, 0)]);
     EXPECT_TRUE(controls->Timer.isEnabled());
+}
+
+// A saved game has no line for its pace: it is played in the pace chosen when it is loaded.
+TEST_F(Paces, ASavedGameIsLoadedInThePaceChosen)
+{
+    preferences.pace = Pace::Untimed;
+    start();
+    const QString path = folder.filePath(QStringLiteral("game.zlv"));
+    controls->Label2->setText("42");
+    fileChoices.push_back(path);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    storage::LineList lines;
+    lines.loadFromFile(path);
+    const storage::SavedGame saved = storage::SavedGame::read(lines, path);
+    EXPECT_EQ(saved.score, "42");
+    EXPECT_EQ(saved.hours + ":" + saved.minutes + ":" + saved.seconds, "00:00:27")
+        << "an untimed game is kept with the clock a game starts with";
+
+    const struct {
+        Pace chosen;
+        const char* clock;
+        bool runs;
+        const char* best;
+    } loads[] = {
+        // The clock that waits is a timed game's, and ranks with them.
+        {Pace::TimedFromFirstMove, "00:00:27", false, "Таня  -  500"},
+        {Pace::Timed, "00:00:27", true, "Таня  -  500"},
+        {Pace::Untimed, "--:--:--", false, "Неизвестный  -  405"},
+    };
+    // The two tables told apart by their best results.
+    window->game().choosePace(Pace::Timed);
+    window->game().StartNewGame();
+    ASSERT_TRUE(rank("500", "Таня"));
+    for (const auto& load : loads) {
+        SCOPED_TRACE(QString::number(static_cast<int>(load.chosen)).toStdString());
+        QTest::keyClick(window, Qt::Key_U);
+        ASSERT_EQ(window->preferences().pace, load.chosen);
+        fileChoices.push_back(path);
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(window->game().pace(), load.chosen);
+        EXPECT_EQ(controls->Label2->text(), "42");
+        EXPECT_EQ(clockShown(), load.clock);
+        EXPECT_EQ(controls->Timer.isEnabled(), load.runs);
+        EXPECT_EQ(controls->Label1->text(), load.best);
+    }
 }
 
 } // namespace
