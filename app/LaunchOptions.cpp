@@ -48,6 +48,8 @@ void LaunchOptions::applyTo(storage::Preferences& preferences) const
         preferences.motion = *motion;
     if (language)
         preferences.language = language;
+    if (pace)
+        preferences.pace = *pace;
 }
 
 LaunchOptions parseLaunchOptions(const QStringList& arguments)
@@ -55,9 +57,10 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("size"));
     const QCommandLineOption motionOption(QStringLiteral("motion"), QString(), QStringLiteral("on|off"));
     const QCommandLineOption languageOption(QStringLiteral("language"), QString(), QStringLiteral("name"));
+    const QCommandLineOption paceOption(QStringLiteral("pace"), QString(), QStringLiteral("pace"));
     const QCommandLineOption checkOption(QStringLiteral("check-options"));
     QCommandLineParser parser;
-    parser.addOptions({scaleOption, motionOption, languageOption, checkOption});
+    parser.addOptions({scaleOption, motionOption, languageOption, paceOption, checkOption});
     // Unknown arguments are not ours to refuse; an option of ours without its value is
     // still found, with no value.
     parser.parse(arguments);
@@ -74,6 +77,9 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
             take(option, given, motionNamed, QStringLiteral("on or off"), options.motion, options.error);
         else if (option == languageOption.names().constFirst())
             take(option, given, storage::editionNamed, editionNames(), options.language, options.error);
+        else if (option == paceOption.names().constFirst())
+            take(option, given, storage::paceNamed, QStringLiteral("timed, untimed or first-move"), options.pace,
+                options.error);
     }
     return options;
 }

@@ -45,7 +45,9 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
                 },
             .showBestResult = [main] { main->showBestResult(); },
             .writeOptions = [this] { writeOptions(); },
-            .tellPlace = [main](int place) { main->tellPlace(place); }});
+            .tellPlace = [main](int place) { main->tellPlace(place); },
+            .table = [main]() -> storage::RecordsTable& { return main->recordsOfPace(); },
+            .untimed = [main] { return !main->game().isTimed(); }});
     create(frmAbout, options, sounds);
     create(frmDialog, options, sounds);
     main->setSideWindows({.showRecords = [] { frmRecords->showModal(); },

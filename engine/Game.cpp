@@ -59,18 +59,39 @@ void Game::dealFirstBoard()
     m_removalList.count = 0;
     m_selectedCell = Cell{};
     m_deletePhase = RemovalPhase::Shrink1;
+    beginInChosenPace();
     dealBoard();
     // This find pays into the captions the window was designed with; the start values
     // written next wipe that out, so a first board's runs are cleared for nothing.
     FindMatches();
     writeStartValues();
-    m_face.setTimerEnabled(TimerName::Timer, true);
+    setClockRunning();
 }
 
 void Game::writeStartValues()
 {
     writeScore(StartScore);
-    writeClock(StartClock);
+    if (isTimed())
+        writeClock(StartClock);
+    else
+        writeStandingClock();
+}
+
+void Game::beginInChosenPace()
+{
+    m_pace = m_chosenPace;
+    m_clockWaits = m_pace == Pace::TimedFromFirstMove;
+}
+
+void Game::writeStandingClock()
+{
+    for (const Caption field : {Caption::Hours, Caption::Minutes, Caption::Seconds})
+        m_face.setCaption(field, StandingClockField);
+}
+
+void Game::setClockRunning()
+{
+    m_face.setTimerEnabled(TimerName::Timer, clockRuns());
 }
 
 void Game::dealBoard()
@@ -120,7 +141,8 @@ int Game::scanForRemoval()
 void Game::payForBalls(int balls, bool inAChain)
 {
     const int paid = balls * (inAChain ? PaidInAChain : PaidAfterSwap);
-    AddBonusTime(paid);
+    if (isTimed())
+        AddBonusTime(paid);
     writeScore(std::min<long long>(static_cast<long long>(score()) + paid, LargestCount));
     m_face.tellPaid(paid, inAChain);
 }
@@ -146,6 +168,9 @@ void Game::clickCell(Cell clicked)
     endHint();
     if (!takesClicks())
         return;
+    // The board has been heard: the first move starts the clock that waited for it.
+    if (std::exchange(m_clockWaits, false))
+        setClockRunning();
     m_face.playSound(Sound::Selection);
     if (isBallSelected()) {
         StopBounce();
@@ -341,6 +366,9 @@ void Game::EnterGameOver(Ending ending)
 
 bool Game::tickClock()
 {
+    // A tick that was already due when an untimed game began has no clock to count down.
+    if (!isTimed())
+        return false;
     const bool wasOver = isOver();
     const ClockValue before = clock();
     const ClockValue after = tickDown(before);
@@ -419,6 +447,7 @@ void Game::StartNewGame()
     endHint();
     if (std::exchange(m_ending, std::nullopt))
         m_face.hideGameOver();
+    beginInChosenPace();
     writeStartValues();
     dealBoard();
     if (std::exchange(m_paused, false)) {
@@ -428,7 +457,7 @@ void Game::StartNewGame()
     m_face.endPause();
     FindMatches();
     m_face.setSaveEnabled(true);
-    m_face.setTimerEnabled(TimerName::Timer, true);
+    setClockRunning();
 }
 
 void Game::setBoard(const Board& board)
@@ -458,8 +487,9 @@ void Game::resume()
 {
     if (!std::exchange(m_paused, false))
         return;
-    // A game that ended while paused shows its board again, but its clock stays stopped.
-    if (!isOver())
+    // A game that ended while paused shows its board again, but its clock stays stopped,
+    // as does the clock of a game untimed or still waiting for its first move.
+    if (clockRuns())
         m_face.setTimerEnabled(TimerName::Timer, true);
 }
 
@@ -481,10 +511,15 @@ void Game::abortRemovalCycle()
 void Game::restore(const ScoreAndClock& shown, const Board& board)
 {
     abortRemovalCycle();
+    beginInChosenPace();
     m_face.setCaption(Caption::Score, shown.score);
-    m_face.setCaption(Caption::Hours, shown.hours);
-    m_face.setCaption(Caption::Minutes, shown.minutes);
-    m_face.setCaption(Caption::Seconds, shown.seconds);
+    if (isTimed()) {
+        m_face.setCaption(Caption::Hours, shown.hours);
+        m_face.setCaption(Caption::Minutes, shown.minutes);
+        m_face.setCaption(Caption::Seconds, shown.seconds);
+    } else {
+        writeStandingClock();
+    }
     setBoard(board);
     if (std::exchange(m_ending, std::nullopt))
         m_face.hideGameOver();
@@ -493,6 +528,10 @@ void Game::restore(const ScoreAndClock& shown, const Board& board)
 
 ScoreAndClock Game::scoreAndClock() const
 {
+    if (!isTimed()) {
+        return ScoreAndClock{m_face.caption(Caption::Score), clockField(StartClock.hours),
+            clockField(StartClock.minutes), clockField(StartClock.seconds)};
+    }
     return ScoreAndClock{m_face.caption(Caption::Score), m_face.caption(Caption::Hours),
         m_face.caption(Caption::Minutes), m_face.caption(Caption::Seconds)};
 }

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/ColourGenerator.h"
 #include "engine/GameFace.h"
+#include "engine/Pace.h"
 
 #include <cstdint>
 #include <functional>
@@ -121,10 +122,24 @@ public:
     bool pause();
     void resume();
 
+    // The pace of the next game, new or loaded: the game being played keeps its own, so
+    // that a game is ranked in the table of the pace it was played in.
+    void choosePace(Pace pace) { m_chosenPace = pace; }
+    // The pace of the game being played.
+    Pace pace() const { return m_pace; }
+    bool isTimed() const { return m_pace != Pace::Untimed; }
+    // In the pace that waits for the first move, until that move: the clock has not started.
+    bool clockWaits() const { return m_clockWaits; }
+    // Whether the clock counts down now: a timed game that is neither over, nor paused,
+    // nor waiting for its first move.
+    bool clockRuns() const { return isTimed() && !m_clockWaits && !m_paused && !isOver(); }
+
     // The score and the clock, read from their captions; text that is no number raises the
-    // integer error.
+    // integer error. An untimed game has no clock to read.
     int score() const;
     ClockValue clock() const;
+    // An untimed game is kept with the clock a game starts with, so that a saved one
+    // loaded in a timed pace plays as a new game's clock would.
     ScoreAndClock scoreAndClock() const;
 
     const Board& board() const { return m_board; }
@@ -146,7 +161,8 @@ public:
     void abortRemovalCycle();
     // Puts a saved game in place: a removal cycle under way ends, the score and the clock
     // show the saved texts as they are, unchecked, the board takes the saved balls, and a
-    // game that was over plays again, saved as any other. A pause stays.
+    // game that was over plays again, saved as any other. A pause stays. The loaded game
+    // is played in the pace chosen: untimed, its clock stands whatever was saved.
     void restore(const ScoreAndClock& shown, const Board& board);
 
 private:
@@ -157,11 +173,17 @@ private:
     // What every game starts with: no points, and 27 seconds on the clock.
     static constexpr long long StartScore = 0;
     static constexpr ClockValue StartClock{0, 0, 27};
+    // What each of the three clock captions shows while the clock stands in an untimed game.
+    static constexpr const char* StandingClockField = "--";
 
     void dealBoard();
     bool takesClicks() const;
     std::optional<NoHint> hintRefused(const Moves& moves) const;
     void writeStartValues();
+    // A new or loaded game takes the pace chosen.
+    void beginInChosenPace();
+    void writeStandingClock();
+    void setClockRunning();
     void writeScore(long long score);
     // Scans the board into the removal list and starts a removal cycle when it found runs.
     int scanForRemoval();
@@ -186,6 +208,9 @@ private:
     bool m_removing = false;
     Bounce m_bounce = Bounce::None;
     bool m_paused = false;
+    Pace m_chosenPace = Pace::Timed;
+    Pace m_pace = Pace::Timed;
+    bool m_clockWaits = false;
     std::optional<Ending> m_ending;
     std::optional<Swap> m_hint;
     // The ticks of HintTimer since the hint was given.

@@ -3,7 +3,6 @@
 #include "engine/Integers.h"
 #include "storage/ReplaceFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,22 +14,21 @@ LineList defaultLines()
     LineList list;
     for (int line = 0; line < Options::FirstNameLine; ++line)
         list.append(QString());
-    for (int place = 1; place <= Options::Places; ++place)
-        list.append(QCoreApplication::translate("Zelvo", "Неизвестный"));
-    for (int place = 1; place <= Options::Places; ++place)
-        list.append(QString::number(45 * (Options::Places + 1 - place)));
+    Options::appendDefaultRows(list);
     return list;
 }
 
 } // namespace
 
 Options::Options()
-    : m_lines(defaultLines())
+    : RecordsTable(FirstNameLine, FirstScoreLine)
+    , m_lines(defaultLines())
 {
 }
 
 Options::Options(LineList lines)
-    : m_lines(std::move(lines))
+    : RecordsTable(FirstNameLine, FirstScoreLine)
+    , m_lines(std::move(lines))
 {
 }
 
@@ -57,13 +55,8 @@ Options::Reading Options::read(const QString& folder, const std::vector<DesignPl
     m_keepFile = true;
     const QByteArray original = m_lines.loadFromFile(FileName);
     const bool completed = completeMissingLines(windows);
-    if (!repairDamagedScores() && !completed) {
-        m_keepFile = false;
-        return Reading::Whole;
-    }
-    // What the damaged file held is kept before the end of the run replaces it.
-    m_keepFile = !replaceFile(path(BackupName), original);
-    return m_keepFile ? Reading::CompletedUncopied : Reading::Completed;
+    const bool repaired = repairDamagedScores();
+    return judgeRead(completed || repaired, path(BackupName), original, m_keepFile);
 }
 
 void Options::write() const
@@ -91,60 +84,12 @@ bool Options::completeMissingLines(const std::vector<DesignPlace>& windows)
     return true;
 }
 
-bool Options::repairDamagedScores()
-{
-    bool repaired = false;
-    for (int row = 0; row < Places; ++row) {
-        if (engine::toInteger(scoreText(row).toStdString()))
-            continue;
-        const LineList defaults = defaultLines();
-        for (const int line : {FirstNameLine + row, FirstScoreLine + row})
-            setLine(line, defaults.line(line));
-        repaired = true;
-    }
-    return repaired;
-}
-
 void Options::removeUnfinishedWrites() const
 {
     // Only one copy of the game plays in a folder, and this one has written nothing yet:
     // an unfinished file there was left by a write that was killed.
     for (const QString& name : {FileName, BackupName})
         removeUnfinishedWrite(path(name));
-}
-
-QString Options::bestResult() const
-{
-    return line(FirstNameLine) + QStringLiteral("  -  ") + line(FirstScoreLine);
-}
-
-QString Options::nameText(int row) const
-{
-    return QString::number(row + 1) + QStringLiteral(". ") + line(FirstNameLine + row);
-}
-
-QString Options::scoreText(int row) const
-{
-    return line(FirstScoreLine + row);
-}
-
-std::optional<int> Options::placeFor(int score) const
-{
-    for (int row = 0; row < Places; ++row) {
-        if (engine::parseInteger(scoreText(row).toStdString()) < score)
-            return row;
-    }
-    return std::nullopt;
-}
-
-void Options::insert(int row, const QString& name, int score)
-{
-    for (int j = Places - 1; j > row; --j) {
-        setLine(FirstNameLine + j, line(FirstNameLine + j - 1));
-        setLine(FirstScoreLine + j, line(FirstScoreLine + j - 1));
-    }
-    setLine(FirstNameLine + row, name);
-    setLine(FirstScoreLine + row, QString::number(score));
 }
 
 } // namespace zelvo::storage

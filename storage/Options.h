@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/LineList.h"
+#include "storage/RecordsTable.h"
 
 #include <QString>
 
@@ -26,7 +27,8 @@ struct DesignPlace {
 };
 
 // The options list, ListBox1 to the windows, and the file it comes from and goes to.
-class Options {
+// Its table of results is that of the timed games.
+class Options : public RecordsTable {
 public:
     static constexpr int LineCount = 288;
     static inline const QString FileName = QStringLiteral("options.dat");
@@ -42,7 +44,6 @@ public:
     // "1" while the sound is switched off, "0" while it is on; any other number is off too.
     static constexpr int SoundOffLine = 10;
 
-    static constexpr int Places = 9;
     // Place p (1 to 9) keeps its name in line 269 + p and its score in line 278 + p.
     static constexpr int FirstNameLine = 270;
     static constexpr int FirstScoreLine = 279;
@@ -52,6 +53,9 @@ public:
     Options();
     // The lines of a file already read, as they stand.
     explicit Options(LineList lines);
+    Options(const Options&) = default;
+    Options& operator=(const Options&) = default;
+    virtual ~Options() = default;
 
     // The lines by number; both raise the list-index error for a line the list lacks.
     QString line(int index) const { return m_lines.line(index); }
@@ -61,15 +65,6 @@ public:
     // A line read as an integer; raises the integer error for anything else.
     int number(int index) const;
 
-    enum class Reading {
-        NoFile, // the defaults stand
-        Whole,
-        // The file ended early, or held a score that is not a number, and was repaired; a
-        // copy of it is kept as options.dat.bak.
-        Completed,
-        // The same, but no copy could be kept: the file is then left as it is at the end.
-        CompletedUncopied,
-    };
     // Reads options.dat at start from `folder`, the current folder, after removing what a
     // write killed half way left there. A file that ends early is completed as a first run would have the
     // lines it lacks: a window whose place is cut off stands at its design place, the
@@ -88,23 +83,10 @@ public:
     bool soundOff() const { return number(SoundOffLine) != 0; }
     void setSoundOff(bool off) { setLine(SoundOffLine, off ? QStringLiteral("1") : QStringLiteral("0")); }
 
-    // The best-result label: the name and the score of place 1.
-    QString bestResult() const;
-    // What the results window shows for a row (0 for place 1): "3. name", and the score
-    // as stored.
-    QString nameText(int row) const;
-    QString scoreText(int row) const;
-    // The row that `score` enters: above the first row whose score is lower, so that an
-    // equal score stays below the older result. None when it is not higher than any row.
-    // A score line that is not a number raises the integer error.
-    std::optional<int> placeFor(int score) const;
-    // Moves the rows from `row` on down one place, dropping the last, and puts the new
-    // result in `row`.
-    void insert(int row, const QString& name, int score);
-
 private:
+    const LineList& tableLines() const override { return m_lines; }
+    LineList& tableLines() override { return m_lines; }
     bool completeMissingLines(const std::vector<DesignPlace>& windows);
-    bool repairDamagedScores();
     void removeUnfinishedWrites() const;
     QString path(const QString& name) const;
 

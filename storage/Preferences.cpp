@@ -19,6 +19,7 @@ const QString ScaleKey = QStringLiteral("scale");
 const QString MotionKey = QStringLiteral("motion");
 const QString LanguageKey = QStringLiteral("language");
 const QString LoweredKey = QStringLiteral("lowered");
+const QString PaceKey = QStringLiteral("pace");
 const QString On = QStringLiteral("on");
 const QString Off = QStringLiteral("off");
 
@@ -29,6 +30,14 @@ struct ScaleName {
 };
 constexpr std::array<ScaleName, 3> Scales{
     {{WindowScale::One, 1.0, u"1"}, {WindowScale::OneAndAHalf, 1.5, u"1.5"}, {WindowScale::Two, 2.0, u"2"}}};
+
+struct PaceName {
+    engine::Pace value;
+    QStringView name;
+};
+// In the order the key goes round them.
+constexpr std::array<PaceName, 3> Paces{{{engine::Pace::Timed, u"timed"}, {engine::Pace::Untimed, u"untimed"},
+    {engine::Pace::TimedFromFirstMove, u"first-move"}}};
 
 const ScaleName& entryOf(WindowScale scale)
 {
@@ -67,6 +76,21 @@ WindowScale nextScale(WindowScale scale)
     return Scales[(static_cast<std::size_t>(scale) + 1) % Scales.size()].value;
 }
 
+QString nameOf(engine::Pace pace)
+{
+    return Paces[static_cast<std::size_t>(pace)].name.toString();
+}
+
+std::optional<engine::Pace> paceNamed(QStringView name)
+{
+    return valueNamed(Paces, name);
+}
+
+engine::Pace nextPace(engine::Pace pace)
+{
+    return Paces[(static_cast<std::size_t>(pace) + 1) % Paces.size()].value;
+}
+
 QString nameOf(Edition edition)
 {
     return rowOf(edition).name.toString();
@@ -93,6 +117,8 @@ Preferences Preferences::read(const QString& folder)
     read.motion = file.value(MotionKey).toString() == On;
     read.language = editionNamed(file.value(LanguageKey).toString());
     read.lowered = scaleNamed(file.value(LoweredKey).toString());
+    if (const std::optional<engine::Pace> pace = paceNamed(file.value(PaceKey).toString()))
+        read.pace = *pace;
     return read;
 }
 
@@ -117,6 +143,7 @@ bool Preferences::write(const QString& folder) const
         file.setValue(LanguageKey, nameOf(*language));
     if (lowered)
         file.setValue(LoweredKey, nameOf(*lowered));
+    file.setValue(PaceKey, nameOf(pace));
     file.sync();
     return file.status() == QSettings::NoError;
 }

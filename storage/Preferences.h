@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Pace.h"
 #include "storage/Edition.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 // The player's own choices beyond what options.dat holds (its lines are fixed): the size
 // of the windows, whether the balls move smoothly and the language the game speaks, and
-// what the player was told of a size too large for the screen. They live in
+// what the player was told of a size too large for the screen, and the pace of the games. They live in
 // settings.ini, beside options.dat in the data folder.
 namespace zelvo::storage {
 
@@ -27,6 +28,12 @@ WindowScale nextScale(WindowScale scale);
 QString nameOf(Edition edition);
 std::optional<Edition> editionNamed(QStringView name);
 
+// As the player writes it: "timed", "untimed", "first-move".
+QString nameOf(engine::Pace pace);
+std::optional<engine::Pace> paceNamed(QStringView name);
+// The pace after this one, round from the last back to the clock as the game has it.
+engine::Pace nextPace(engine::Pace pace);
+
 struct Preferences {
     static inline const QString FileName = QStringLiteral("settings.ini");
 
@@ -38,6 +45,8 @@ struct Preferences {
     // own), which did not fit the screen, as the player was told; none while it fits.
     // `scale` stays the player's choice, for a larger screen.
     std::optional<WindowScale> lowered = std::nullopt;
+    // The pace each new or loaded game is played in.
+    engine::Pace pace = engine::Pace::Timed;
 
     // The preferences kept in `folder`; anything missing, unreadable or damaged reads as
     // its default, without a word: they are only the player's comfort.

@@ -148,6 +148,8 @@ KeyRows keyRows()
     KeyRows rows;
     for (const windows::KeyEntry& entry : windows::KeyTable) {
         const auto [row, column] = entry.helpSpot;
+        if (row < 0)
+            continue;
         if (int(rows.size()) <= row)
             rows.resize(row + 1);
         if (int(rows[row].size()) <= column)

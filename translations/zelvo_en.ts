@@ -537,5 +537,49 @@
         <source>игра на паузе</source>
         <translation>the game is paused</translation>
     </message>
+    <message>
+        <source>Без времени.</source>
+        <translation>Untimed.</translation>
+    </message>
+    <message>
+        <source>Новая игра, %1. F1 — помощь.</source>
+        <translation>New game, %1. F1 for help.</translation>
+    </message>
+    <message>
+        <source>На время</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>Без времени</source>
+        <translation>Untimed</translation>
+    </message>
+    <message>
+        <source>На время с первого хода</source>
+        <translation>Timed from the first move</translation>
+    </message>
+    <message>
+        <source>темп</source>
+        <translation>pace</translation>
+    </message>
+    <message>
+        <source>Файл рекордов без времени untimed.dat был повреждён и восстановлен. Прежний файл сохранён как untimed.dat.bak.</source>
+        <translation>The untimed records file untimed.dat was damaged and has been repaired. The old file is kept as untimed.dat.bak.</translation>
+    </message>
+    <message>
+        <source>Файл рекордов без времени untimed.dat повреждён: недостающие строки взяты по умолчанию. Копию файла сохранить не удалось, поэтому он останется как есть.</source>
+        <translation>The untimed records file untimed.dat is damaged: the missing lines are taken from the defaults. No copy of the file could be kept, so it will be left as it is.</translation>
+    </message>
+    <message>
+        <source>Темп</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>%1 — со следующей игры.</source>
+        <translation>%1, from the next game.</translation>
+    </message>
+    <message>
+        <source>%1 — со следующей игры, но только до выхода из игры: файл settings.ini не записывается.</source>
+        <translation>%1, from the next game, but only until the game ends: settings.ini cannot be written.</translation>
+    </message>
 </context>
 </TS>

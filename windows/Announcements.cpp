@@ -26,11 +26,24 @@ QString points(long long count)
     return counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 очков"), count);
 }
 
+// "1 минута 5 секунд": the hours and minutes only when there are any.
+QString clockWords(const engine::ClockValue& clock)
+{
+    QStringList parts;
+    if (clock.hours > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 часов"), clock.hours);
+    if (clock.hours > 0 || clock.minutes > 0)
+        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 минут"), clock.minutes);
+    parts << seconds(clock.seconds);
+    return parts.join(u' ');
+}
+
 } // namespace
 
-QString paid(int pointsAndSeconds, bool inAChain)
+QString paid(int pointsAndSeconds, bool inAChain, bool timed)
 {
-    const QString pay = QStringLiteral("+%1, +%2").arg(points(pointsAndSeconds), seconds(pointsAndSeconds));
+    const QString gained = QStringLiteral("+%1").arg(points(pointsAndSeconds));
+    const QString pay = timed ? QStringLiteral("%1, +%2").arg(gained, seconds(pointsAndSeconds)) : gained;
     return inAChain ? QCoreApplication::translate("Zelvo", "Цепочка, вдвое: %1").arg(pay) : pay;
 }
 
@@ -55,13 +68,30 @@ QString sound(bool on)
 
 QString timeLeft(const engine::ClockValue& clock)
 {
-    QStringList parts;
-    if (clock.hours > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 часов"), clock.hours);
-    if (clock.hours > 0 || clock.minutes > 0)
-        parts << counted(QT_TRANSLATE_N_NOOP("Zelvo", "%1 минут"), clock.minutes);
-    parts << seconds(clock.seconds);
-    return QCoreApplication::translate("Zelvo", "Осталось %1.").arg(parts.join(u' '));
+    return QCoreApplication::translate("Zelvo", "Осталось %1.").arg(clockWords(clock));
+}
+
+QString untimed()
+{
+    return QCoreApplication::translate("Zelvo", "Без времени.");
+}
+
+QString newGameWaiting(const engine::ClockValue& clock)
+{
+    return QCoreApplication::translate("Zelvo", "Новая игра, %1. F1 — помощь.").arg(clockWords(clock));
+}
+
+QString paceName(engine::Pace pace)
+{
+    switch (pace) {
+    case engine::Pace::Timed:
+        return QCoreApplication::translate("Zelvo", "На время");
+    case engine::Pace::Untimed:
+        return QCoreApplication::translate("Zelvo", "Без времени");
+    case engine::Pace::TimedFromFirstMove:
+        return QCoreApplication::translate("Zelvo", "На время с первого хода");
+    }
+    return {};
 }
 
 QString hint(const engine::Hint& hint)

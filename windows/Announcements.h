@@ -2,14 +2,16 @@
 
 #include "engine/Clock.h"
 #include "engine/GameFace.h"
+#include "engine/Pace.h"
 
 #include <QString>
 
 // What the game says aloud through a screen reader, in words.
 namespace zelvo::windows::announcements {
 
-// "+6 очков, +6 секунд"; a find in a chain, which pays double, says so first.
-QString paid(int pointsAndSeconds, bool inAChain);
+// "+6 очков, +6 секунд", or "+6 очков" in an untimed game; a find in a chain, which pays
+// double, says so first.
+QString paid(int pointsAndSeconds, bool inAChain, bool timed = true);
 
 // "Игра окончена: время вышло. Очки: 42."
 QString gameOver(engine::Ending why, const QString& score);
@@ -28,6 +30,15 @@ QString hint(const engine::Hint& hint);
 
 // "Подсказки нет: игра на паузе."
 QString noHint(engine::NoHint why);
+
+// What T says in an untimed game.
+QString untimed();
+
+// "Новая игра, 27 секунд. F1 — помощь.": a game whose clock waits for the first move.
+QString newGameWaiting(const engine::ClockValue& clock);
+
+// The name of a pace, as U says it: "Без времени".
+QString paceName(engine::Pace pace);
 
 // The place, 1 to 9, that a result took in the table of records.
 QString place(int place);

@@ -35,6 +35,7 @@ enum class KeyCommand {
     Exit,
     WindowSize,
     Motion,
+    Pace,
     // The side windows' one command.
     CloseWindow,
 };
@@ -69,6 +70,9 @@ struct HelpSpot {
     int row;
     int column;
 };
+// The spot of an entry that the picture names on the preferences' row alone, until the
+// picture has room for a row of its own; the spoken help reads it after the others.
+inline constexpr HelpSpot OnPreferenceRowOnly{-1, 0};
 
 // A command's keys and what it does, in words.
 struct KeyWords {
@@ -129,6 +133,8 @@ inline constexpr std::array KeyTable{
         {"Z", "window size 1×, 1.5×, 2×, from the next start"}},
     KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {7, 1}, {"A", QT_TRANSLATE_NOOP("Zelvo", "движение")},
         {"A", "smooth motion on and off"}},
+    KeyEntry{KeyCommand::Pace, {Qt::Key_U}, OnPreferenceRowOnly, {"U", QT_TRANSLATE_NOOP("Zelvo", "темп")},
+        {"U", "pace: timed, untimed, timed from the first move, from the next game"}},
     KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {8, 0},
         {"Esc, Enter", QT_TRANSLATE_NOOP("Zelvo", "закрыть окно поверх игры")},
         {"Escape, Enter", "close the window over the game"}},
@@ -138,10 +144,11 @@ inline constexpr std::array KeyTable{
 // one start to the next; the help names their keys on a row of their own, under the others.
 constexpr bool changesPreference(KeyCommand command)
 {
-    return command == KeyCommand::Sound || command == KeyCommand::WindowSize || command == KeyCommand::Motion;
+    return command == KeyCommand::Sound || command == KeyCommand::WindowSize || command == KeyCommand::Motion
+        || command == KeyCommand::Pace;
 }
 
-// The keys of the commands that change a preference, in the order of the table: "S, Z, A".
+// The keys of the commands that change a preference, in the order of the table: "S, Z, A, U".
 inline std::string preferenceKeys()
 {
     std::string keys;

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <climits>
+
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
 #include <algorithm>
@@ -30,7 +32,10 @@ QString keyLines()
     for (const KeyEntry& entry : KeyTable)
         entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
-        return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
+        const auto order = [](const KeyEntry* entry) {
+            return std::pair(entry->helpSpot.row < 0 ? INT_MAX : entry->helpSpot.row, entry->helpSpot.column);
+        };
+        return order(a) < order(b);
     });
     const QStringView edition = storage::rowOf(platform::spokenEdition()).name;
     QStringList lines;

@@ -32,6 +32,11 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imNewResult->setGeometry(boxRect(layout::NewResultMarker));
     // The pointer goes through it to the background, as through the rows' labels.
     imNewResult->setEnabled(false);
+    lblPace = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+    lblPace->setGeometry(boxRect(layout::RecordsPaceHeading));
+    lblPace->setRightAligned(true);
+    lblPace->setText(QCoreApplication::translate("Zelvo", "Без времени"));
+    lblPace->hide();
     for (int row = 0; row < storage::Options::Places; ++row) {
         const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
         auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
@@ -60,6 +65,8 @@ QList<QObject*> TfrmRecords::accessibleContent() const
 {
     // Row by row: a place's name, then its score.
     QList<QObject*> rows;
+    if (!lblPace->isHidden())
+        rows << lblPace;
     for (int row = 0; row < storage::Options::Places; ++row)
         rows << RecordLabels[row] << RecordLabels[storage::Options::Places + row];
     return rows;
@@ -73,10 +80,12 @@ void TfrmRecords::FormCreate()
 
 void TfrmRecords::fillRows()
 {
+    const storage::RecordsTable& table = m_rankingHooks.table();
     for (int row = 0; row < storage::Options::Places; ++row) {
-        RecordLabels[row]->setText(m_options.nameText(row));
-        RecordLabels[storage::Options::Places + row]->setText(m_options.scoreText(row));
+        RecordLabels[row]->setText(table.nameText(row));
+        RecordLabels[storage::Options::Places + row]->setText(table.scoreText(row));
     }
+    lblPace->setVisible(m_rankingHooks.untimed());
 }
 
 bool TfrmRecords::CheckNewRecord()
@@ -84,10 +93,11 @@ bool TfrmRecords::CheckNewRecord()
     const QScopedValueRollback ranking(m_ranking, true);
     m_enteredRow.reset();
     const int score = m_rankingHooks.score();
-    const std::optional<int> row = m_options.placeFor(score);
+    storage::RecordsTable& table = m_rankingHooks.table();
+    const std::optional<int> row = table.placeFor(score);
     if (!row)
         return false;
-    m_options.insert(*row, m_rankingHooks.askName(), score);
+    table.insert(*row, m_rankingHooks.askName(), score);
     m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();
@@ -104,6 +114,12 @@ void TfrmRecords::showNewResult()
     }
     if (!isVisible())
         showModal();
+}
+
+void TfrmRecords::showEvent(QShowEvent* event)
+{
+    fillRows();
+    SideWindow::showEvent(event);
 }
 
 void TfrmRecords::hideEvent(QHideEvent* event)

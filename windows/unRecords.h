@@ -28,6 +28,10 @@ public:
         std::function<void()> writeOptions;
         // Tells the player the place, 1 to 9, that the result took.
         std::function<void(int)> tellPlace;
+        // The table of the pace of the game being played, which the window shows and
+        // ranks into, and whether that is the untimed one, which its heading names.
+        std::function<storage::RecordsTable&()> table;
+        std::function<bool()> untimed;
     };
     TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking ranking);
 
@@ -50,11 +54,15 @@ public:
     platform::PictureControl* FON;
     // Behind the row that the last ranking's result entered, while the window shows it.
     platform::PictureControl* imNewResult;
+    // Over the rows of the untimed table: "Без времени".
+    platform::TextLabel* lblPace;
     // The name labels of places 1 to 9, then their score labels.
     std::array<platform::TextLabel*, 18> RecordLabels{};
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
+    // Shown, the window shows the table of the pace being played.
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     QList<QObject*> accessibleContent() const override;
 

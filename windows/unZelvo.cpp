@@ -1,5 +1,6 @@
 #include "windows/unZelvo.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/MessageBoxes.h"
 #include "storage/SavedGame.h"
 #include "windows/AccessibleWindow.h"
@@ -42,6 +43,7 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
     connectTimers();
     for (int line = 0; line < SavedGame::LineCount; ++line)
         SaveList.append(QString());
+    m_game.choosePace(m_preferences.pace);
     m_game.dealFirstBoard();
 }
 
@@ -53,8 +55,22 @@ void TfrmZelvo::FormCreate()
     // Before any step that may fail: every later sound is opened from here.
     m_sounds.setFolder(StartupDir);
     showBestResult();
+    // Apart, so that a table that cannot be read keeps nothing else from starting.
+    platform::guarded([this] { readUntimedRecords(); });
     readOptions();
     checkSoundFiles();
+}
+
+void TfrmZelvo::readUntimedRecords()
+{
+    tellRepair(m_untimedRecords.read(StartupDir),
+        QCoreApplication::translate("Zelvo",
+            "Файл рекордов без времени untimed.dat был повреждён и восстановлен. "
+            "Прежний файл сохранён как untimed.dat.bak."),
+        QCoreApplication::translate("Zelvo",
+            "Файл рекордов без времени untimed.dat повреждён: недостающие строки взяты по умолчанию. "
+            "Копию файла сохранить не удалось, поэтому он останется как есть."));
+    showBestResult();
 }
 
 void TfrmZelvo::readOptions()
@@ -64,39 +80,48 @@ void TfrmZelvo::readOptions()
         {Options::DialogLines, TfrmDialog::DesignPosition.x(), TfrmDialog::DesignPosition.y()},
         {Options::HelpLines, TfrmHelp::DesignPosition.x(), TfrmHelp::DesignPosition.y()},
         {Options::RecordsLines, TfrmRecords::DesignPosition.x(), TfrmRecords::DesignPosition.y()}};
-    switch (ListBox1.read(StartupDir, windows)) {
-    case Options::Reading::NoFile:
+    const Options::Reading reading = ListBox1.read(StartupDir, windows);
+    if (reading == Options::Reading::NoFile)
         return;
-    case Options::Reading::Whole:
-        break;
-    case Options::Reading::Completed:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл настроек options.dat был повреждён и восстановлен. "
-                "Прежний файл сохранён как options.dat.bak."));
-        break;
-    case Options::Reading::CompletedUncopied:
-        platform::showError(QCoreApplication::translate("Zelvo", "Ошибка"),
-            QCoreApplication::translate("Zelvo",
-                "Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
-                "Копию файла сохранить не удалось, поэтому он останется как есть."));
-        break;
-    }
+    tellRepair(reading,
+        QCoreApplication::translate("Zelvo",
+            "Файл настроек options.dat был повреждён и восстановлен. "
+            "Прежний файл сохранён как options.dat.bak."),
+        QCoreApplication::translate("Zelvo",
+            "Файл настроек options.dat повреждён: недостающие настройки взяты по умолчанию. "
+            "Копию файла сохранить не удалось, поэтому он останется как есть."));
     showBestResult();
     restorePosition(*this, ListBox1, Options::MainWindowLines);
     setSoundOn(!ListBox1.soundOff());
+}
+
+void TfrmZelvo::tellRepair(storage::RecordsTable::Reading reading, const QString& repaired, const QString& uncopied)
+{
+    using Reading = storage::RecordsTable::Reading;
+    if (reading == Reading::Completed || reading == Reading::CompletedUncopied)
+        platform::showError(
+            QCoreApplication::translate("Zelvo", "Ошибка"), reading == Reading::Completed ? repaired : uncopied);
 }
 
 void TfrmZelvo::storeState()
 {
     storePosition(keptPlace(), ListBox1, Options::MainWindowLines);
     ListBox1.setSoundOff(m_sounds.keptOff());
-    ListBox1.write();
+    // Each file on its own: one that cannot be written keeps the other from nothing.
+    platform::guarded([this] { ListBox1.write(); });
+    m_untimedRecords.write();
+}
+
+storage::RecordsTable& TfrmZelvo::recordsOfPace()
+{
+    if (m_game.isTimed())
+        return ListBox1;
+    return m_untimedRecords;
 }
 
 void TfrmZelvo::showBestResult()
 {
-    Label1->setText(ListBox1.bestResult());
+    Label1->setText(recordsOfPace().bestResult());
 }
 
 void TfrmZelvo::checkSoundFiles()

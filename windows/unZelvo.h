@@ -4,6 +4,7 @@
 #include "engine/GameFace.h"
 #include "storage/Options.h"
 #include "storage/Preferences.h"
+#include "storage/UntimedRecords.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
 #include "windows/MainWindowControls.h"
@@ -64,11 +65,15 @@ public:
     const MainWindowControls& controls() const { return *this; }
     // The options list, which every window keeps its share of.
     storage::Options& options() { return ListBox1; }
+    // The table of the untimed games' results, beside the timed one in the options.
+    storage::UntimedRecords& untimedRecords() { return m_untimedRecords; }
+    // The table the game being played is ranked in, by its pace.
+    storage::RecordsTable& recordsOfPace();
 
     bool isSoundOn() const { return m_sounds.isOn(); }
     GameSounds& sounds() { return m_sounds; }
 
-    // The best-result label: name and score of place 1.
+    // The best-result label: name and score of place 1 of the table of the pace played.
     void showBestResult();
 
     engine::Game& game() { return m_game; }
@@ -111,6 +116,8 @@ public:
     void imExit03MouseUp();
 
 protected:
+    // A game whose clock waits for the first move is told as the window shows.
+    void showEvent(QShowEvent* event) override;
     // The keys (unZelvoKeys.cpp).
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go through the window's commands and back to the board.
@@ -123,6 +130,10 @@ private:
     // Start-up and the options (unZelvo.cpp).
     void readOptions();
     void checkSoundFiles();
+    void readUntimedRecords();
+    // A damaged file read at start is said once: repaired and kept beside it, or kept as
+    // it is when no copy could be made.
+    void tellRepair(storage::RecordsTable::Reading reading, const QString& repaired, const QString& uncopied);
 
     // Building the controls (unZelvoControls.cpp).
     void buildFace();
@@ -163,6 +174,7 @@ private:
     // start (unZelvoPreferences.cpp).
     void changeWindowSize();
     void switchMotion();
+    void changePace();
     // Writes the preferences at once and tells the player what became of the change.
     void keepPreferences(const QString& caption, const QString& kept, const QString& notKept);
 
@@ -184,6 +196,8 @@ private:
     void tellSwitches();
     // Says the time left, as the key asks.
     void tellTimeLeft();
+    // A game whose clock waits for the first move says so as it begins.
+    void tellNewGame();
 
     bool isGameOver() const { return m_game.isOver(); }
     bool isPaused() const { return m_game.isPaused(); }
@@ -210,6 +224,7 @@ private:
     void warnTimeLeft(const engine::ClockValue& left) override;
 
     storage::Options ListBox1;
+    storage::UntimedRecords m_untimedRecords;
     // The saved-game file last loaded, or 428 empty lines: a save keeps what it does not write.
     storage::LineList SaveList;
 

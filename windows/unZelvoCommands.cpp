@@ -22,6 +22,9 @@ void TfrmZelvo::imNewGame03MouseUp()
         m_sideWindows.checkNewRecord();
     }
     m_game.StartNewGame();
+    showBestResult();
+    if (m_game.clockWaits())
+        tellNewGame();
     updateCursor();
 }
 

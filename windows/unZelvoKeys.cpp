@@ -92,6 +92,9 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::Motion:
         switchMotion();
         break;
+    case KeyCommand::Pace:
+        changePace();
+        break;
     case KeyCommand::CloseWindow:
         // The side windows' command: nothing stands over the main window to close.
         return false;

@@ -1,6 +1,7 @@
 #include "windows/unZelvo.h"
 
 #include "platform/MessageBoxes.h"
+#include "windows/Announcements.h"
 #include "windows/ClockHold.h"
 #include "windows/MotionLayer.h"
 #include "windows/ScreenFit.h"
@@ -33,6 +34,19 @@ void TfrmZelvo::switchMotion()
         QCoreApplication::translate(
             "Zelvo", "Плавное движение %1 только до выхода из игры: файл settings.ini не записывается.")
             .arg(state));
+}
+
+// The game under way keeps its pace: it is ranked in the table of the pace it began in.
+void TfrmZelvo::changePace()
+{
+    m_preferences.pace = storage::nextPace(m_preferences.pace);
+    m_game.choosePace(m_preferences.pace);
+    const QString pace = announcements::paceName(m_preferences.pace);
+    keepPreferences(QCoreApplication::translate("Zelvo", "Темп"),
+        QCoreApplication::translate("Zelvo", "%1 — со следующей игры.").arg(pace),
+        QCoreApplication::translate(
+            "Zelvo", "%1 — со следующей игры, но только до выхода из игры: файл settings.ini не записывается.")
+            .arg(pace));
 }
 
 // A change shows nothing by itself (the size not before the next start), so the box says

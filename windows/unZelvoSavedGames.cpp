@@ -30,8 +30,10 @@ void TfrmZelvo::imMLoad1MouseUp()
     m_game.restore({loaded.score.toStdString(), loaded.hours.toStdString(), loaded.minutes.toStdString(),
                        loaded.seconds.toStdString()},
         loaded.board);
-    // A paused game stays paused, its clock stopped until it is resumed.
-    clock.runAfter(!isPaused());
+    // A paused game stays paused, its clock stopped until it is resumed; a game loaded
+    // untimed, or in the pace that waits for the first move, has no clock running yet.
+    clock.runAfter(m_game.clockRuns());
+    showBestResult();
 }
 
 void TfrmZelvo::imMSave1MouseUp()

@@ -6,6 +6,8 @@
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 
+#include <QTimer>
+
 namespace zelvo::windows {
 
 using platform::PictureControl;
@@ -34,7 +36,20 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
 
 void TfrmZelvo::tellTimeLeft()
 {
-    m_announcer->say(announcements::timeLeft(m_game.clock()));
+    m_announcer->say(m_game.isTimed() ? announcements::timeLeft(m_game.clock()) : announcements::untimed());
+}
+
+void TfrmZelvo::showEvent(QShowEvent* event)
+{
+    FormWindow::showEvent(event);
+    // Once the window is there to say it from.
+    if (m_game.clockWaits())
+        QTimer::singleShot(0, this, [this] { tellNewGame(); });
+}
+
+void TfrmZelvo::tellNewGame()
+{
+    m_announcer->say(announcements::newGameWaiting(m_game.clock()));
 }
 
 void TfrmZelvo::tellPlace(int place)
@@ -44,7 +59,7 @@ void TfrmZelvo::tellPlace(int place)
 
 void TfrmZelvo::tellPaid(int paid, bool inAChain)
 {
-    m_announcer->say(announcements::paid(paid, inAChain));
+    m_announcer->say(announcements::paid(paid, inAChain, m_game.isTimed()));
 }
 
 } // namespace zelvo::windows

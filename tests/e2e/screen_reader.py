@@ -235,6 +235,30 @@ def check_clock(window, listener, screen, game, folder):
     listener.wait_to_hear(lambda text: text == "Игра окончена: время вышло. Очки: 0.", 10, "the end and why")
 
 
+def check_paces(screen, program, folder, listener):
+    """A clock that waits for the first move is told as the game begins and stands meanwhile;
+    an untimed game says so when asked the time."""
+    game = e2e.Game(screen, program, folder, ("--pace", "first-move"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game.wait_for_window()
+    listener.wait_to_hear(lambda text: re.fullmatch(r"Новая игра, \d+ секунд\w*\. F1 — помощь\.", text), 10,
+                          "the new game whose clock waits")
+    window = e2e.wait_for(lambda: find_window("Zelvo", "frame"), 20, "the main window in the AT-SPI tree")
+    e2e.wait_for_board_to_settle(screen, game)
+    seconds = children(window)[3]
+    before = seconds.name
+    listener.pump(2.5)
+    check(seconds.name == before, f"the waiting clock went from {before!r} to {seconds.name!r}")
+    e2e.exit_by_button(screen, game)
+
+    game = e2e.Game(screen, program, folder, ("--pace", "untimed"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game.wait_for_window()
+    e2e.wait_for_board_to_settle(screen, game)
+    screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+    screen.xdotool("key", "t")
+    listener.wait_to_hear(lambda text: text == "Без времени.", 5, "that the untimed game has no clock")
+    e2e.exit_by_button(screen, game)
+
+
 def scenario(screen, program, data, folder):
     listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
@@ -252,6 +276,7 @@ def scenario(screen, program, data, folder):
     check_hint(window, listener, screen, game)
     check_clock(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
+    check_paces(screen, program, folder, listener)
 
 
 def main():

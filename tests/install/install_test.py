@@ -111,8 +111,9 @@ def scenario_launcher_options(args, root):
     cases = [
         # arguments, exit code, standard output, standard error (regular expressions)
         (["--help"], 0, r"\AUsage: zelvo \[--scale 1\|1\.5\|2\] \[--motion on\|off\] \[--language en\|ru\] "
-                        r"\[--help \| --version\]\n[\s\S]*\n  --scale SIZE [\s\S]*\n  --motion on\|off\n"
-                        r"[\s\S]*\n  --language en\|ru\n[\s\S]*\n  --version ", r"\A\Z"),
+                        r"\[--pace timed\|untimed\|first-move\]\n +\[--help \| --version\]\n[\s\S]*\n  --scale SIZE "
+                        r"[\s\S]*\n  --motion on\|off\n[\s\S]*\n  --language en\|ru\n[\s\S]*\n"
+                        r"  --pace timed\|untimed\|first-move\n[\s\S]*\n  --version ", r"\A\Z"),
         (["--version"], 0, rf"\Azelvo {re.escape(args.version)}\n[\s\S]*License GPL-3\.0-or-later", r"\A\Z"),
         (["--fullscreen"], 2, r"\A\Z", r"\Azelvo: unknown option '--fullscreen'\nTry 'zelvo --help'"),
         (["saved game.zlv"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'saved game\.zlv'"),
@@ -122,6 +123,8 @@ def scenario_launcher_options(args, root):
         (["--motion"], 2, r"\A\Z", r"\Azelvo: option '--motion' needs a value\n"),
         (["--language", "de"], 2, r"\A\Z", r"\Azelvo: --language takes en or ru, not 'de'\n"),
         (["--language"], 2, r"\A\Z", r"\Azelvo: option '--language' needs a value\n"),
+        (["--pace", "slow"], 2, r"\A\Z", r"\Azelvo: --pace takes timed, untimed or first-move, not 'slow'\n"),
+        (["--pace"], 2, r"\A\Z", r"\Azelvo: option '--pace' needs a value\n"),
         (["--scale", "2", "extra"], 2, r"\A\Z", r"\Azelvo: unexpected argument 'extra'"),
         # The values are the program's to judge, each where it stands.
         (["--scale", "--motion"], 2, r"\A\Z",
@@ -253,7 +256,8 @@ def scenario_data_folder(args, root):
     # The game's own options reach it as they were given, which checks them.
     home = os.path.join(root, "home")
     for arguments in (["--scale", "1.5"], ["--motion=on"], ["--motion", "off", "--scale=2", "--scale", "1"],
-                      ["--language=en", "--motion", "on"], ["--scale", "--motion"]):
+                      ["--language=en", "--motion", "on"], ["--scale", "--motion"], ["--pace", "untimed"],
+                      ["--pace=first-move"]):
         _, _, given = started.start(home, arguments=arguments)
         check(given == arguments, f"zelvo {' '.join(arguments)}: the program was given {given}, not {arguments}")
 

@@ -43,6 +43,33 @@ TEST(Preferences, WhatIsWrittenIsReadBackInEveryCombination)
     }
 }
 
+TEST(Preferences, EveryPaceIsWrittenReadBackAndGoneRoundByTheKey)
+{
+    using engine::Pace;
+    const struct {
+        Pace pace;
+        const char* name;
+        Pace next;
+    } cases[] = {
+        {Pace::Timed, "timed", Pace::Untimed},
+        {Pace::Untimed, "untimed", Pace::TimedFromFirstMove},
+        {Pace::TimedFromFirstMove, "first-move", Pace::Timed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nameOf(c.pace), QString::fromLatin1(c.name));
+        EXPECT_EQ(paceNamed(QString::fromLatin1(c.name)), c.pace);
+        EXPECT_EQ(nextPace(c.pace), c.next);
+        const QTemporaryDir folder;
+        Preferences written;
+        written.pace = c.pace;
+        ASSERT_TRUE(written.write(folder.path()));
+        EXPECT_EQ(Preferences::read(folder.path()), written);
+    }
+    EXPECT_EQ(paceNamed(u"Untimed"), std::nullopt);
+    EXPECT_EQ(Preferences{}.pace, Pace::Timed) << "the clock as the game has it, by default";
+}
+
 TEST(Preferences, NoFileReadsAsTheDefaultsTheGameWasDesignedWith)
 {
     const QTemporaryDir folder;
@@ -57,6 +84,7 @@ TEST(Preferences, ADamagedFileReadsAsTheDefaults)
     } cases[] = {
         {"values out of range", "scale=3\nmotion=yes\nlanguage=fr\nlowered=0.5\n"},
         {"a language written otherwise", "language=EN\n"},
+        {"a pace that is none", "pace=slow\n"},
         {"values of the wrong kind", "scale=@Variant(\\0\\0\\0\\x7f)\nmotion=\n"},
         {"no INI at all", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
         {"a section never closed", "[General\nscale=2\nmotion=on\n"},

@@ -40,6 +40,15 @@ TEST(Announcements, SayWhatHappenedInWholeRussian)
         {noHint(engine::NoHint::Paused), "Подсказки нет: игра на паузе."},
         {noHint(engine::NoHint::Over), "Подсказки нет: игра окончена."},
         {noHint(engine::NoHint::NoMoves), "Подсказки нет: ходов нет."},
+        // An untimed game pays no seconds, and its clock is said to stand.
+        {paid(3, false, false), "+3 очка"},
+        {paid(22, true, false), "Цепочка, вдвое: +22 очка"},
+        {untimed(), "Без времени."},
+        {newGameWaiting({0, 0, 27}), "Новая игра, 27 секунд. F1 — помощь."},
+        {newGameWaiting({0, 1, 1}), "Новая игра, 1 минута 1 секунда. F1 — помощь."},
+        {paceName(engine::Pace::Timed), "На время"},
+        {paceName(engine::Pace::Untimed), "Без времени"},
+        {paceName(engine::Pace::TimedFromFirstMove), "На время с первого хода"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.said, c.expected);

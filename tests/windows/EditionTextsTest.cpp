@@ -70,12 +70,12 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         const char* placeSaid;
     } cases[] = {
         {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор",
-            "S, Z, A — настройки, игра их запоминает", "Весёлая игра с шариками", "Неизвестный",
+            "S, Z, A, U — настройки, игра их запоминает", "Весёлая игра с шариками", "Неизвестный",
             "Со следующего запуска игры её окна будут размером 1,5×.", "Рекорды",
             "Лучший результат: Неизвестный  -  405", "Новый рекорд", "Вы установили новый рекорд!!!",
             "Новый рекорд: 2 место из 9."},
         {Edition::English, "Error", "The sound files were not found.",
-            "arrows — show the cursor and move it over the board", "S, Z, A — preferences the game remembers",
+            "arrows — show the cursor and move it over the board", "S, Z, A, U — preferences the game remembers",
             "A cheerful game of coloured balls", "Anonymous",
             "From its next start, the game will show its windows at 1.5×.", "High scores",
             "High score: Anonymous  -  405", "New high score", "You have set a new high score!",

@@ -5,6 +5,7 @@
 namespace zelvo::app {
 namespace {
 
+using engine::Pace;
 using storage::Edition;
 using storage::Preferences;
 using storage::WindowScale;
@@ -26,6 +27,10 @@ TEST(LaunchOptions, OurOptionsChangeThePreferencesAndAnythingElseIsLeftAlone)
         {{"--language=ru", "--motion", "off"}, {WindowScale::OneAndAHalf, false, Edition::Russian}, true},
         // The last of one option counts, as the launcher passes it on.
         {{"--scale", "1", "--scale", "2"}, {WindowScale::Two, true, {}}, true},
+        {{"--pace", "untimed"}, {WindowScale::OneAndAHalf, true, {}, std::nullopt, Pace::Untimed}, true},
+        {{"--pace=first-move", "--motion", "off"},
+            {WindowScale::OneAndAHalf, false, {}, std::nullopt, Pace::TimedFromFirstMove}, true},
+        {{"--pace", "untimed", "--pace=timed"}, kept, true},
         // Qt's own options and stray arguments were always ignored by the game.
         {{"-platform", "xcb", "--fullscreen", "saved.zlv"}, kept, false},
     };
@@ -53,6 +58,9 @@ TEST(LaunchOptions, AValueTheOptionDoesNotTakeIsRefusedByName)
         {{"--motion=ON"}, "--motion takes on or off, not 'ON'"},
         {{"--language", "de"}, "--language takes en or ru, not 'de'"},
         {{"--language=en_GB"}, "--language takes en or ru, not 'en_GB'"},
+        {{"--pace", "slow"}, "--pace takes timed, untimed or first-move, not 'slow'"},
+        {{"--pace=Untimed"}, "--pace takes timed, untimed or first-move, not 'Untimed'"},
+        {{"--pace"}, "--pace takes timed, untimed or first-move, not ''"},
         // A value that looks like an option is still the value.
         {{"--scale", "--motion", "on"}, "--scale takes 1, 1.5 or 2, not '--motion'"},
         // The first value refused from the left is the one named, whichever option it is

@@ -41,6 +41,8 @@ constexpr int RecordRowPitch = 24;
 constexpr int RecordRowPixels = 13;
 constexpr int RecordNameLeft = 32;
 constexpr Box RecordScore{250, RecordRowTop, 90, 16};
+// The heading of the untimed table, under the window's own, its right edge the scores'.
+constexpr Box RecordsPaceHeading{200, 90, 140, 16};
 // The marker behind the row that a new result has just entered, at the first row; it
 // moves down a row pitch for each place below. Its picture is one column of the band,
 // stretched to this width.
