@@ -1,17 +1,16 @@
 #include "windows/unHelp.h"
 
-#include "platform/Language.h"
 #include "windows/AccessibleText.h"
 #include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
 #include "windows/WindowTexts.h"
 
+#include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "windows/Pictures.h"
-#include "windows/layout/SideWindowLayouts.h"
-#include <algorithm>
 #include <vector>
 
 namespace zelvo::windows {
@@ -21,27 +20,6 @@ TfrmHelp* frmHelp = nullptr;
 namespace {
 
 const QString Window = QStringLiteral("help");
-
-// The key rows as the help shows them, row by row and left to right, one key to a line.
-QString keyLines()
-{
-    std::vector<const KeyEntry*> entries;
-    entries.reserve(KeyTable.size());
-    for (const KeyEntry& entry : KeyTable)
-        entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
-        return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
-    });
-    const QStringView edition = storage::rowOf(platform::spokenEdition()).name;
-    QStringList lines;
-    const auto line = [](const QString& keys, const QString& action) { return keys + QStringLiteral(" — ") + action; };
-    for (const KeyEntry* entry : entries) {
-        const KeyWords& words = entry->spokenWords(edition);
-        lines << line(translatedText(words.keys), translatedText(words.action));
-    }
-    lines << line(QString::fromStdString(preferenceKeys()), translatedText(PreferenceKeysAction));
-    return lines.join(u'\n');
-}
 
 } // namespace
 
@@ -71,16 +49,26 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
         this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
 
+    // The rules first, then the keys one by one, each where the picture shows it: a screen
+    // reader that reads the window from top to bottom hears them in that order.
     QStringList rules;
     for (const std::string_view paragraph : texts::HelpRules)
         rules << translatedText(paragraph);
-    m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
-    m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
+    m_texts.append(new AccessibleText(rules.join(u'\n'), boxRect(layout::HelpRulesBox), this));
+    const std::vector<HelpKeyRow> rows = helpKeyRows();
+    for (int index = 0; index < int(rows.size()); ++index) {
+        QRect place = boxRect(layout::HelpKeysBox);
+        place.setTop(place.top() + index * layout::HelpKeyRowPitch);
+        place.setHeight(layout::HelpKeyRowPitch);
+        m_texts.append(new AccessibleText(
+            translatedText(rows[index].keys) + QStringLiteral(" — ") + translatedText(rows[index].action), place,
+            this));
+    }
 }
 
 QList<QObject*> TfrmHelp::accessibleContent() const
 {
-    return {m_rules, m_keys};
+    return m_texts;
 }
 
 void TfrmHelp::Tartila01Click()

@@ -26,9 +26,8 @@ protected:
     QList<QObject*> accessibleContent() const override;
 
 private:
-    // The rules and the keys, which the background draws.
-    QObject* m_rules;
-    QObject* m_keys;
+    // The rules, then each row of the keys, which the background draws.
+    QList<QObject*> m_texts;
 };
 
 extern TfrmHelp* frmHelp;

@@ -1,6 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "platform/ErrorBox.h"
+#include "windows/KeyTable.h"
+#include "windows/LayoutControls.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
 #include "windows/unRecords.h"
@@ -110,6 +112,42 @@ TEST_F(ScreenReader, SideWindowsGoByTheirTitlesAndTheirButtonsCloseThemWhenPress
         whenShown(c.window,
             [&] { part(c.window, c.closing)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
         EXPECT_EQ(c.window->showModal(), 1);
+    }
+}
+
+// A screen reader reads a window's texts from the top down: the help gives its rules
+// first, then its keys one entry after another in the key table's order, each "keys —
+// action" and each below the one before, where the picture draws it, so that no two
+// entries are read as one line or out of turn.
+TEST_F(ScreenReader, TheHelpReadsItsRulesFirstThenOneKeyAfterAnother)
+{
+    start();
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(frmHelp);
+    QStringList texts;
+    QList<QRect> places;
+    for (int i = 0; i < help->childCount(); ++i) {
+        if (help->child(i)->role() == QAccessible::StaticText) {
+            texts << help->child(i)->text(QAccessible::Name);
+            places << help->child(i)->rect();
+        }
+    }
+    ASSERT_EQ(texts.size(), qsizetype(KeyTable.size()) + 2) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.front().startsWith("Наберите побольше очков")) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().endsWith("Подсказка стоит 3 очка.")) << texts.front().toStdString();
+    EXPECT_EQ(texts.mid(1, 3),
+        QStringList({"Стрелки — курсор", "Пробел, Enter — как щелчок по шарику", "F2, Ctrl+N — новая игра"}));
+    for (std::size_t entry = 0; entry < KeyTable.size(); ++entry)
+        EXPECT_TRUE(texts[qsizetype(entry) + 1].startsWith(translatedText(KeyTable[entry].russian.keys) + " — "))
+            << texts[qsizetype(entry) + 1].toStdString();
+    EXPECT_EQ(texts.back(), QString::fromStdString(preferenceKeys()) + " — настройки, игра их помнит");
+
+    const QRect window(frmHelp->mapToGlobal(QPoint(0, 0)), frmHelp->size());
+    for (qsizetype part = 0; part < places.size(); ++part) {
+        SCOPED_TRACE(texts[part].toStdString());
+        EXPECT_TRUE(window.contains(places[part]));
+        if (part > 0) {
+            EXPECT_GE(places[part].top(), places[part - 1].bottom() + 1) << "below the text before it";
+        }
     }
 }
 
