@@ -509,5 +509,9 @@
         <source>Наберите побольше очков: меняйте местами соседние шарики, чтобы три шарика одного цвета или больше встали в ряд или в столбец. Щёлкните по шарику и соседнему (стрелки и пробел) или перетащите шарик на соседний.</source>
         <translation>Score as many points as you can: swap neighbouring balls so that three or more of one colour line up in a row or a column. Click a ball, then its neighbour (arrows and Space), or drag a ball onto its neighbour.</translation>
     </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
 </context>
 </TS>

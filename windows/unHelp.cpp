@@ -49,26 +49,27 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
         this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
 
-    // The rules first, then the keys one by one, each where the picture shows it: a screen
-    // reader that reads the window from top to bottom hears them in that order.
+    // A screen reader speaks the rules as the window opens, and the keys, a list under
+    // them, one at a time as the player goes through it: each entry where the picture
+    // shows it, so that a review of the window line by line reads one entry to a line.
     QStringList rules;
     for (const std::string_view paragraph : texts::HelpRules)
         rules << translatedText(paragraph);
-    m_texts.append(new AccessibleText(rules.join(u'\n'), boxRect(layout::HelpRulesBox), this));
+    m_rules = new AccessibleText(rules.join(u'\n'), boxRect(layout::HelpRulesBox), this);
     const std::vector<HelpKeyRow> rows = helpKeyRows();
-    for (int index = 0; index < int(rows.size()); ++index) {
-        QRect place = boxRect(layout::HelpKeysBox);
-        place.setTop(place.top() + index * layout::HelpKeyRowPitch);
-        place.setHeight(layout::HelpKeyRowPitch);
-        m_texts.append(new AccessibleText(
-            translatedText(rows[index].keys) + QStringLiteral(" — ") + translatedText(rows[index].action), place,
-            this));
+    QRect row = boxRect(layout::HelpKeysBox);
+    row.setHeight(layout::HelpKeyRowPitch);
+    m_keys = new AccessibleList(QCoreApplication::translate("Zelvo", "Клавиши"),
+        row.adjusted(0, 0, 0, layout::HelpKeyRowPitch * (int(rows.size()) - 1)), this);
+    for (const HelpKeyRow& keys : rows) {
+        m_keys->add(translatedText(keys.keys) + QStringLiteral(" — ") + translatedText(keys.action), row);
+        row.translate(0, layout::HelpKeyRowPitch);
     }
 }
 
 QList<QObject*> TfrmHelp::accessibleContent() const
 {
-    return m_texts;
+    return {m_rules, m_keys};
 }
 
 void TfrmHelp::Tartila01Click()

@@ -2,6 +2,7 @@
 
 #include "platform/GameTimer.h"
 #include "platform/PictureControl.h"
+#include "windows/AccessibleText.h"
 #include "windows/SideWindow.h"
 
 namespace zelvo::windows {
@@ -26,8 +27,9 @@ protected:
     QList<QObject*> accessibleContent() const override;
 
 private:
-    // The rules, then each row of the keys, which the background draws.
-    QList<QObject*> m_texts;
+    // The rules, and the list of the keys under them, which the background draws.
+    QObject* m_rules;
+    AccessibleList* m_keys;
 };
 
 extern TfrmHelp* frmHelp;

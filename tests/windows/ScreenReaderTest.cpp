@@ -115,39 +115,55 @@ TEST_F(ScreenReader, SideWindowsGoByTheirTitlesAndTheirButtonsCloseThemWhenPress
     }
 }
 
-// A screen reader reads a window's texts from the top down: the help gives its rules
-// first, then its keys one entry after another in the key table's order, each "keys —
-// action" and each below the one before, where the picture draws it, so that no two
-// entries are read as one line or out of turn.
-TEST_F(ScreenReader, TheHelpReadsItsRulesFirstThenOneKeyAfterAnother)
+// A screen reader speaks a window's texts as it opens, and goes through a list one item
+// at a time. The help's rules are its first text, its one text beside the buttons, so
+// that the opening says them alone; its keys are a list under them, one entry of the key
+// table to an item in the table's order, each "keys — action" and each below the one
+// before, where the picture draws it, so that a review line by line reads no two entries
+// as one line nor out of turn.
+TEST_F(ScreenReader, TheHelpSaysItsRulesAndListsItsKeysOneAfterAnother)
 {
     start();
     QAccessibleInterface* help = QAccessible::queryAccessibleInterface(frmHelp);
     QStringList texts;
-    QList<QRect> places;
+    QAccessibleInterface* keys = nullptr;
     for (int i = 0; i < help->childCount(); ++i) {
-        if (help->child(i)->role() == QAccessible::StaticText) {
+        if (help->child(i)->role() == QAccessible::StaticText)
             texts << help->child(i)->text(QAccessible::Name);
-            places << help->child(i)->rect();
-        }
+        if (help->child(i)->role() == QAccessible::List)
+            keys = help->child(i);
     }
-    ASSERT_EQ(texts.size(), qsizetype(KeyTable.size()) + 2) << texts.join(u'|').toStdString();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(help->child(0)->text(QAccessible::Name), texts.front()) << "the rules come first";
     EXPECT_TRUE(texts.front().startsWith("Наберите побольше очков")) << texts.front().toStdString();
     EXPECT_TRUE(texts.front().endsWith("Подсказка стоит 3 очка.")) << texts.front().toStdString();
-    EXPECT_EQ(texts.mid(1, 3),
+
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(QAccessible::Name), "Клавиши");
+    QStringList items;
+    QList<QRect> places;
+    for (int i = 0; i < keys->childCount(); ++i) {
+        QAccessibleInterface* item = keys->child(i);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent()->object(), keys->object());
+        EXPECT_EQ(keys->indexOfChild(item), i);
+        items << item->text(QAccessible::Name);
+        places << item->rect();
+    }
+    ASSERT_EQ(items.size(), qsizetype(KeyTable.size()) + 1) << items.join(u'|').toStdString();
+    EXPECT_EQ(items.mid(0, 3),
         QStringList({"Стрелки — курсор", "Пробел, Enter — как щелчок по шарику", "F2, Ctrl+N — новая игра"}));
     for (std::size_t entry = 0; entry < KeyTable.size(); ++entry)
-        EXPECT_TRUE(texts[qsizetype(entry) + 1].startsWith(translatedText(KeyTable[entry].russian.keys) + " — "))
-            << texts[qsizetype(entry) + 1].toStdString();
-    EXPECT_EQ(texts.back(), QString::fromStdString(preferenceKeys()) + " — настройки, игра их помнит");
+        EXPECT_TRUE(items[qsizetype(entry)].startsWith(translatedText(KeyTable[entry].russian.keys) + " — "))
+            << items[qsizetype(entry)].toStdString();
+    EXPECT_EQ(items.back(), QString::fromStdString(preferenceKeys()) + " — настройки, игра их помнит");
 
-    const QRect window(frmHelp->mapToGlobal(QPoint(0, 0)), frmHelp->size());
-    for (qsizetype part = 0; part < places.size(); ++part) {
-        SCOPED_TRACE(texts[part].toStdString());
-        EXPECT_TRUE(window.contains(places[part]));
-        if (part > 0) {
-            EXPECT_GE(places[part].top(), places[part - 1].bottom() + 1) << "below the text before it";
-        }
+    const QRect rules = help->child(0)->rect();
+    EXPECT_TRUE(keys->rect().contains(places.front()) && keys->rect().contains(places.back()));
+    for (qsizetype item = 0; item < places.size(); ++item) {
+        SCOPED_TRACE(items[item].toStdString());
+        EXPECT_GE(places[item].top(), item == 0 ? rules.bottom() + 1 : places[item - 1].bottom() + 1)
+            << "below the text before it";
     }
 }
 
