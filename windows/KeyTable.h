@@ -72,9 +72,9 @@ struct KeyWords {
 struct KeyEntry {
     KeyCommand command;
     KeyChords chords;
-    // As the help picture shows them, in the source language of the game's translations (the
-    // English edition's help shows their translations). An action that has a button bears
-    // the button's name.
+    // As the help picture shows them and a screen reader reads them there, in the source
+    // language of the game's translations (the English edition's help shows their
+    // translations). An action that has a button bears the button's name.
     KeyWords russian;
     // As the README's key table says them, row by row in the order of this table.
     KeyWords english;
