@@ -14,16 +14,16 @@ namespace zelvo::windows::layout {
 // preferences; HelpKeyRows rows have room. Under the keys, the foot of the panel: its row
 // of balls and the Go Home button. The window is as tall as its words need.
 constexpr int HelpWindowWidth = 259;
-constexpr int HelpWindowHeight = 569;
+constexpr int HelpWindowHeight = 570;
 constexpr int HelpWindowBandBottom = 18;
-constexpr Box HelpRulesBox{16, 86, 228, 114};
+constexpr Box HelpRulesBox{16, 86, 228, 115};
 constexpr int HelpKeyRowPitch = 12;
 constexpr int HelpKeyRows = 24;
 constexpr Box HelpKeysBox{16, HelpRulesBox.top + HelpRulesBox.height + 7, 228, HelpKeyRows* HelpKeyRowPitch};
 constexpr int HelpFootTop = HelpKeysBox.top + HelpKeysBox.height;
 inline constexpr std::array HelpWindow{
-    picture("Image3", 88, 512),
-    picture("Image4", 88, 512, false),
+    picture("Image3", 88, 513),
+    picture("Image4", 88, 513, false),
     picture("Tartila01", 152, 32),
     picture("Image7", 223, 3),
     picture("Image8", 223, 3, false),
@@ -33,8 +33,10 @@ static_assert(namesAreUnique(HelpWindow));
 // the window's edge 74.
 static_assert(HelpWindow[indexOf(HelpWindow, "Image3")].top == HelpFootTop + 17);
 static_assert(HelpWindowHeight == HelpFootTop + 74);
-// No taller than the main window, so that it opens whole on any screen the main window fits.
-static_assert(HelpWindowHeight <= MainWindowHeight);
+// No taller than the main window, so that it opens whole on any screen the main window fits;
+// and of an even height, so that at 1.5 times it takes whole pixels, where half a pixel
+// more would round it past the foot of a screen it just fits.
+static_assert(HelpWindowHeight <= MainWindowHeight && HelpWindowHeight % 2 == 0);
 
 constexpr int AboutWindowWidth = 274;
 constexpr int AboutWindowHeight = 295;
