@@ -13,13 +13,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace zelvo::tools {
 
@@ -35,8 +32,7 @@ const QRect Turtle(placeOf(layout::HelpWindow, "Tartila01"), QSize(90, 45));
 constexpr qreal RulesFont = 10;
 constexpr qreal KeysFont = 10;
 
-// Returns the height the rules took.
-qreal drawRules(QPainter& painter, const QRectF& box)
+void drawRules(QPainter& painter, const QRectF& box)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
@@ -50,7 +46,8 @@ qreal drawRules(QPainter& painter, const QRectF& box)
     QString lastParagraph;
     for (const std::string_view paragraph : windows::texts::HelpRules) {
         lastParagraph = kit::translated(paragraph);
-        html += QStringLiteral("<p style=\"margin-bottom:4px\">%1</p>").arg(lastParagraph.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:3px\">%1</p>")
+                    .arg(lastParagraph.toHtmlEscaped());
     }
     document.setHtml(html);
     // A word longer than the width widens the document; too many lines lengthen it.
@@ -62,11 +59,11 @@ qreal drawRules(QPainter& painter, const QRectF& box)
     painter.translate(box.topLeft());
     document.documentLayout()->draw(&painter, context);
     painter.restore();
-    return document.size().height();
 }
 
-// The keys in bold, each action after its key; the actions of one column
-// start at one line, so the table reads down as well as across.
+// The keys in bold, each entry on a row of its own and every action starting at one
+// column, so that the list reads down as a screen reader reads it. Rows past the room of
+// the box overflow it.
 void drawKeys(QPainter& painter, const QRectF& box, const help::KeyRows& rows)
 {
     const QFont bold = kit::font(KeysFont, true, true);
@@ -74,55 +71,26 @@ void drawKeys(QPainter& painter, const QRectF& box, const help::KeyRows& rows)
     const QFontMetricsF boldMetrics(bold), plainMetrics(plain);
     const qreal gap = 5;
 
-    qreal keyWidth[2] = {0, 0};
-    qreal actionWidth[2] = {0, 0};
-    for (const auto& row : rows)
-        if (row.size() == 2)
-            for (int column = 0; column < 2; ++column) {
-                keyWidth[column] = std::max(keyWidth[column], boldMetrics.horizontalAdvance(row[column].keys));
-                actionWidth[column] = std::max(actionWidth[column], plainMetrics.horizontalAdvance(row[column].action));
-            }
-    // The second column stands halfway between the end of the first and the
-    // right edge, so the columns keep apart.
-    const qreal firstEnd = box.left() + keyWidth[0] + gap + actionWidth[0];
-    const qreal secondWidth = keyWidth[1] + gap + actionWidth[1];
-    const qreal columnLeft[2] = {box.left(), firstEnd + (box.right() - firstEnd - secondWidth) / 2};
-
-    const qreal descent = std::max(boldMetrics.descent(), plainMetrics.descent());
-    // Where the box is short of the rows' full spacing they close up, by a tenth of it at
-    // most: closer, the letters of one row would touch the next, and the rows overflow.
-    // The spacing is cut down to a quarter pixel, which sums without rounding.
-    const qreal fullSpacing = std::max(boldMetrics.lineSpacing(), plainMetrics.lineSpacing());
-    const qreal spared = rows.size() < 2
-        ? fullSpacing
-        : std::floor(4 * (box.height() - boldMetrics.ascent() - descent) / qreal(rows.size() - 1)) / 4;
-    const qreal lineHeight = std::clamp(spared, 0.9 * fullSpacing, fullSpacing);
-    qreal baseline = box.top() + boldMetrics.ascent();
-    for (const auto& row : rows) {
-        // Each row is measured before it is drawn.
-        QStringList words;
-        qreal actionLeft[2] = {0, 0};
-        qreal right = box.left();
-        for (int column = 0; column < int(row.size()); ++column) {
-            const help::Key& key = row[column];
-            const qreal keyEnd = columnLeft[column] + boldMetrics.horizontalAdvance(key.keys);
-            actionLeft[column] = std::max(columnLeft[column] + keyWidth[column], keyEnd) + gap;
-            right = actionLeft[column] + plainMetrics.horizontalAdvance(key.action);
-            words << key.keys + u' ' + key.action;
-        }
-        kit::requireFit(
-            words.join(QStringLiteral("  ")), QSizeF(right - box.left(), baseline + descent - box.top()), box.size());
-        painter.save();
-        for (int column = 0; column < int(row.size()); ++column) {
-            painter.setFont(bold);
-            painter.setPen(kit::Violet.darker(130));
-            painter.drawText(QPointF(columnLeft[column], baseline), row[column].keys);
-            painter.setFont(plain);
-            painter.setPen(kit::Ink);
-            painter.drawText(QPointF(actionLeft[column], baseline), row[column].action);
-        }
-        painter.restore();
-        baseline += lineHeight;
+    qreal keyWidth = 0;
+    for (const help::Key& row : rows)
+        keyWidth = std::max(keyWidth, boldMetrics.horizontalAdvance(row.keys));
+    const qreal actionLeft = box.left() + keyWidth + gap;
+    const qreal pitch = layout::HelpKeyRowPitch;
+    // Each row's letters stand in the middle of its pitch.
+    const qreal baselineInRow = (pitch + boldMetrics.ascent() - boldMetrics.descent()) / 2;
+    for (int index = 0; index < int(rows.size()); ++index) {
+        const help::Key& row = rows[index];
+        const qreal top = box.top() + index * pitch;
+        kit::requireFit(row.keys + u' ' + row.action,
+            QSizeF(actionLeft + plainMetrics.horizontalAdvance(row.action) - box.left(), top + pitch - box.top()),
+            box.size());
+        const qreal baseline = top + baselineInRow;
+        painter.setFont(bold);
+        painter.setPen(kit::Violet.darker(130));
+        painter.drawText(QPointF(box.left(), baseline), row.keys);
+        painter.setFont(plain);
+        painter.setPen(kit::Ink);
+        painter.drawText(QPointF(actionLeft, baseline), row.action);
     }
 }
 
@@ -135,7 +103,8 @@ QImage drawBare(int scale)
                 {kit::Violet}, 6);
             kit::drawBouncyText(painter, QRectF(14, 54, 130, 26), QStringLiteral("sos!!"), 22, {kit::Violet}, 6);
             help::drawRulesAndKeys(painter, help::keyRows());
-            kit::drawBallRow(painter, QPointF(28, 302.5), 13, 17, 4.5, balls::colour(3), balls::colour(2));
+            kit::drawBallRow(
+                painter, QPointF(28, layout::HelpFootTop + 7.5), 13, 17, 4.5, balls::colour(3), balls::colour(2));
         });
 }
 
@@ -146,31 +115,21 @@ namespace help {
 KeyRows keyRows()
 {
     KeyRows rows;
-    for (const windows::KeyEntry& entry : windows::KeyTable) {
-        const auto [row, column] = entry.helpSpot;
-        if (row < 0)
-            continue;
-        if (int(rows.size()) <= row)
-            rows.resize(row + 1);
-        if (int(rows[row].size()) <= column)
-            rows[row].resize(column + 1);
-        rows[row][column] = {kit::translated(entry.russian.keys), kit::translated(entry.russian.action)};
-    }
-    rows.push_back(
-        {{QString::fromStdString(windows::preferenceKeys()), kit::translated(windows::PreferenceKeysAction)}});
+    for (const windows::HelpKeyRow& row : windows::helpKeyRows())
+        rows.push_back({kit::translated(row.keys), kit::translated(row.action)});
     return rows;
 }
 
 void drawRulesAndKeys(QPainter& painter, const KeyRows& rows)
 {
-    // Above the balls at the foot of the panel.
-    const QRectF box(16, 86, 228, 209);
-    const qreal rules = drawRules(painter, box);
+    const QRectF rules = QRectF(rectOf(layout::HelpRulesBox));
+    const QRectF keys = QRectF(rectOf(layout::HelpKeysBox));
+    drawRules(painter, rules);
     // Dots part the rules from the keys, as they part the main window's rows.
-    const qreal dots = box.top() + rules + 2;
+    const qreal dots = (rules.bottom() + keys.top()) / 2;
     kit::drawDots(
-        painter, QPointF(box.left() + 4, dots), QPointF(box.right() - 4, dots), 7, 1.2, QColor(0xB0, 0x88, 0xE0));
-    drawKeys(painter, QRectF(box.left(), dots + 5, box.width(), box.bottom() - dots - 5), rows);
+        painter, QPointF(keys.left() + 4, dots), QPointF(keys.right() - 4, dots), 7, 1.2, QColor(0xB0, 0x88, 0xE0));
+    drawKeys(painter, keys, rows);
 }
 
 } // namespace help

@@ -13,15 +13,16 @@ struct Key {
     QString action;
 };
 
-// Each row holds one key, which runs the whole width, or two, which make two columns.
-using KeyRows = std::vector<std::vector<Key>>;
+// One entry to a row, in the order they are read.
+using KeyRows = std::vector<Key>;
 
-// The rows of the game's key table, each as the help shows it, and last the keys that
-// change preferences.
+// The help's key rows in the language of the texts installed: the game's key table in
+// its order, and last the keys that change preferences.
 KeyRows keyRows();
 
-// Draws the rules and the rows under them into the help's box of text; words that do not
-// fit the box, whether too wide or below its last line, overflow (kit::TextOverflow).
+// Draws the rules into their box and the rows into the keys' box under them; words that
+// do not fit, whether too wide, too many lines of rules or a row past the room the box
+// has, overflow (kit::TextOverflow).
 void drawRulesAndKeys(QPainter& painter, const KeyRows& rows);
 
 } // namespace zelvo::tools::help

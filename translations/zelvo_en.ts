@@ -321,10 +321,6 @@
         <translation>en</translation>
     </message>
     <message>
-        <source>Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете очки и секунды. Игра идёт, пока есть ход и время.</source>
-        <translation>The aim is to score as many points as you can. Click a ball, then a neighbour: they change places if that lines up three or more balls of one colour in a row or a column. The line vanishes, the balls above fall into its place, and you get points and seconds. The game lasts while there are moves and time left.</translation>
-    </message>
-    <message>
         <source>Весёлая игра с шариками</source>
         <translation>A cheerful game of coloured balls</translation>
     </message>
@@ -477,10 +473,6 @@
         <translation>Sound off.</translation>
     </message>
     <message>
-        <source>настройки, игра их запоминает</source>
-        <translation>preferences the game remembers</translation>
-    </message>
-    <message>
         <source>Плавное движение</source>
         <translation>Smooth motion</translation>
     </message>
@@ -580,6 +572,26 @@
     <message>
         <source>%1 — со следующей игры, но только до выхода из игры: файл settings.ini не записывается.</source>
         <translation>%1, from the next game, but only until the game ends: settings.ini cannot be written.</translation>
+    </message>
+    <message>
+        <source>Игра кончается, когда выходит время или не остаётся ходов. Подсказка стоит 3 очка.</source>
+        <translation>The game ends when the time runs out or no swap is left. A hint costs 3 points.</translation>
+    </message>
+    <message>
+        <source>настройки, игра их помнит</source>
+        <translation>preferences the game remembers</translation>
+    </message>
+    <message>
+        <source>Ряд исчезает: за шарик очко и секунда, за ряд, сложившийся при падении, — вдвое.</source>
+        <translation>The line vanishes: a point and a second for each ball, double for a line made by the fall.</translation>
+    </message>
+    <message>
+        <source>Наберите побольше очков: меняйте местами соседние шарики, чтобы три шарика одного цвета или больше встали в ряд или в столбец. Щёлкните по шарику и соседнему (стрелки и пробел) или перетащите шарик на соседний.</source>
+        <translation>Score as many points as you can: swap neighbouring balls so that three or more of one colour line up in a row or a column. Click a ball, then its neighbour (arrows and Space), or drag a ball onto its neighbour.</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,11 @@ public:
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return m_text->list() ? QAccessible::ListItem : QAccessible::StaticText; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_text->list() ? QAccessible::queryAccessibleInterface(m_text->list()) : WindowPartAccessible::parent();
+    }
     QString text(QAccessible::Text type) const override
     {
         return type == QAccessible::Name ? m_text->text() : QString();
@@ -68,15 +72,79 @@ private:
     AccessibleText* m_text;
 };
 
+class ListAccessible : public WindowPartAccessible {
+public:
+    explicit ListAccessible(AccessibleList* list)
+        : WindowPartAccessible(list, list->window())
+        , m_list(list)
+    {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? m_list->name() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = WindowPartAccessible::state();
+        state.readOnly = true;
+        return state;
+    }
+    QRect place() const override { return m_list->place(); }
+
+    int childCount() const override { return int(m_list->items().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? QAccessible::queryAccessibleInterface(m_list->items().at(index))
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int index = 0; index < childCount(); ++index) {
+            if (child->object() == m_list->items().at(index))
+                return index;
+        }
+        return -1;
+    }
+
+private:
+    AccessibleList* m_list;
+};
+
 } // namespace
 
 AccessibleText::AccessibleText(const QString& text, QRect place, QWidget* window)
-    : QObject(window)
+    : AccessibleText(text, place, window, window)
+{
+}
+
+AccessibleText::AccessibleText(const QString& text, QRect place, AccessibleList* list)
+    : AccessibleText(text, place, list, list->window())
+{
+}
+
+AccessibleText::AccessibleText(const QString& text, QRect place, QObject* owner, QWidget* window)
+    : QObject(owner)
     , m_text(text)
     , m_place(place)
     , m_window(window)
 {
     platform::setAccessibleMaker(this, [this](QObject*) { return new TextAccessible(this); });
+}
+
+AccessibleList* AccessibleText::list() const
+{
+    return qobject_cast<AccessibleList*>(parent());
+}
+
+AccessibleList::AccessibleList(const QString& name, QRect place, QWidget* window)
+    : QObject(window)
+    , m_name(name)
+    , m_place(place)
+    , m_window(window)
+{
+    platform::setAccessibleMaker(this, [this](QObject*) { return new ListAccessible(this); });
 }
 
 } // namespace zelvo::windows

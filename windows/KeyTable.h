@@ -1,11 +1,11 @@
 #pragma once
 
 // Every key the game knows, in one table: the main window and the side windows run their
-// commands from it, the art tool draws the help picture's key rows from it, and a test
+// commands from it, the art tool draws the help picture's key rows from it, one entry to a
+// row in the table's order, which a screen reader reads in the same order, and a test
 // holds the README's key table to it. Plain data over Qt's key names, so that the art
 // tool takes it without Qt Widgets.
 
-#include <QStringView>
 #include <Qt>
 #include <QtGlobal>
 
@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvo::windows {
 
@@ -64,16 +65,6 @@ private:
     std::size_t m_count;
 };
 
-// Where an entry stands among the help picture's key rows: its row, and its column, 0 or
-// 1. An entry alone on its row runs the whole width.
-struct HelpSpot {
-    int row;
-    int column;
-};
-// The spot of an entry that the picture names on the preferences' row alone, until the
-// picture has room for a row of its own; the spoken help reads it after the others.
-inline constexpr HelpSpot OnPreferenceRowOnly{-1, 0};
-
 // A command's keys and what it does, in words.
 struct KeyWords {
     std::string_view keys;
@@ -83,59 +74,49 @@ struct KeyWords {
 struct KeyEntry {
     KeyCommand command;
     KeyChords chords;
-    HelpSpot helpSpot;
-    // As the help picture shows them, in the source language of the game's translations (the
-    // English edition's help shows their translations). An action that has a button bears
-    // the button's name.
+    // As the help picture shows them and a screen reader reads them there, in the source
+    // language of the game's translations (the English edition's help shows their
+    // translations). An action that has a button bears the button's name.
     KeyWords russian;
     // As the README's key table says them, row by row in the order of this table.
     KeyWords english;
-
-    // The words a screen reader hears in the help of the edition named, before they are
-    // translated: the README's in the README's language, the help picture's in any other.
-    const KeyWords& spokenWords(QStringView edition) const { return edition == ReadmeLanguage ? english : russian; }
-
-    // The language the README is written in, and with it the `english` words.
-    static constexpr QStringView ReadmeLanguage = u"en";
 };
 
 inline constexpr std::array KeyTable{
-    KeyEntry{KeyCommand::MoveCursor, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, {0, 0},
+    KeyEntry{KeyCommand::MoveCursor, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down},
         {QT_TRANSLATE_NOOP("Zelvo", "Стрелки"), QT_TRANSLATE_NOOP("Zelvo", "курсор")},
         {"arrows", "show the cursor and move it over the board"}},
-    KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {1, 0},
+    KeyEntry{KeyCommand::PlayCell, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
         {QT_TRANSLATE_NOOP("Zelvo", "Пробел, Enter"), QT_TRANSLATE_NOOP("Zelvo", "как щелчок по шарику")},
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
-    KeyEntry{KeyCommand::Hint, {Qt::Key_H}, {9, 0}, {"H", QT_TRANSLATE_NOOP("Zelvo", "подсказка, −3 очка")},
+    KeyEntry{KeyCommand::Hint, {Qt::Key_H}, {"H", QT_TRANSLATE_NOOP("Zelvo", "подсказка, −3 очка")},
         {"H", "hint: two balls that make a run flash, and the swaps left are said; costs 3 points"}},
-    KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}, {2, 0},
+    KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N},
         {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
-    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {3, 0}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")},
-        {"F4", "high scores"}},
-    KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {4, 0}, {"F1", QT_TRANSLATE_NOOP("Zelvo", "помощь")}, {"F1", "help"}},
-    KeyEntry{KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {5, 0},
-        {"Shift+F1", QT_TRANSLATE_NOOP("Zelvo", "об игре")}, {"Shift+F1", "about"}},
-    KeyEntry{KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {6, 0}, {"P, Pause", QT_TRANSLATE_NOOP("Zelvo", "пауза")},
+    KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")}, {"F4", "high scores"}},
+    KeyEntry{KeyCommand::Help, {Qt::Key_F1}, {"F1", QT_TRANSLATE_NOOP("Zelvo", "помощь")}, {"F1", "help"}},
+    KeyEntry{KeyCommand::About, {Qt::ShiftModifier | Qt::Key_F1}, {"Shift+F1", QT_TRANSLATE_NOOP("Zelvo", "об игре")},
+        {"Shift+F1", "about"}},
+    KeyEntry{KeyCommand::Pause, {Qt::Key_P, Qt::Key_Pause}, {"P, Pause", QT_TRANSLATE_NOOP("Zelvo", "пауза")},
         {"P, Pause", "pause and resume"}},
-    KeyEntry{
-        KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", QT_TRANSLATE_NOOP("Zelvo", "звук")}, {"S", "sound on and off"}},
-    KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {0, 1}, {"T", QT_TRANSLATE_NOOP("Zelvo", "время")},
+    KeyEntry{KeyCommand::Sound, {Qt::Key_S}, {"S", QT_TRANSLATE_NOOP("Zelvo", "звук")}, {"S", "sound on and off"}},
+    KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {"T", QT_TRANSLATE_NOOP("Zelvo", "время")},
         {"T", "say the time left (screen reader)"}},
-    KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1},
-        {"Ctrl+O", QT_TRANSLATE_NOOP("Zelvo", "открыть")}, {"Ctrl+O", "load"}},
-    KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1},
-        {"Ctrl+S", QT_TRANSLATE_NOOP("Zelvo", "записать")}, {"Ctrl+S", "save"}},
-    KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M}, {4, 1},
+    KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {"Ctrl+O", QT_TRANSLATE_NOOP("Zelvo", "открыть")},
+        {"Ctrl+O", "load"}},
+    KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {"Ctrl+S", QT_TRANSLATE_NOOP("Zelvo", "записать")},
+        {"Ctrl+S", "save"}},
+    KeyEntry{KeyCommand::Minimise, {Qt::ControlModifier | Qt::Key_M},
         {"Ctrl+M", QT_TRANSLATE_NOOP("Zelvo", "свернуть")}, {"Ctrl+M", "minimise"}},
-    KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {5, 1},
-        {"Ctrl+Q", QT_TRANSLATE_NOOP("Zelvo", "выход")}, {"Ctrl+Q", "exit"}},
-    KeyEntry{KeyCommand::WindowSize, {Qt::Key_Z}, {7, 0}, {"Z", QT_TRANSLATE_NOOP("Zelvo", "размер окна")},
+    KeyEntry{KeyCommand::Exit, {Qt::ControlModifier | Qt::Key_Q}, {"Ctrl+Q", QT_TRANSLATE_NOOP("Zelvo", "выход")},
+        {"Ctrl+Q", "exit"}},
+    KeyEntry{KeyCommand::WindowSize, {Qt::Key_Z}, {"Z", QT_TRANSLATE_NOOP("Zelvo", "размер окна")},
         {"Z", "window size 1×, 1.5×, 2×, from the next start"}},
-    KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {7, 1}, {"A", QT_TRANSLATE_NOOP("Zelvo", "движение")},
+    KeyEntry{KeyCommand::Motion, {Qt::Key_A}, {"A", QT_TRANSLATE_NOOP("Zelvo", "движение")},
         {"A", "smooth motion on and off"}},
-    KeyEntry{KeyCommand::Pace, {Qt::Key_U}, OnPreferenceRowOnly, {"U", QT_TRANSLATE_NOOP("Zelvo", "темп")},
+    KeyEntry{KeyCommand::Pace, {Qt::Key_U}, {"U", QT_TRANSLATE_NOOP("Zelvo", "темп")},
         {"U", "pace: timed, untimed, timed from the first move, from the next game"}},
-    KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, {8, 0},
+    KeyEntry{KeyCommand::CloseWindow, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter},
         {"Esc, Enter", QT_TRANSLATE_NOOP("Zelvo", "закрыть окно поверх игры")},
         {"Escape, Enter", "close the window over the game"}},
 };
@@ -148,7 +129,7 @@ constexpr bool changesPreference(KeyCommand command)
         || command == KeyCommand::Pace;
 }
 
-// The keys of the commands that change a preference, in the order of the table: "S, Z, A, U".
+// The keys of the commands that change a preference, in the order of the table: "S, Z, A".
 inline std::string preferenceKeys()
 {
     std::string keys;
@@ -160,7 +141,25 @@ inline std::string preferenceKeys()
 }
 
 // What the help's last row says of those keys.
-inline constexpr std::string_view PreferenceKeysAction = QT_TRANSLATE_NOOP("Zelvo", "настройки, игра их запоминает");
+inline constexpr std::string_view PreferenceKeysAction = QT_TRANSLATE_NOOP("Zelvo", "настройки, игра их помнит");
+
+// One row of the help's keys, in the source language of the translations.
+struct HelpKeyRow {
+    std::string keys;
+    std::string_view action;
+};
+
+// The help's key rows: every entry of the table in its order, and last the keys of the
+// preferences together.
+inline std::vector<HelpKeyRow> helpKeyRows()
+{
+    std::vector<HelpKeyRow> rows;
+    rows.reserve(KeyTable.size() + 1);
+    for (const KeyEntry& entry : KeyTable)
+        rows.push_back({std::string(entry.russian.keys), entry.russian.action});
+    rows.push_back({preferenceKeys(), PreferenceKeysAction});
+    return rows;
+}
 
 // The command that `pressed` runs in `window`, if any.
 constexpr std::optional<KeyCommand> keyCommand(KeyWindow window, QKeyCombination pressed)

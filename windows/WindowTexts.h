@@ -12,13 +12,15 @@
 
 namespace zelvo::windows::texts {
 
-// Kept short in the help: the keys need the room below.
-inline constexpr std::array<std::string_view, 1> HelpRules{
+// The rules in a few short sentences, heard before the keys: the swap by mouse and by
+// keyboard, the pay, the two endings and the hint's price.
+inline constexpr std::array<std::string_view, 3> HelpRules{
     QT_TRANSLATE_NOOP("Zelvo",
-        "Цель — набрать как можно больше очков. Щёлкните по шарику, затем по соседнему: "
-        "они поменяются местами, если от этого в ряд или в столбец встанут три шарика одного "
-        "цвета или больше. Ряд исчезает, шарики сверху падают на его место, а вы получаете "
-        "очки и секунды. Игра идёт, пока есть ход и время."),
+        "Наберите побольше очков: меняйте местами соседние шарики, чтобы три шарика "
+        "одного цвета или больше встали в ряд или в столбец. Щёлкните по шарику и "
+        "соседнему (стрелки и пробел) или перетащите шарик на соседний."),
+    QT_TRANSLATE_NOOP("Zelvo", "Ряд исчезает: за шарик очко и секунда, за ряд, сложившийся при падении, — вдвое."),
+    QT_TRANSLATE_NOOP("Zelvo", "Игра кончается, когда выходит время или не остаётся ходов. Подсказка стоит 3 очка."),
 };
 
 inline constexpr std::array<std::string_view, 4> AboutCredits{

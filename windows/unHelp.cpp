@@ -1,19 +1,16 @@
 #include "windows/unHelp.h"
 
-#include "platform/Language.h"
 #include "windows/AccessibleText.h"
 #include "windows/KeyTable.h"
 #include "windows/LayoutControls.h"
 #include "windows/WindowTexts.h"
 
+#include "windows/Pictures.h"
+#include "windows/layout/SideWindowLayouts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <climits>
-
-#include "windows/Pictures.h"
-#include "windows/layout/SideWindowLayouts.h"
-#include <algorithm>
 #include <vector>
 
 namespace zelvo::windows {
@@ -23,30 +20,6 @@ TfrmHelp* frmHelp = nullptr;
 namespace {
 
 const QString Window = QStringLiteral("help");
-
-// The key rows as the help shows them, row by row and left to right, one key to a line.
-QString keyLines()
-{
-    std::vector<const KeyEntry*> entries;
-    entries.reserve(KeyTable.size());
-    for (const KeyEntry& entry : KeyTable)
-        entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
-        const auto order = [](const KeyEntry* entry) {
-            return std::pair(entry->helpSpot.row < 0 ? INT_MAX : entry->helpSpot.row, entry->helpSpot.column);
-        };
-        return order(a) < order(b);
-    });
-    const QStringView edition = storage::rowOf(platform::spokenEdition()).name;
-    QStringList lines;
-    const auto line = [](const QString& keys, const QString& action) { return keys + QStringLiteral(" — ") + action; };
-    for (const KeyEntry* entry : entries) {
-        const KeyWords& words = entry->spokenWords(edition);
-        lines << line(translatedText(words.keys), translatedText(words.action));
-    }
-    lines << line(QString::fromStdString(preferenceKeys()), translatedText(PreferenceKeysAction));
-    return lines.join(u'\n');
-}
 
 } // namespace
 
@@ -76,11 +49,22 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
         this));
     connect(&Timer1, &platform::GameTimer::ticked, this, &TfrmHelp::Timer1Timer);
 
+    // A screen reader speaks the rules as the window opens, and the keys, a list under
+    // them, one at a time as the player goes through it: each entry where the picture
+    // shows it, so that a review of the window line by line reads one entry to a line.
     QStringList rules;
     for (const std::string_view paragraph : texts::HelpRules)
         rules << translatedText(paragraph);
-    m_rules = new AccessibleText(rules.join(u'\n'), QRect(16, 86, 228, 112), this);
-    m_keys = new AccessibleText(keyLines(), QRect(16, 200, 228, 86), this);
+    m_rules = new AccessibleText(rules.join(u'\n'), boxRect(layout::HelpRulesBox), this);
+    const std::vector<HelpKeyRow> rows = helpKeyRows();
+    QRect row = boxRect(layout::HelpKeysBox);
+    row.setHeight(layout::HelpKeyRowPitch);
+    m_keys = new AccessibleList(QCoreApplication::translate("Zelvo", "Клавиши"),
+        row.adjusted(0, 0, 0, layout::HelpKeyRowPitch * (int(rows.size()) - 1)), this);
+    for (const HelpKeyRow& keys : rows) {
+        m_keys->add(translatedText(keys.keys) + QStringLiteral(" — ") + translatedText(keys.action), row);
+        row.translate(0, layout::HelpKeyRowPitch);
+    }
 }
 
 QList<QObject*> TfrmHelp::accessibleContent() const

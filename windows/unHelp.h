@@ -2,6 +2,7 @@
 
 #include "platform/GameTimer.h"
 #include "platform/PictureControl.h"
+#include "windows/AccessibleText.h"
 #include "windows/SideWindow.h"
 
 namespace zelvo::windows {
@@ -26,9 +27,9 @@ protected:
     QList<QObject*> accessibleContent() const override;
 
 private:
-    // The rules and the keys, which the background draws.
+    // The rules, and the list of the keys under them, which the background draws.
     QObject* m_rules;
-    QObject* m_keys;
+    AccessibleList* m_keys;
 };
 
 extern TfrmHelp* frmHelp;

@@ -201,13 +201,18 @@ def check_commands(window, listener, screen, game):
 
 
 def check_help(window, screen):
-    """The help's rules and keys are text; its buttons close it as their clicks do."""
+    """The help's rules are its one text, which a screen reader speaks as it opens; its
+    keys are a list under them, one entry to an item in the key table's order; its buttons
+    close it as their clicks do."""
     press(part(window, "Помощь"))
     help_window = e2e.wait_for(lambda: find_window("Помощь", "dialog"), 5, "the help window in the AT-SPI tree")
     texts = [child.queryText().getText(0, -1) for child in children(help_window) if child.getRoleName() == "label"]
-    check(len(texts) == 2 and texts[0].startswith("Цель — набрать как можно больше очков."), f"the help reads {texts}")
-    keys = texts[1].split("\n")
-    check("T — время" in keys and "Стрелки — курсор" in keys, f"the help's keys read {keys}")
+    check(len(texts) == 1 and texts[0].startswith("Наберите побольше очков:"), f"the help reads {texts}")
+    lists = [child for child in children(help_window) if child.getRoleName() == "list"]
+    check(len(lists) == 1 and lists[0].name == "Клавиши", f"the help's parts are {children(help_window)}")
+    keys = [item.queryText().getText(0, -1) for item in children(lists[0]) if item.getRoleName() == "list item"]
+    check(keys[:2] == ["Стрелки — курсор", "Пробел, Enter — как щелчок по шарику"] and "T — время" in keys,
+          f"the help's keys read {keys}")
     press(part(help_window, "Закрыть"))
     e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
 

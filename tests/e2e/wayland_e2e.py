@@ -142,7 +142,7 @@ def looks(data):
         "main": Look(data, "zelvo/FON.png", (583, 579), [(60, 250, 80), (520, 180, 60)]),
         # The heading and the band of balls under the text.
         "about": Look(data, "about/Image1.png", (274, 295), [(40, 30, 100), (200, 40, 120)]),
-        "help": Look(data, "help/FON.png", (259, 369), [(40, 20, 100), (250, 30, 120)]),
+        "help": Look(data, "help/FON.png", e2e.layout.window_size("HelpWindow"), [(40, 20, 100), (250, 30, 120)]),
     }
 
 

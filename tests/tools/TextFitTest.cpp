@@ -2,6 +2,7 @@
 #include "tools/HelpArt.h"
 #include "tools/PaintKit.h"
 #include "tools/PictureSet.h"
+#include "windows/layout/SideWindowLayouts.h"
 
 #include <QFontMetricsF>
 
@@ -73,25 +74,32 @@ TEST(TextFit, DrawnTextOverflowsABoxTooNarrowOrTooLow)
     }
 }
 
-// The help's words fill its box down to the balls at its foot: its key rows in either
-// edition fit, and one row more, or a row too wide, is an error of the tool rather than
-// words painted under the balls.
-TEST(HelpPicture, TheKeyRowsFitAndOneRowMoreOverflows)
+// The help's words fill their boxes: the key rows of either edition fit with room to
+// spare, rows fit up to the room the layout gives the keys, and a row past that room, or
+// one too wide, is an error of the tool rather than words painted under the balls.
+TEST(HelpPicture, TheKeyRowsFitUpToTheirRoomAndNoFurther)
 {
+    const auto overflowOfRows = [](const help::KeyRows& rows) {
+        return overflowOf([&](QPainter& painter) { help::drawRulesAndKeys(painter, rows); });
+    };
     for (const storage::Edition edition : {storage::Edition::Russian, storage::Edition::English}) {
         SCOPED_TRACE(int(edition));
         const auto texts = platform::installGameTexts(edition);
         const help::KeyRows rows = help::keyRows();
-        EXPECT_EQ(overflowOf([&](QPainter& painter) { help::drawRulesAndKeys(painter, rows); }), "");
+        EXPECT_EQ(overflowOfRows(rows), "");
+        EXPECT_LT(int(rows.size()), windows::layout::HelpKeyRows) << "the keys have room for more";
 
-        help::KeyRows longer = rows;
-        longer.push_back({{QStringLiteral("F9"), QStringLiteral("one key more")}});
-        const std::string below = overflowOf([&](QPainter& painter) { help::drawRulesAndKeys(painter, longer); });
-        EXPECT_NE(below.find("F9 one key more"), std::string::npos) << below;
+        help::KeyRows full = rows;
+        while (int(full.size()) < windows::layout::HelpKeyRows)
+            full.push_back({QStringLiteral("F9"), QStringLiteral("one key more")});
+        EXPECT_EQ(overflowOfRows(full), "");
+        full.push_back({QStringLiteral("F10"), QStringLiteral("one past the room")});
+        const std::string below = overflowOfRows(full);
+        EXPECT_NE(below.find("F10 one past the room"), std::string::npos) << below;
 
         help::KeyRows wider = rows;
-        wider.front() = {{QStringLiteral("Ctrl+Shift+Alt+F12"), QString(40, u'm')}};
-        const std::string across = overflowOf([&](QPainter& painter) { help::drawRulesAndKeys(painter, wider); });
+        wider.front() = {QStringLiteral("Ctrl+Shift+Alt+F12"), QString(40, u'm')};
+        const std::string across = overflowOfRows(wider);
         EXPECT_NE(across.find("Ctrl+Shift+Alt+F12"), std::string::npos) << across;
     }
 }

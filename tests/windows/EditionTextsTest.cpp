@@ -41,11 +41,12 @@ protected:
 };
 
 // A line of what a side window gives a screen reader as text, its texts counted in the
-// order they were made; the line counted as QString::section counts, -1 the last.
+// order they were made and their lines as QString::section counts them, -1 the last.
 QString lineOf(const SideWindow* window, int content, int line)
 {
     const QList<AccessibleText*> texts = window->findChildren<AccessibleText*>();
-    return content < texts.size() ? texts.at(content)->text().section(u'\n', line, line) : QString();
+    const qsizetype index = content < 0 ? texts.size() + content : content;
+    return index >= 0 && index < texts.size() ? texts.at(index)->text().section(u'\n', line, line) : QString();
 }
 
 TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
@@ -54,6 +55,7 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         Edition edition;
         const char* caption;
         const char* text;
+        const char* rulesStart;
         const char* firstKeys;
         // The help's last row: the keys that change preferences.
         const char* lastKeys;
@@ -69,15 +71,14 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         const char* dialogCaption;
         const char* placeSaid;
     } cases[] = {
-        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Стрелки — курсор",
-            "S, Z, A, U — настройки, игра их запоминает", "Весёлая игра с шариками", "Неизвестный",
+        {Edition::Russian, "Ошибка", "Звуковые файлы не найдены.", "Наберите побольше очков:", "Стрелки — курсор",
+            "S, Z, A, U — настройки, игра их помнит", "Весёлая игра с шариками", "Неизвестный",
             "Со следующего запуска игры её окна будут размером 1,5×.", "Рекорды",
             "Лучший результат: Неизвестный  -  405", "Новый рекорд", "Вы установили новый рекорд!!!",
             "Новый рекорд: 2 место из 9."},
-        {Edition::English, "Error", "The sound files were not found.",
-            "arrows — show the cursor and move it over the board", "S, Z, A, U — preferences the game remembers",
-            "A cheerful game of coloured balls", "Anonymous",
-            "From its next start, the game will show its windows at 1.5×.", "High scores",
+        {Edition::English, "Error", "The sound files were not found.", "Score as many points as you can:",
+            "Arrows — cursor", "S, Z, A, U — preferences the game remembers", "A cheerful game of coloured balls",
+            "Anonymous", "From its next start, the game will show its windows at 1.5×.", "High scores",
             "High score: Anonymous  -  405", "New high score", "You have set a new high score!",
             "New high score: place 2 of 9."},
     };
@@ -92,8 +93,10 @@ TEST_F(EditionTexts, AMessageBoxAndTheSideWindowsTextsReadInTheEditionsLanguage)
         EXPECT_EQ(boxes.boxes[0].caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.text));
         EXPECT_EQ(platform::spokenEdition(), c.edition);
+        EXPECT_TRUE(lineOf(frmHelp, 0, 0).startsWith(QString::fromUtf8(c.rulesStart)))
+            << lineOf(frmHelp, 0, 0).toStdString();
         EXPECT_EQ(lineOf(frmHelp, 1, 0), QString::fromUtf8(c.firstKeys));
-        EXPECT_EQ(lineOf(frmHelp, 1, -1), QString::fromUtf8(c.lastKeys));
+        EXPECT_EQ(lineOf(frmHelp, -1, 0), QString::fromUtf8(c.lastKeys));
         EXPECT_EQ(lineOf(frmAbout, 0, 0), QString::fromUtf8(c.firstCredit));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(frmRecords)->text(QAccessible::Name),
             QString::fromUtf8(c.resultsName));

@@ -44,20 +44,16 @@ TEST(KeyTable, TheReadmeSaysWhatTheTableDoesRowByRow)
     EXPECT_EQ(readmeKeyRows(), table) << "README.md's rows under \"| key | does |\" follow windows/KeyTable.h";
 }
 
-// A key bound twice in one window would run only its first command, and two entries on
-// one spot of the help would draw one over the other.
-TEST(KeyTable, EachKeyRunsOneCommandAndEachEntryHasItsOwnSpotInTheHelp)
+// A key bound twice in one window would run only its first command.
+TEST(KeyTable, EachKeyRunsOneCommand)
 {
     std::set<std::pair<KeyWindow, int>> chords;
     std::set<KeyCommand> commands;
-    std::set<std::pair<int, int>> spots;
     for (const KeyEntry& entry : KeyTable) {
         SCOPED_TRACE(entry.english.keys);
         EXPECT_TRUE(commands.insert(entry.command).second);
         for (const QKeyCombination chord : entry.chords.all())
             EXPECT_TRUE(chords.insert({windowOf(entry.command), chord.toCombined()}).second);
-        EXPECT_TRUE(spots.insert({entry.helpSpot.row, entry.helpSpot.column}).second);
-        EXPECT_TRUE(entry.helpSpot.column == 0 || entry.helpSpot.column == 1);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "platform/ErrorBox.h"
+#include "windows/KeyTable.h"
+#include "windows/LayoutControls.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
 #include "windows/unRecords.h"
@@ -99,6 +101,58 @@ TEST_F(ScreenReader, SideWindowsGoByTheirTitlesAndTheirButtonsCloseThemWhenPress
         whenShown(c.window,
             [&] { part(c.window, c.closing)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
         EXPECT_EQ(c.window->showModal(), 1);
+    }
+}
+
+// A screen reader speaks a window's texts as it opens, and goes through a list one item
+// at a time. The help's rules are its first text, its one text beside the buttons, so
+// that the opening says them alone; its keys are a list under them, one entry of the key
+// table to an item in the table's order, each "keys — action" and each below the one
+// before, where the picture draws it, so that a review line by line reads no two entries
+// as one line nor out of turn.
+TEST_F(ScreenReader, TheHelpSaysItsRulesAndListsItsKeysOneAfterAnother)
+{
+    start();
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(frmHelp);
+    QStringList texts;
+    QAccessibleInterface* keys = nullptr;
+    for (int i = 0; i < help->childCount(); ++i) {
+        if (help->child(i)->role() == QAccessible::StaticText)
+            texts << help->child(i)->text(QAccessible::Name);
+        if (help->child(i)->role() == QAccessible::List)
+            keys = help->child(i);
+    }
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(help->child(0)->text(QAccessible::Name), texts.front()) << "the rules come first";
+    EXPECT_TRUE(texts.front().startsWith("Наберите побольше очков")) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().endsWith("Подсказка стоит 3 очка.")) << texts.front().toStdString();
+
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(QAccessible::Name), "Клавиши");
+    QStringList items;
+    QList<QRect> places;
+    for (int i = 0; i < keys->childCount(); ++i) {
+        QAccessibleInterface* item = keys->child(i);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent()->object(), keys->object());
+        EXPECT_EQ(keys->indexOfChild(item), i);
+        items << item->text(QAccessible::Name);
+        places << item->rect();
+    }
+    ASSERT_EQ(items.size(), qsizetype(KeyTable.size()) + 1) << items.join(u'|').toStdString();
+    EXPECT_EQ(items.mid(0, 3),
+        QStringList({"Стрелки — курсор", "Пробел, Enter — как щелчок по шарику", "F2, Ctrl+N — новая игра"}));
+    for (std::size_t entry = 0; entry < KeyTable.size(); ++entry)
+        EXPECT_TRUE(items[qsizetype(entry)].startsWith(translatedText(KeyTable[entry].russian.keys) + " — "))
+            << items[qsizetype(entry)].toStdString();
+    EXPECT_EQ(items.back(), QString::fromStdString(preferenceKeys()) + " — настройки, игра их помнит");
+
+    const QRect rules = help->child(0)->rect();
+    EXPECT_TRUE(keys->rect().contains(places.front()) && keys->rect().contains(places.back()));
+    for (qsizetype item = 0; item < places.size(); ++item) {
+        SCOPED_TRACE(items[item].toStdString());
+        EXPECT_GE(places[item].top(), item == 0 ? rules.bottom() + 1 : places[item - 1].bottom() + 1)
+            << "below the text before it";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/layout/Control.h"
+#include "windows/layout/MainWindowLayout.h"
 
 // The side windows' sizes and controls, bottom first, as their designer placed them. Each
 // window's background lies under all of them at (0, 0). Rows 0 to a window's BandBottom
@@ -8,17 +9,34 @@
 // the last of them the rim of the panel below.
 namespace zelvo::windows::layout {
 
+// The help's words stand in two boxes, the rules under the heading and the keys under them,
+// one row for each entry of the key table in its order and a last row for the keys of the
+// preferences; HelpKeyRows rows have room. Under the keys, the foot of the panel: its row
+// of balls and the Go Home button. The window is as tall as its words need.
 constexpr int HelpWindowWidth = 259;
-constexpr int HelpWindowHeight = 369;
+constexpr int HelpWindowHeight = 570;
 constexpr int HelpWindowBandBottom = 18;
+constexpr Box HelpRulesBox{16, 86, 228, 115};
+constexpr int HelpKeyRowPitch = 12;
+constexpr int HelpKeyRows = 24;
+constexpr Box HelpKeysBox{16, HelpRulesBox.top + HelpRulesBox.height + 7, 228, HelpKeyRows* HelpKeyRowPitch};
+constexpr int HelpFootTop = HelpKeysBox.top + HelpKeysBox.height;
 inline constexpr std::array HelpWindow{
-    picture("Image3", 88, 312),
-    picture("Image4", 88, 312, false),
+    picture("Image3", 88, 513),
+    picture("Image4", 88, 513, false),
     picture("Tartila01", 152, 32),
     picture("Image7", 223, 3),
     picture("Image8", 223, 3, false),
 };
 static_assert(namesAreUnique(HelpWindow));
+// The foot keeps the distances it was designed with: the button 17 pixels under the keys,
+// the window's edge 74.
+static_assert(HelpWindow[indexOf(HelpWindow, "Image3")].top == HelpFootTop + 17);
+static_assert(HelpWindowHeight == HelpFootTop + 74);
+// No taller than the main window, so that it opens whole on any screen the main window fits;
+// and of an even height, so that at 1.5 times it takes whole pixels, where half a pixel
+// more would round it past the foot of a screen it just fits.
+static_assert(HelpWindowHeight <= MainWindowHeight && HelpWindowHeight % 2 == 0);
 
 constexpr int AboutWindowWidth = 274;
 constexpr int AboutWindowHeight = 295;
