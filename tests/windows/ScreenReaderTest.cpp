@@ -141,7 +141,7 @@ TEST_F(ScreenReader, TheHelpSaysItsRulesAndListsItsKeysOneAfterAnother)
     }
     ASSERT_EQ(items.size(), qsizetype(KeyTable.size()) + 1) << items.join(u'|').toStdString();
     EXPECT_EQ(items.mid(0, 3),
-        QStringList({"Стрелки — курсор", "Пробел, Enter — как щелчок по шарику", "F2, Ctrl+N — новая игра"}));
+        QStringList({"Стрелки — курсор", "Пробел, Enter — как щелчок по шарику", "H — подсказка, −3 очка"}));
     for (std::size_t entry = 0; entry < KeyTable.size(); ++entry)
         EXPECT_TRUE(items[qsizetype(entry)].startsWith(translatedText(KeyTable[entry].russian.keys) + " — "))
             << items[qsizetype(entry)].toStdString();
