@@ -65,6 +65,9 @@ public:
         static_cast<void>(paid);
         static_cast<void>(inAChain);
     }
+    // Two neighbours were swapped and made no run, so they went back: nothing on the board
+    // shows it to a player who cannot see the balls.
+    virtual void tellSwapRefused() { }
 
     // What moved, for a window that shows the balls on their way between two ticks. The
     // rules, the ticks and what each tick leaves are the same whether it shows them or not.

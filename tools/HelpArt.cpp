@@ -139,6 +139,8 @@ KeyRows keyRows()
 {
     KeyRows rows;
     for (const windows::KeyEntry& entry : windows::KeyTable) {
+        if (!entry.helpSpot.drawn())
+            continue;
         const auto [row, column] = entry.helpSpot;
         if (int(rows.size()) <= row)
             rows.resize(row + 1);

@@ -82,10 +82,6 @@
         <translation>no moves left</translation>
     </message>
     <message>
-        <source>Игра окончена: %1. Очки: %2.</source>
-        <translation>Game over: %1. Score: %2.</translation>
-    </message>
-    <message>
         <source>Пауза.</source>
         <translation>Paused.</translation>
     </message>
@@ -312,10 +308,6 @@
         <translation>Green</translation>
     </message>
     <message>
-        <source>%1 шарик, столбец %2, строка %3</source>
-        <translation>%1 ball, column %2, row %3</translation>
-    </message>
-    <message>
         <source>ru</source>
         <comment>the code of the language of these texts</comment>
         <translation>en</translation>
@@ -500,6 +492,46 @@
     <message>
         <source>Окна игры размером %1 не помещаются на этом экране, поэтому открыты меньше. Размер %1 сохранён для экрана побольше.</source>
         <translation>The game&apos;s windows at size %1 do not fit this screen, so they are open smaller. Size %1 is kept for a larger screen.</translation>
+    </message>
+    <message>
+        <source>Время вышло.</source>
+        <translation>Time&apos;s up.</translation>
+    </message>
+    <message>
+        <source>Ходов нет.</source>
+        <translation>No moves left.</translation>
+    </message>
+    <message>
+        <source>Очки: %1.</source>
+        <translation>Score: %1.</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2.</source>
+        <translation>Column %1: %2.</translation>
+    </message>
+    <message>
+        <source>Нет ряда, шарики вернулись.</source>
+        <translation>No run, the balls went back.</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>очки</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>столбец</source>
+        <translation>column</translation>
     </message>
 </context>
 </TS>

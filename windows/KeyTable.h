@@ -11,10 +11,12 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zelvo::windows {
 
@@ -28,6 +30,9 @@ enum class KeyCommand {
     Pause,
     Sound,
     ReadClock,
+    ReadRow,
+    ReadColumn,
+    ReadScore,
     Load,
     Save,
     Minimise,
@@ -64,10 +69,22 @@ private:
 
 // Where an entry stands among the help picture's key rows: its row, and its column, 0 or
 // 1. An entry alone on its row runs the whole width.
+//
+// The picture has room for no more rows than it shows; an entry it has no room for stands
+// at NoSpot, left out of the picture until its rows are laid out anew, and the help's text
+// names it after the others.
 struct HelpSpot {
     int row;
     int column;
+
+    constexpr bool drawn() const { return row >= 0; }
+    // The order the help's text names the entries in: row by row, those left out last.
+    constexpr std::pair<int, int> readingOrder() const
+    {
+        return {drawn() ? row : std::numeric_limits<int>::max(), column};
+    }
 };
+inline constexpr HelpSpot NoSpot{-1, 0};
 
 // A command's keys and what it does, in words.
 struct KeyWords {
@@ -114,6 +131,12 @@ inline constexpr std::array KeyTable{
         KeyCommand::Sound, {Qt::Key_S}, {6, 1}, {"S", QT_TRANSLATE_NOOP("Zelvo", "звук")}, {"S", "sound on and off"}},
     KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {0, 1}, {"T", QT_TRANSLATE_NOOP("Zelvo", "время")},
         {"T", "say the time left (screen reader)"}},
+    KeyEntry{KeyCommand::ReadRow, {Qt::Key_R}, NoSpot, {"R", QT_TRANSLATE_NOOP("Zelvo", "строка")},
+        {"R", "say the colours of the cursor's row (screen reader)"}},
+    KeyEntry{KeyCommand::ReadColumn, {Qt::Key_C}, NoSpot, {"C", QT_TRANSLATE_NOOP("Zelvo", "столбец")},
+        {"C", "say the colours of the cursor's column (screen reader)"}},
+    KeyEntry{KeyCommand::ReadScore, {Qt::Key_I}, NoSpot, {"I", QT_TRANSLATE_NOOP("Zelvo", "очки")},
+        {"I", "say the score (screen reader)"}},
     KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {2, 1},
         {"Ctrl+O", QT_TRANSLATE_NOOP("Zelvo", "открыть")}, {"Ctrl+O", "load"}},
     KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {3, 1},

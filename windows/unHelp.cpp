@@ -29,9 +29,8 @@ QString keyLines()
     entries.reserve(KeyTable.size());
     for (const KeyEntry& entry : KeyTable)
         entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](const KeyEntry* a, const KeyEntry* b) {
-        return std::pair(a->helpSpot.row, a->helpSpot.column) < std::pair(b->helpSpot.row, b->helpSpot.column);
-    });
+    std::sort(entries.begin(), entries.end(),
+        [](const KeyEntry* a, const KeyEntry* b) { return a->helpSpot.readingOrder() < b->helpSpot.readingOrder(); });
     const QStringView edition = storage::rowOf(platform::spokenEdition()).name;
     QStringList lines;
     const auto line = [](const QString& keys, const QString& action) { return keys + QStringLiteral(" — ") + action; };

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "storage/SavedGame.h"
 #include "windows/AccessibleWindow.h"
+#include "windows/Announcer.h"
 #include "windows/ClockHold.h"
 #include "windows/WindowPosition.h"
 #include "windows/layout/MainWindowLayout.h"
@@ -43,6 +44,8 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
     for (int line = 0; line < SavedGame::LineCount; ++line)
         SaveList.append(QString());
     m_game.dealFirstBoard();
+    // The start values wiped out what the first board's runs paid, and so what was said of it.
+    m_announcer->clear();
 }
 
 TfrmZelvo::~TfrmZelvo() = default;

@@ -75,8 +75,10 @@ void TfrmZelvo::updateCursor()
             geometry::BoardTop + geometry::Pitch * m_cursor->row);
     imCursor->setVisible(m_cursor && !isPaused());
     const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
-    if (shown != std::exchange(m_toldCursor, shown) && shown)
+    if (shown != std::exchange(m_toldCursor, shown) && shown) {
         m_boardAccessible->announceFocus();
+        m_toldBall = ballUnderCursor();
+    }
 }
 
 } // namespace zelvo::windows

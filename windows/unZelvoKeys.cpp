@@ -67,6 +67,15 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::ReadClock:
         tellTimeLeft();
         break;
+    case KeyCommand::ReadRow:
+        tellLine(announcements::Line::Row);
+        break;
+    case KeyCommand::ReadColumn:
+        tellLine(announcements::Line::Column);
+        break;
+    case KeyCommand::ReadScore:
+        tellScore();
+        break;
     case KeyCommand::Load:
         pressButton(&TfrmZelvo::imMLoad1MouseUp);
         break;

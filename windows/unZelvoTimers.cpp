@@ -9,6 +9,9 @@ void TfrmZelvo::DelTimerTimer()
     motionLayer->endMoves();
     if (m_game.runRemovalPhase())
         rankEndedGame();
+    // The move has settled.
+    else if (!m_game.isRemoving())
+        tellBallUnderCursor();
 }
 
 void TfrmZelvo::TimerTimer()
@@ -17,7 +20,7 @@ void TfrmZelvo::TimerTimer()
     // The end says itself; the last seconds before it are told at 10 and 5.
     const engine::ClockValue left = m_game.clock();
     if (left.hours == 0 && left.minutes == 0 && (left.seconds == 10 || left.seconds == 5))
-        tellTimeLeft();
+        tellLastSeconds(left.seconds);
     if (ended)
         rankEndedGame();
 }

@@ -39,6 +39,7 @@ struct FakeFace : GameFace {
     std::vector<std::pair<Cell, Cell>> swaps;
     std::vector<std::array<int, CellCount>> falls;
     int chains = 0;
+    int refusedSwaps = 0;
 
     void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
     void setCellLook(int index, geometry::CellLook look) override
@@ -71,6 +72,7 @@ struct FakeFace : GameFace {
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void playSound(Sound sound) override { sounds.push_back(sound); }
 
+    void tellSwapRefused() override { ++refusedSwaps; }
     void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
     void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }
     void showChain(const RemovalList&) override { ++chains; }

@@ -56,7 +56,7 @@ TEST(KeyTable, EachKeyRunsOneCommandAndEachEntryHasItsOwnSpotInTheHelp)
         EXPECT_TRUE(commands.insert(entry.command).second);
         for (const QKeyCombination chord : entry.chords.all())
             EXPECT_TRUE(chords.insert({windowOf(entry.command), chord.toCombined()}).second);
-        EXPECT_TRUE(spots.insert({entry.helpSpot.row, entry.helpSpot.column}).second);
+        EXPECT_TRUE(!entry.helpSpot.drawn() || spots.insert({entry.helpSpot.row, entry.helpSpot.column}).second);
         EXPECT_TRUE(entry.helpSpot.column == 0 || entry.helpSpot.column == 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "windows/SoundFiles.h"
 #include "windows/unZelvo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,24 @@ inline QStringList soundFilesBut(const QString& left)
 // of shown.
 class ProgramTest : public testing::Test {
 protected:
+    // What the main window said last, as a screen reader finds it: the one notification
+    // its status bar shows, "" when none does.
+    QString lastSaid() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* bar = root->child(i);
+            if (bar->role() != QAccessible::StatusBar)
+                continue;
+            for (int j = 0; j < bar->childCount(); ++j) {
+                QAccessibleInterface* notice = bar->child(j);
+                if (notice->role() == QAccessible::Notification && !notice->state().invisible)
+                    return notice->text(QAccessible::Name);
+            }
+        }
+        return {};
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
