@@ -277,35 +277,35 @@
     </message>
     <message>
         <source>оранжевый</source>
-        <translation>Orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>розовый</source>
-        <translation>Pink</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>синий</source>
-        <translation>Blue</translation>
+        <translation>blue</translation>
     </message>
     <message>
         <source>красный</source>
-        <translation>Red</translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>голубой</source>
-        <translation>Light blue</translation>
+        <translation>light blue</translation>
     </message>
     <message>
         <source>фиолетовый</source>
-        <translation>Purple</translation>
+        <translation>purple</translation>
     </message>
     <message>
         <source>белый</source>
-        <translation>White</translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>зелёный</source>
-        <translation>Green</translation>
+        <translation>green</translation>
     </message>
     <message>
         <source>ru</source>
