@@ -192,6 +192,8 @@ private:
     // Says the ball under the cursor when a move has changed it since the screen reader
     // last heard of that cell.
     void tellBallUnderCursor();
+    // Tells the screen reader the cursor is its focus, over an alert that held it.
+    void tellCursor();
     // The cursor's cell and its colour, while the cursor shows.
     std::optional<std::pair<engine::Cell, int>> ballUnderCursor() const;
 

@@ -1,5 +1,6 @@
 #include "windows/unZelvo.h"
 
+#include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 
@@ -75,10 +76,15 @@ void TfrmZelvo::updateCursor()
             geometry::BoardTop + geometry::Pitch * m_cursor->row);
     imCursor->setVisible(m_cursor && !isPaused());
     const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
-    if (shown != std::exchange(m_toldCursor, shown) && shown) {
-        m_boardAccessible->announceFocus();
-        m_toldBall = ballUnderCursor();
-    }
+    if (shown != std::exchange(m_toldCursor, shown) && shown)
+        tellCursor();
+}
+
+void TfrmZelvo::tellCursor()
+{
+    m_announcer->releaseFocus();
+    m_boardAccessible->announceFocus();
+    m_toldBall = ballUnderCursor();
 }
 
 } // namespace zelvo::windows

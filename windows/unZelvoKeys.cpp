@@ -2,6 +2,7 @@
 
 #include "platform/ErrorBox.h"
 #include "windows/AccessibleCommand.h"
+#include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 #include "windows/KeyTable.h"
@@ -43,8 +44,13 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         if (AccessibleCommand* command = m_commandRing->focused())
             command->press();
         // A hidden board takes no clicks.
-        else if (m_cursor && !isPaused())
+        else if (m_cursor && !isPaused()) {
+            // After an alert the screen reader's focus is on its words: the ball played is
+            // told as the focus first, so that its selection is read too.
+            if (m_announcer->holdsFocus())
+                tellCursor();
             m_game.clickCell(*m_cursor);
+        }
         break;
     case KeyCommand::NewGame:
         pressButton(&TfrmZelvo::imNewGame03MouseUp);
@@ -124,7 +130,7 @@ bool TfrmZelvo::focusNextPrevChild(bool next)
     m_commandRing->step(next);
     // Back on the board, the cursor is the focus again.
     if (!m_commandRing->focused())
-        m_boardAccessible->announceFocus();
+        tellCursor();
     return true;
 }
 

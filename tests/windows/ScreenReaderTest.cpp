@@ -152,6 +152,22 @@ TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
     EXPECT_TRUE(saidAtOnce());
 }
 
+// An alert holds the focus until the keys play the board again: an arrow, or Space on the
+// ball under the cursor, gives it back to the cursor's cell, whose selection is then read.
+TEST_F(ScreenReader, TheBoardTakesTheFocusBackFromAnAlert)
+{
+    start();
+    dealSwapBoard();
+    for (const Qt::Key pressed : {Qt::Key_Right, Qt::Key_Space}) {
+        SCOPED_TRACE(pressed == Qt::Key_Right ? "arrow" : "space");
+        showClock("00", "00", "11");
+        window->TimerTimer();
+        ASSERT_TRUE(saidAtOnce());
+        key(pressed);
+        EXPECT_FALSE(saidAtOnce());
+    }
+}
+
 TEST_F(ScreenReader, NothingStaleIsSaidAtStart)
 {
     start();
