@@ -73,12 +73,6 @@ void Announcer::alert(const QString& text)
         QAccessible::queryAccessibleInterface(this), QAccessible::queryAccessibleInterface(notice));
 }
 
-// Though words said after it hid it: the screen reader's focus stays where it was put.
-bool Announcer::holdsFocus() const
-{
-    return m_focused != nullptr;
-}
-
 void Announcer::clear()
 {
     m_focused = nullptr;

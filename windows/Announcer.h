@@ -24,9 +24,7 @@ public:
     // keyboard's cursor takes the focus back to the board. Two notices take turns, so that
     // an alert over the last one still moves the focus, and words that hold it never change.
     void alert(const QString& text);
-    // Whether the last alert still holds the screen reader's focus, and its end: the focus
-    // has gone back to the board.
-    bool holdsFocus() const;
+    // The focus has gone back to the board.
     void releaseFocus() { m_focused = nullptr; }
     // Nothing said stays in the window: a word told of what the next steps wiped out would
     // mislead whoever reads the window later.

@@ -2,7 +2,6 @@
 
 #include "platform/ErrorBox.h"
 #include "windows/AccessibleCommand.h"
-#include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 #include "windows/KeyTable.h"
@@ -44,13 +43,8 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
         if (AccessibleCommand* command = m_commandRing->focused())
             command->press();
         // A hidden board takes no clicks.
-        else if (m_cursor && !isPaused()) {
-            // After an alert the screen reader's focus is on its words: the ball played is
-            // told as the focus first, so that its selection is read too.
-            if (m_announcer->holdsFocus())
-                tellCursor();
+        else if (m_cursor && !isPaused())
             m_game.clickCell(*m_cursor);
-        }
         break;
     case KeyCommand::NewGame:
         pressButton(&TfrmZelvo::imNewGame03MouseUp);

@@ -152,18 +152,24 @@ TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
     EXPECT_TRUE(saidAtOnce());
 }
 
-// An alert holds the focus until the keys play the board again: an arrow, or Space on the
-// ball under the cursor, gives it back to the cursor's cell, whose selection is then read.
+// An alert holds the focus until the cursor is told as the focus again: an arrow shows it
+// or moves it, or Tab comes back to the board.
 TEST_F(ScreenReader, TheBoardTakesTheFocusBackFromAnAlert)
 {
     start();
     dealSwapBoard();
-    for (const Qt::Key pressed : {Qt::Key_Right, Qt::Key_Space}) {
-        SCOPED_TRACE(pressed == Qt::Key_Right ? "arrow" : "space");
+    const struct {
+        const char* what;
+        std::vector<Qt::Key> keys;
+    } cases[] = {{"the cursor shown", {Qt::Key_Right}}, {"the cursor moved", {Qt::Key_Down}},
+        {"back from Tab", {Qt::Key_Tab, Qt::Key_Backtab}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         showClock("00", "00", "11");
         window->TimerTimer();
         ASSERT_TRUE(saidAtOnce());
-        key(pressed);
+        for (const Qt::Key pressed : c.keys)
+            key(pressed);
         EXPECT_FALSE(saidAtOnce());
     }
 }
