@@ -214,6 +214,7 @@ bool Game::TrySwap(int column, int row)
         return true;
     }
     std::swap(m_board[selected], m_board[clicked]);
+    m_face.tellSwapRefused();
     return false;
 }
 

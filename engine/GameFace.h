@@ -78,6 +78,9 @@ public:
         static_cast<void>(paid);
         static_cast<void>(inAChain);
     }
+    // Two neighbours were swapped and made no run, so they went back: nothing on the board
+    // shows it to a player who cannot see the balls.
+    virtual void tellSwapRefused() { }
 
     // A hint was given, or refused and why, for the window to tell the player.
     virtual void tellHint(const Hint&) { }

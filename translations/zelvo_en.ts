@@ -82,10 +82,6 @@
         <translation>no moves left</translation>
     </message>
     <message>
-        <source>Игра окончена: %1. Очки: %2.</source>
-        <translation>Game over: %1. Score: %2.</translation>
-    </message>
-    <message>
         <source>Пауза.</source>
         <translation>Paused.</translation>
     </message>
@@ -281,39 +277,35 @@
     </message>
     <message>
         <source>оранжевый</source>
-        <translation>Orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>розовый</source>
-        <translation>Pink</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>синий</source>
-        <translation>Blue</translation>
+        <translation>blue</translation>
     </message>
     <message>
         <source>красный</source>
-        <translation>Red</translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>голубой</source>
-        <translation>Light blue</translation>
+        <translation>light blue</translation>
     </message>
     <message>
         <source>фиолетовый</source>
-        <translation>Purple</translation>
+        <translation>purple</translation>
     </message>
     <message>
         <source>белый</source>
-        <translation>White</translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>зелёный</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>%1 шарик, столбец %2, строка %3</source>
-        <translation>%1 ball, column %2, row %3</translation>
+        <translation>green</translation>
     </message>
     <message>
         <source>ru</source>
@@ -592,6 +584,46 @@
     <message>
         <source>Клавиши</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Время вышло.</source>
+        <translation>Time&apos;s up.</translation>
+    </message>
+    <message>
+        <source>Ходов нет.</source>
+        <translation>No moves left.</translation>
+    </message>
+    <message>
+        <source>Очки: %1.</source>
+        <translation>Score: %1.</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2.</source>
+        <translation>Column %1: %2.</translation>
+    </message>
+    <message>
+        <source>Нет ряда, шарики вернулись.</source>
+        <translation>No run, the balls went back.</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>очки</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>столбец</source>
+        <translation>column</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
+
 namespace zelvo::windows::announcements {
 namespace {
 
@@ -47,11 +50,11 @@ QString paid(int pointsAndSeconds, bool inAChain, bool timed)
     return inAChain ? QCoreApplication::translate("Zelvo", "Цепочка, вдвое: %1").arg(pay) : pay;
 }
 
-QString gameOver(engine::Ending why, const QString& score)
+QString gameOver(engine::Ending why, long long score)
 {
-    const QString reason = why == engine::Ending::TimeUp ? QCoreApplication::translate("Zelvo", "время вышло")
-                                                         : QCoreApplication::translate("Zelvo", "ходов нет");
-    return QCoreApplication::translate("Zelvo", "Игра окончена: %1. Очки: %2.").arg(reason).arg(score);
+    const QString reason = why == engine::Ending::TimeUp ? QCoreApplication::translate("Zelvo", "Время вышло.")
+                                                         : QCoreApplication::translate("Zelvo", "Ходов нет.");
+    return QStringLiteral("%1 %2.").arg(reason, points(score));
 }
 
 QString paused(bool paused)
@@ -125,6 +128,41 @@ QString noHint(engine::NoHint why)
         return QCoreApplication::translate("Zelvo", "ходов нет");
     };
     return QCoreApplication::translate("Zelvo", "Подсказки нет: %1.").arg(reason());
+}
+
+QString lastSeconds(long long left)
+{
+    return seconds(left);
+}
+
+QString score(long long score)
+{
+    return QCoreApplication::translate("Zelvo", "Очки: %1.").arg(score);
+}
+
+QString colour(int colour)
+{
+    static constexpr std::array<const char*, engine::ColourCount> names{QT_TRANSLATE_NOOP("Zelvo", "оранжевый"),
+        QT_TRANSLATE_NOOP("Zelvo", "розовый"), QT_TRANSLATE_NOOP("Zelvo", "синий"),
+        QT_TRANSLATE_NOOP("Zelvo", "красный"), QT_TRANSLATE_NOOP("Zelvo", "голубой"),
+        QT_TRANSLATE_NOOP("Zelvo", "фиолетовый"), QT_TRANSLATE_NOOP("Zelvo", "белый"),
+        QT_TRANSLATE_NOOP("Zelvo", "зелёный")};
+    return QCoreApplication::translate("Zelvo", names.at(static_cast<std::size_t>(colour)));
+}
+
+QString line(Line which, int number, const std::array<int, engine::BoardSize>& colours)
+{
+    QStringList named;
+    for (const int ball : colours)
+        named << colour(ball);
+    const QString heading = which == Line::Row ? QCoreApplication::translate("Zelvo", "Строка %1: %2.")
+                                               : QCoreApplication::translate("Zelvo", "Столбец %1: %2.");
+    return heading.arg(number + 1).arg(named.join(QStringLiteral(", ")));
+}
+
+QString swapRefused()
+{
+    return QCoreApplication::translate("Zelvo", "Нет ряда, шарики вернулись.");
 }
 
 QString place(int place)

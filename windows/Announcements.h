@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Board.h"
 #include "engine/Clock.h"
 #include "engine/GameFace.h"
 #include "engine/Pace.h"
 
 #include <QString>
+
+#include <array>
 
 // What the game says aloud through a screen reader, in words.
 namespace zelvo::windows::announcements {
@@ -13,8 +16,8 @@ namespace zelvo::windows::announcements {
 // double, says so first.
 QString paid(int pointsAndSeconds, bool inAChain, bool timed = true);
 
-// "Игра окончена: время вышло. Очки: 42."
-QString gameOver(engine::Ending why, const QString& score);
+// "Время вышло. 42 очка.": said at once, over whatever is being read, in as few words.
+QString gameOver(engine::Ending why, long long score);
 
 QString paused(bool paused);
 
@@ -39,6 +42,23 @@ QString newGameWaiting(const engine::ClockValue& clock);
 
 // The name of a pace, as U says it: "Без времени".
 QString paceName(engine::Pace pace);
+
+// "10 секунд": the last seconds, said at once, over whatever is being read.
+QString lastSeconds(long long left);
+
+// "Очки: 42."
+QString score(long long score);
+
+// The colour of a ball, 0 to 7, as a cell of the board is named: "розовый".
+QString colour(int colour);
+
+// A row or a column of the board as its colours, in one breath: "Строка 3: розовый,
+// белый, …". `number` counts from 0.
+enum class Line { Row, Column };
+QString line(Line which, int number, const std::array<int, engine::BoardSize>& colours);
+
+// Two neighbours swapped that made no run.
+QString swapRefused();
 
 // The place, 1 to 9, that a result took in the table of records.
 QString place(int place);

@@ -39,9 +39,13 @@ public:
     }
 
     QAccessible::Role role() const override { return QAccessible::Table; }
+    // Once heard, the board goes without a name, as cells without headers: see
+    // CellAccessible::columnHeaderCells.
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? QCoreApplication::translate("Zelvo", "Игровое поле") : QString();
+        return type == QAccessible::Name && !m_board->introduced()
+            ? QCoreApplication::translate("Zelvo", "Игровое поле")
+            : QString();
     }
     QAccessible::State state() const override
     {
@@ -161,10 +165,24 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // Its name is its colour alone; where it stands is said on request.
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Description)
+            return QAccessibleWidget::text(type);
+        return QCoreApplication::translate("Zelvo", "строка %1, столбец %2").arg(cell().row + 1).arg(cell().column + 1);
+    }
+
     // The cell in its table.
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    // Orca takes a table without a name whose first cells name no header for a layout, whose
+    // name, role and size it never says; a table with either it introduces at every entry,
+    // from Tab or an alert, some 3 s of words before the ball. So the board keeps its name
+    // and its headers (the rows' and columns' numbers: Qt tells an empty list as a header)
+    // until the screen reader has heard it once; then an empty header tells it there are
+    // none, and coming back to the board says the ball alone.
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return headers(); }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return headers(); }
     int columnIndex() const override { return cell().column; }
     int rowIndex() const override { return cell().row; }
     int columnExtent() const override { return 1; }
@@ -173,6 +191,10 @@ public:
 
 private:
     Cell cell() const { return m_board->cellOf(object()); }
+    QList<QAccessibleInterface*> headers() const
+    {
+        return m_board->introduced() ? QList<QAccessibleInterface*>{nullptr} : QList<QAccessibleInterface*>{};
+    }
 
     BoardAccessible* m_board;
 };
@@ -205,9 +227,12 @@ Cell BoardAccessible::cellOf(const QObject* control) const
     return {index / BoardSize, index % BoardSize};
 }
 
-void BoardAccessible::announceFocus() const
+void BoardAccessible::announceFocus()
 {
     if (const std::optional<Cell> cursor = m_game.cursor()) {
+        // The screen reader has presented the focus told before this one, with the table.
+        m_introduced = m_focusTold;
+        m_focusTold = true;
         QAccessibleEvent event(cell(*cursor), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

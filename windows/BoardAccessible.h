@@ -33,7 +33,7 @@ public:
     BoardAccessible(std::array<platform::PictureControl*, engine::CellCount> cells, Game game, QWidget* window);
 
     // Tells a screen reader where the cursor now stands.
-    void announceFocus() const;
+    void announceFocus();
     // Tells a screen reader that the selection went from the cell last told to the one now.
     void announceSelection();
 
@@ -41,12 +41,16 @@ public:
     engine::Cell cellOf(const QObject* control) const;
     QWidget* window() const { return m_window; }
     const Game& game() const { return m_game; }
+    // Whether a screen reader has been shown the board as a table once, with the focus on it.
+    bool introduced() const { return m_introduced; }
 
 private:
     std::array<platform::PictureControl*, engine::CellCount> m_cells;
     Game m_game;
     QWidget* m_window;
     std::optional<engine::Cell> m_toldSelected;
+    bool m_focusTold = false;
+    bool m_introduced = false;
 };
 
 } // namespace zelvo::windows

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,9 @@ enum class KeyCommand {
     Pause,
     Sound,
     ReadClock,
+    ReadRow,
+    ReadColumn,
+    ReadScore,
     Load,
     Save,
     Minimise,
@@ -102,6 +106,12 @@ inline constexpr std::array KeyTable{
     KeyEntry{KeyCommand::Sound, {Qt::Key_S}, {"S", QT_TRANSLATE_NOOP("Zelvo", "звук")}, {"S", "sound on and off"}},
     KeyEntry{KeyCommand::ReadClock, {Qt::Key_T}, {"T", QT_TRANSLATE_NOOP("Zelvo", "время")},
         {"T", "say the time left (screen reader)"}},
+    KeyEntry{KeyCommand::ReadRow, {Qt::Key_R}, {"R", QT_TRANSLATE_NOOP("Zelvo", "строка")},
+        {"R", "say the colours of the cursor's row (screen reader)"}},
+    KeyEntry{KeyCommand::ReadColumn, {Qt::Key_C}, {"C", QT_TRANSLATE_NOOP("Zelvo", "столбец")},
+        {"C", "say the colours of the cursor's column (screen reader)"}},
+    KeyEntry{KeyCommand::ReadScore, {Qt::Key_I}, {"I", QT_TRANSLATE_NOOP("Zelvo", "очки")},
+        {"I", "say the score (screen reader)"}},
     KeyEntry{KeyCommand::Load, {Qt::ControlModifier | Qt::Key_O}, {"Ctrl+O", QT_TRANSLATE_NOOP("Zelvo", "открыть")},
         {"Ctrl+O", "load"}},
     KeyEntry{KeyCommand::Save, {Qt::ControlModifier | Qt::Key_S}, {"Ctrl+S", QT_TRANSLATE_NOOP("Zelvo", "записать")},

@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "storage/SavedGame.h"
 #include "windows/AccessibleWindow.h"
+#include "windows/Announcer.h"
 #include "windows/ClockHold.h"
 #include "windows/WindowPosition.h"
 #include "windows/layout/MainWindowLayout.h"
@@ -45,6 +46,8 @@ TfrmZelvo::TfrmZelvo(engine::CalendarTime now, storage::Preferences preferences)
         SaveList.append(QString());
     m_game.choosePace(m_preferences.pace);
     m_game.dealFirstBoard();
+    // The start values wiped out what the first board's runs paid, and so what was said of it.
+    m_announcer->clear();
 }
 
 TfrmZelvo::~TfrmZelvo() = default;

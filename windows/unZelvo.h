@@ -5,6 +5,7 @@
 #include "storage/Options.h"
 #include "storage/Preferences.h"
 #include "storage/UntimedRecords.h"
+#include "windows/Announcements.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
 #include "windows/MainWindowControls.h"
@@ -198,6 +199,18 @@ private:
     void tellTimeLeft();
     // A game whose clock waits for the first move says so as it begins.
     void tellNewGame();
+    // Says the seconds left at once, as the clock nears its end.
+    void tellLastSeconds(long long seconds);
+    void tellScore();
+    // Says the colours of the cursor's row or column.
+    void tellLine(announcements::Line which);
+    // Says the ball under the cursor when a move has changed it since the screen reader
+    // last heard of that cell.
+    void tellBallUnderCursor();
+    // Tells the screen reader the cursor is its focus, over an alert that held it.
+    void tellCursor();
+    // The cursor's cell and its colour, while the cursor shows.
+    std::optional<std::pair<engine::Cell, int>> ballUnderCursor() const;
 
     bool isGameOver() const { return m_game.isOver(); }
     bool isPaused() const { return m_game.isPaused(); }
@@ -215,6 +228,7 @@ private:
     void setSaveEnabled(bool enabled) override;
     void playSound(engine::Sound sound) override;
     void tellPaid(int paid, bool inAChain) override;
+    void tellSwapRefused() override;
     void showSwap(engine::Cell a, engine::Cell b) override;
     void showFalls(const std::array<int, engine::CellCount>& fromRow) override;
     void showChain(const engine::RemovalList& found) override;
@@ -249,6 +263,8 @@ private:
     Announcer* m_announcer = nullptr;
     // The cursor cell a screen reader was last told of.
     std::optional<engine::Cell> m_toldCursor;
+    // The colour the screen reader last heard under the cursor, with the cursor's cell.
+    std::optional<std::pair<engine::Cell, int>> m_toldBall;
     // The bounce swaps its two timers: the selection is told once they have settled.
     bool m_selectionToTell = false;
     // Where the pointer pressed on the board, until the release clicks there or the

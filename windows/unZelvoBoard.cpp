@@ -1,5 +1,6 @@
 #include "windows/unZelvo.h"
 
+#include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 
@@ -76,7 +77,14 @@ void TfrmZelvo::updateCursor()
     imCursor->setVisible(m_cursor && !isPaused());
     const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
     if (shown != std::exchange(m_toldCursor, shown) && shown)
-        m_boardAccessible->announceFocus();
+        tellCursor();
+}
+
+void TfrmZelvo::tellCursor()
+{
+    m_announcer->releaseFocus();
+    m_boardAccessible->announceFocus();
+    m_toldBall = ballUnderCursor();
 }
 
 } // namespace zelvo::windows

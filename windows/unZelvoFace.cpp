@@ -19,19 +19,11 @@ namespace geometry = engine::geometry;
 
 void TfrmZelvo::setCellPicture(int index, int colour)
 {
-    static constexpr std::array<const char*, engine::ColourCount> colourNames{QT_TRANSLATE_NOOP("Zelvo", "оранжевый"),
-        QT_TRANSLATE_NOOP("Zelvo", "розовый"), QT_TRANSLATE_NOOP("Zelvo", "синий"),
-        QT_TRANSLATE_NOOP("Zelvo", "красный"), QT_TRANSLATE_NOOP("Zelvo", "голубой"),
-        QT_TRANSLATE_NOOP("Zelvo", "фиолетовый"), QT_TRANSLATE_NOOP("Zelvo", "белый"),
-        QT_TRANSLATE_NOOP("Zelvo", "зелёный")};
     // Cells are given their ball again after every bounce; only a new one is named anew.
-    if (!CellImages[index]->setPicture(BallImages[colour]))
-        return;
-    const engine::Cell cell = engine::cellOf(index);
-    CellImages[index]->setAccessibleName(QCoreApplication::translate("Zelvo", "%1 шарик, столбец %2, строка %3")
-                                             .arg(QCoreApplication::translate("Zelvo", colourNames[colour]))
-                                             .arg(cell.column + 1)
-                                             .arg(cell.row + 1));
+    // A cell is its colour alone, the words a player listens for; its row and column are
+    // the table's, for whoever asks.
+    if (CellImages[index]->setPicture(BallImages[colour]))
+        CellImages[index]->setAccessibleName(announcements::colour(colour));
 }
 
 void TfrmZelvo::setCellLook(int index, geometry::CellLook look)
@@ -74,7 +66,7 @@ void TfrmZelvo::showGameOver(engine::Ending ending)
 {
     showGameOverSign(ending);
     imGameOver->show();
-    m_announcer->say(announcements::gameOver(ending, QString::number(m_game.score())));
+    m_announcer->alert(announcements::gameOver(ending, m_game.score()));
     // The keyboard has nothing left to play on a finished board.
     m_cursor.reset();
     updateCursor();
@@ -137,7 +129,7 @@ void TfrmZelvo::flashHint(const engine::Swap& swap, bool lit)
 // The end says itself; the last seconds before it are told, and ticked where the sound is on.
 void TfrmZelvo::warnTimeLeft(const engine::ClockValue& left)
 {
-    m_announcer->say(announcements::timeLeft(left));
+    tellLastSeconds(left.seconds);
     m_sounds.play(Effect::Tick);
 }
 

@@ -73,6 +73,15 @@ bool TfrmZelvo::runKeyCommand(QKeyCombination key)
     case KeyCommand::ReadClock:
         tellTimeLeft();
         break;
+    case KeyCommand::ReadRow:
+        tellLine(announcements::Line::Row);
+        break;
+    case KeyCommand::ReadColumn:
+        tellLine(announcements::Line::Column);
+        break;
+    case KeyCommand::ReadScore:
+        tellScore();
+        break;
     case KeyCommand::Load:
         pressButton(&TfrmZelvo::imMLoad1MouseUp);
         break;
@@ -124,7 +133,7 @@ bool TfrmZelvo::focusNextPrevChild(bool next)
     m_commandRing->step(next);
     // Back on the board, the cursor is the focus again.
     if (!m_commandRing->focused())
-        m_boardAccessible->announceFocus();
+        tellCursor();
     return true;
 }
 

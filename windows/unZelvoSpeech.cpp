@@ -7,6 +7,7 @@
 #include "windows/CommandRing.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace zelvo::windows {
 
@@ -29,8 +30,7 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
             parts.append(sign);
     }
     parts.append(QList<QObject*>(m_barCommands.begin(), m_barCommands.end()));
-    if (!m_announcer->isHidden())
-        parts.append(m_announcer);
+    parts.append(m_announcer);
     return parts;
 }
 
@@ -52,9 +52,56 @@ void TfrmZelvo::tellNewGame()
     m_announcer->say(announcements::newGameWaiting(m_game.clock()));
 }
 
+void TfrmZelvo::tellLastSeconds(long long seconds)
+{
+    m_announcer->alert(announcements::lastSeconds(seconds));
+}
+
+void TfrmZelvo::tellScore()
+{
+    m_announcer->say(announcements::score(m_game.score()));
+}
+
+void TfrmZelvo::tellLine(announcements::Line which)
+{
+    // The line is the cursor's: the key shows it first, where an arrow would.
+    moveCursor({});
+    if (!m_cursor || isPaused())
+        return;
+    const int number = which == announcements::Line::Row ? m_cursor->row : m_cursor->column;
+    std::array<int, engine::BoardSize> colours{};
+    for (int step = 0; step < engine::BoardSize; ++step) {
+        const engine::Cell cell
+            = which == announcements::Line::Row ? engine::Cell{step, number} : engine::Cell{number, step};
+        colours[step] = m_game.board()[engine::cellIndex(cell.column, cell.row)];
+    }
+    m_announcer->say(announcements::line(which, number, colours));
+}
+
+std::optional<std::pair<engine::Cell, int>> TfrmZelvo::ballUnderCursor() const
+{
+    if (!m_toldCursor)
+        return std::nullopt;
+    return std::pair{*m_toldCursor, m_game.board()[engine::cellIndex(m_toldCursor->column, m_toldCursor->row)]};
+}
+
+// Orca reads a cell as the focus lands on it and not when its name changes, so a ball that
+// a swap or a fall brought under the cursor would go unheard.
+void TfrmZelvo::tellBallUnderCursor()
+{
+    const std::optional<std::pair<engine::Cell, int>> ball = ballUnderCursor();
+    if (ball && ball != std::exchange(m_toldBall, ball))
+        m_announcer->say(announcements::colour(ball->second));
+}
+
+void TfrmZelvo::tellSwapRefused()
+{
+    m_announcer->say(announcements::swapRefused());
+}
+
 void TfrmZelvo::tellPlace(int place)
 {
-    m_announcer->say(announcements::place(place));
+    m_announcer->alert(announcements::place(place));
 }
 
 void TfrmZelvo::tellPaid(int paid, bool inAChain)

@@ -9,6 +9,9 @@ void TfrmZelvo::DelTimerTimer()
     motionLayer->endMoves();
     if (m_game.runRemovalPhase())
         rankEndedGame();
+    // The move has settled.
+    else if (!m_game.isRemoving())
+        tellBallUnderCursor();
 }
 
 void TfrmZelvo::TimerTimer()

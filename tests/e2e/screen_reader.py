@@ -32,6 +32,12 @@ class Listener:
             name, role = event.source.name, event.source.getRoleName()
         except Exception:  # the source may be gone already
             name, role = None, None
+        if event.type == "object:active-descendant-changed":
+            # What took the focus, which the screen reader reads at once.
+            try:
+                name = event.any_data.name
+            except Exception:
+                name = None
         self.events.append((event.type, name, event.detail1))
         if event.type == "object:state-changed:showing" and event.detail1 == 1 and role == "notification":
             self.said.append(name)
@@ -96,8 +102,12 @@ def press(accessible, action="Press"):
     actions.doAction(names.index(action))
 
 
+COLOURS = ["оранжевый", "розовый", "синий", "красный", "голубой", "фиолетовый", "белый", "зелёный"]
+
+
 def check_board(window, listener, screen, game):
-    """One table of 8 x 8 cells; the cursor is the focus, a cell's press plays it."""
+    """One table of 8 x 8 cells, each named by its colour; the cursor is the focus, its row
+    and column are read on request, a cell's press plays it."""
     tables = [child for child in children(window) if child.getRoleName() == "table"]
     check(len(tables) == 1, f"{len(tables)} tables in the main window")
     board = tables[0]
@@ -105,18 +115,27 @@ def check_board(window, listener, screen, game):
     check((table.nRows, table.nColumns) == (8, 8), f"the board is a table of {table.nRows} x {table.nColumns}")
     cells = children(board)
     check(len(cells) == 64 and all(cell.getRoleName() == "table cell" for cell in cells), "the board's cells")
-    check(table.getAccessibleAt(4, 2).name.endswith("шарик, столбец 3, строка 5"),
-          f"the cell at row 5, column 3 reads {table.getAccessibleAt(4, 2).name!r}")
+    cell = table.getAccessibleAt(4, 2)
+    check(cell.name in COLOURS and cell.description == "строка 5, столбец 3",
+          f"the cell at row 5, column 3 reads {cell.name!r}, {cell.description!r}")
     check(not any(child.getRoleName() == "table cell" for child in children(window)), "a cell outside the table")
 
     # The first arrow shows the cursor in the top left corner, the next moves it.
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
     for key in ("Right", "Right"):
         screen.xdotool("key", key)
-    focused = listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
-                                and (event[1] or "").endswith("столбец 2, строка 1"), 5, "the focus on the cursor's cell")
-    check(focused[-1][1] == table.getAccessibleAt(0, 1).name, f"the focus names {focused[-1][1]!r}")
-    check("focused" in states(table.getAccessibleAt(0, 1)), "the cursor's cell is not focused")
+    cursor = table.getAccessibleAt(0, 1)
+    listener.wait_for(lambda event: event[0] == "object:state-changed:focused" and event[2] == 1
+                      and event[1] == cursor.name and "focused" in states(cursor), 5, "the focus on the cursor's cell")
+
+    # R, C and I: the cursor's row and column as their colours, and the score, each at once.
+    def line(heading, cells):
+        return f"{heading}: {', '.join(cell.name for cell in cells)}."
+    for key, heard in (("r", line("Строка 1", [table.getAccessibleAt(0, column) for column in range(8)])),
+                       ("c", line("Столбец 2", [table.getAccessibleAt(row, 1) for row in range(8)])),
+                       ("i", "Очки: 0.")):
+        screen.xdotool("key", key)
+        listener.wait_to_hear(lambda text, heard=heard: text == heard, 5, f"{heard!r} from {key}")
 
     # Pressed through its action, a ball is selected and bounces, as a click selects it.
     cell = table.getAccessibleAt(4, 4)
@@ -127,9 +146,19 @@ def check_board(window, listener, screen, game):
     frames = e2e.ball_looks(screen, game, 4, 4)
     check(len(frames) > 1, "the pressed ball does not bounce")
 
-    # Its neighbour makes a run of three: the swap pays, and says what.
-    press(table.getAccessibleAt(4, 5))
+    # Its neighbour below makes no run: the two go back, and the game says so.
+    press(table.getAccessibleAt(5, 4))
+    listener.wait_to_hear(lambda text: text == "Нет ряда, шарики вернулись.", 5, "the refused swap")
+
+    # Its neighbour on the right makes a run of three: the swap pays, and says what; once
+    # the board has settled, the ball that came under the cursor is said (the orange one
+    # that moved there, unless new balls made a chain through it).
+    press(table.getAccessibleAt(4, 4))
+    cursor = table.getAccessibleAt(4, 5)
+    press(cursor)
     listener.wait_to_hear(lambda text: text == "+3 очка, +3 секунды", 5, "what the swap paid")
+    heard = listener.wait_to_hear(lambda text: text in COLOURS, 5, "the new ball under the cursor")
+    check(heard == cursor.name, f"heard {heard!r} of the cursor's {cursor.name!r}")
 
 
 def check_hint(window, listener, screen, game):
@@ -161,6 +190,7 @@ MAIN_WINDOW = [
     ("table", "Игровое поле"),
     ("check box", "Пауза"), ("check box", "Звук"), ("push button", "Загрузить игру"),
     ("push button", "Сохранить игру"), ("push button", "Свернуть"), ("push button", "Выход"),
+    ("status bar", None),
 ]
 
 
@@ -172,8 +202,8 @@ def part(window, name):
 
 def check_commands(window, listener, screen, game):
     """Each command once, as the picture that shows; the switches with their state."""
-    # The last thing said stands at the end, as a notification.
-    shown = [(child.getRoleName(), child.name) for child in children(window) if child.getRoleName() != "notification"]
+    # The last thing said stands at the end, as a notification in the status bar.
+    shown = [(child.getRoleName(), child.name) for child in children(window)]
     check(len(shown) == len(MAIN_WINDOW) and all(
         role == expected_role and (expected_name is None or name == expected_name)
         for (role, name), (expected_role, expected_name) in zip(shown, MAIN_WINDOW)), f"the main window shows {shown}")
@@ -211,7 +241,8 @@ def check_help(window, screen):
     lists = [child for child in children(help_window) if child.getRoleName() == "list"]
     check(len(lists) == 1 and lists[0].name == "Клавиши", f"the help's parts are {children(help_window)}")
     keys = [item.queryText().getText(0, -1) for item in children(lists[0]) if item.getRoleName() == "list item"]
-    check(keys[:2] == ["Стрелки — курсор", "Пробел, Enter — как щелчок по шарику"] and "T — время" in keys,
+    check(keys[:2] == ["Стрелки — курсор", "Пробел, Enter — как щелчок по шарику"]
+          and {"T — время", "R — строка", "C — столбец", "I — очки"} <= set(keys),
           f"the help's keys read {keys}")
     press(part(help_window, "Закрыть"))
     e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
@@ -235,9 +266,12 @@ def check_clock(window, listener, screen, game, folder):
     listener.wait_to_hear(lambda text: re.fullmatch(r"Осталось (99|100) час\w* \d+ минут\w* \d+ секунд\w*\.", text), 5,
                           "the time on request")
 
+    # The last seconds and the end take the focus, which the screen reader reads at once.
     e2e.load_game(screen, game, folder, ("00", "00", "06"))
-    listener.wait_to_hear(lambda text: text == "Осталось 5 секунд.", 10, "the last seconds")
-    listener.wait_to_hear(lambda text: text == "Игра окончена: время вышло. Очки: 0.", 10, "the end and why")
+    for heard in ("5 секунд", "Время вышло. 0 очков."):
+        listener.wait_to_hear(lambda text, heard=heard: text == heard, 10, repr(heard))
+        listener.wait_for(lambda event, heard=heard: event[0] == "object:active-descendant-changed"
+                          and event[1] == heard, 5, f"{heard!r} to take the focus")
 
 
 def check_paces(screen, program, folder, listener):
@@ -267,7 +301,7 @@ def check_paces(screen, program, folder, listener):
 def scenario(screen, program, data, folder):
     listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
-                        "object:property-change:accessible-name")
+                        "object:property-change:accessible-name", "object:active-descendant-changed")
     e2e.copy_sounds(data, folder)
     game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game.wait_for_window()

@@ -44,6 +44,7 @@ struct FakeFace : GameFace {
     std::vector<NoHint> refusals;
     std::vector<std::pair<Swap, bool>> flashes;
     std::vector<ClockValue> warnings;
+    int refusedSwaps = 0;
 
     void setCellPicture(int index, int colour) override { cells.at(index).colour = colour; }
     void setCellLook(int index, geometry::CellLook look) override
@@ -76,6 +77,7 @@ struct FakeFace : GameFace {
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void playSound(Sound sound) override { sounds.push_back(sound); }
 
+    void tellSwapRefused() override { ++refusedSwaps; }
     void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
     void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }
     void showChain(const RemovalList&) override { ++chains; }

@@ -27,6 +27,7 @@ protected:
             game.StopBounce();
         game.resume();
         face.enabledTimers = {TimerName::Timer};
+        face.refusedSwaps = 0;
     }
 
     // The diagonal board, which holds no run, with some cells painted over.

@@ -53,7 +53,9 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
     const struct {
         const char* what;
         Cell clicked;
-    } cases[] = {{"diagonal", {4, 4}}, {"two away", {5, 3}}, {"refused neighbour", {3, 4}}};
+        // Only a swap tried and undone is told: the other clicks only select.
+        int refusalsTold;
+    } cases[] = {{"diagonal", {4, 4}, 0}, {"two away", {5, 3}, 0}, {"refused neighbour", {3, 4}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -66,6 +68,7 @@ TEST_F(Selection, ClickOnACellThatCannotSwapMovesTheSelection)
         EXPECT_FALSE(face.isTimerEnabled(TimerName::DelTimer));
         EXPECT_EQ(face.captions[Caption::Score], "0");
         EXPECT_TRUE(face.swaps.empty()) << "no swap is shown moving";
+        EXPECT_EQ(face.refusedSwaps, c.refusalsTold);
     }
 }
 
@@ -98,6 +101,7 @@ TEST_F(Selection, SwapThatMakesARunThroughEitherBallIsAccepted)
         EXPECT_EQ(face.clock(), "00:00:30");
         EXPECT_EQ(face.sounds, (std::vector<Sound>{Sound::Selection, Sound::Selection}));
         EXPECT_EQ(face.swaps, (std::vector<std::pair<Cell, Cell>>{{c.first, c.second}}));
+        EXPECT_EQ(face.refusedSwaps, 0);
     }
 }
 

@@ -137,5 +137,24 @@ TEST_F(EditionTexts, CountsTakeEachLanguagesForms)
     }
 }
 
+TEST_F(EditionTexts, TheEnglishEditionSaysTheBoardAndTheWarningsInEnglish)
+{
+    const Speaking speaking(Edition::English);
+    const struct {
+        QString said;
+        const char* expected;
+    } cases[] = {
+        {announcements::gameOver(engine::Ending::TimeUp, 1), "Time's up. 1 point."},
+        {announcements::gameOver(engine::Ending::NoMoves, 42), "No moves left. 42 points."},
+        {announcements::lastSeconds(10), "10 seconds"},
+        {announcements::score(42), "Score: 42."},
+        {announcements::line(announcements::Line::Column, 0, {0, 1, 2, 3, 4, 5, 6, 7}),
+            "Column 1: orange, pink, blue, red, light blue, purple, white, green."},
+        {announcements::swapRefused(), "No run, the balls went back."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.said, QString::fromUtf8(c.expected));
+}
+
 } // namespace
 } // namespace zelvo::windows

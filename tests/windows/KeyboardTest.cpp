@@ -351,7 +351,7 @@ TEST_F(Keyboard, ScreenReadersFindEveryControlByName)
         {"Звук", QAccessible::CheckBox},
         {"Загрузить игру", QAccessible::Button},
         {"Сохранить игру", QAccessible::Button},
-        {colours[colour] + " шарик, столбец 3, строка 5", QAccessible::Cell},
+        {colours[colour], QAccessible::Cell},
         {"Очки: " + controls->Label2->text(), QAccessible::StaticText},
         {"Секунды: " + controls->lblTime_S->text(), QAccessible::StaticText},
         {"Лучший результат: Неизвестный  -  405", QAccessible::StaticText},

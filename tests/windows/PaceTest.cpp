@@ -2,7 +2,6 @@
 
 #include "storage/SavedGame.h"
 #include "storage/UntimedRecords.h"
-#include "windows/Announcer.h"
 #include "windows/unRecords.h"
 #include "windows/un_Dialog.h"
 
@@ -15,7 +14,6 @@ using storage::UntimedRecords;
 
 class Paces : public ProgramTest {
 protected:
-    QString said() const { return window->findChild<Announcer*>()->accessibleName(); }
     QString clockShown() const
     {
         return controls->lblTime_H->text() + ":" + controls->lblTime_M->text() + ":" + controls->lblTime_S->text();
@@ -75,7 +73,7 @@ TEST_F(Paces, UntimedTheClockStandsAndTSaysSo)
     EXPECT_EQ(clockShown(), "--:--:--");
     EXPECT_FALSE(window->game().isOver());
     QTest::keyClick(window, Qt::Key_T);
-    EXPECT_EQ(said(), "Без времени.");
+    EXPECT_EQ(lastSaid(), "Без времени.");
     // A tick that reaches the window all the same reads no clock, and fails nothing.
     playOn();
     boxes.boxes.clear();
@@ -136,7 +134,7 @@ TEST_F(Paces, TheClockThatWaitsStartsWithTheFirstMoveAndIsToldAtTheStart)
     preferences.pace = Pace::TimedFromFirstMove;
     start();
     QTest::qWait(0);
-    EXPECT_EQ(said(), "Новая игра, 27 секунд. F1 — помощь.");
+    EXPECT_EQ(lastSaid(), "Новая игра, 27 секунд. F1 — помощь.");
     EXPECT_FALSE(controls->Timer.isEnabled());
     const QString before = clockShown();
     gameTime.advance(10'000);

@@ -2,7 +2,6 @@
 
 #include "BoardText.h"
 #include "platform/WavePlayer.h"
-#include "windows/Announcer.h"
 #include "windows/MotionLayer.h"
 
 namespace zelvo::windows {
@@ -103,8 +102,6 @@ TEST_F(PlayerPreferences, KeysChangeThemSayWhatTheyDidAndTheFileKeepsThem)
         GTEST_SKIP() << "no audio output on this machine: the sound cannot be switched on";
     putSounds(SoundFiles);
     start();
-    const auto* notification = window->findChild<Announcer*>();
-    ASSERT_NE(notification, nullptr);
     const struct {
         Qt::Key key;
         Preferences kept;
@@ -127,7 +124,7 @@ TEST_F(PlayerPreferences, KeysChangeThemSayWhatTheyDidAndTheFileKeepsThem)
     for (const auto& step : steps) {
         SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + (step.box ? step.box : step.said));
         boxes.boxes.clear();
-        const QString before = notification->accessibleName();
+        const QString before = lastSaid();
         QTest::keyClick(window, step.key);
         EXPECT_EQ(Preferences::read(folder.path()), step.kept);
         EXPECT_EQ(window->preferences(), step.kept);
@@ -137,7 +134,7 @@ TEST_F(PlayerPreferences, KeysChangeThemSayWhatTheyDidAndTheFileKeepsThem)
             EXPECT_EQ(boxes.boxes[0].icon, platform::MessageIcon::Information);
             EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(step.box));
         }
-        EXPECT_EQ(notification->accessibleName(), step.said ? QString::fromUtf8(step.said) : before);
+        EXPECT_EQ(lastSaid(), step.said ? QString::fromUtf8(step.said) : before);
     }
     EXPECT_TRUE(controls->Timer.isEnabled()) << "the clock runs again after the box";
 }

@@ -48,6 +48,24 @@ inline QStringList soundFilesBut(const QString& left)
 // of shown.
 class ProgramTest : public testing::Test {
 protected:
+    // What the main window said last, as a screen reader finds it: the one notification
+    // its status bar shows, "" when none does.
+    QString lastSaid() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* bar = root->child(i);
+            if (bar->role() != QAccessible::StatusBar)
+                continue;
+            for (int j = 0; j < bar->childCount(); ++j) {
+                QAccessibleInterface* notice = bar->child(j);
+                if (notice->role() == QAccessible::Notification && !notice->state().invisible)
+                    return notice->text(QAccessible::Name);
+            }
+        }
+        return {};
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -168,17 +186,6 @@ protected:
             QApplication::sendEvent(field, &press);
             QApplication::sendEvent(field, &release);
         }
-    }
-
-    // What the main window said last, through its notification.
-    QString lastSaid() const
-    {
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-        for (int i = 0; i < root->childCount(); ++i) {
-            if (root->child(i)->role() == QAccessible::Notification)
-                return root->child(i)->text(QAccessible::Name);
-        }
-        return {};
     }
 
     static QPoint centre(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()); }

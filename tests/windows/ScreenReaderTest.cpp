@@ -38,6 +38,20 @@ protected:
         return {};
     }
 
+    // Whether the last words said hold the focus, which makes a screen reader say them at once.
+    bool saidAtOnce() const
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* bar = root->child(i);
+            for (int j = 0; bar->role() == QAccessible::StatusBar && j < bar->childCount(); ++j) {
+                if (!bar->child(j)->state().invisible)
+                    return bar->child(j)->state().focused;
+            }
+        }
+        return false;
+    }
+
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window, which, modifiers);
@@ -156,6 +170,8 @@ TEST_F(ScreenReader, TheHelpSaysItsRulesAndListsItsKeysOneAfterAnother)
     }
 }
 
+// The warnings and the end are alerts: the words that show hold the focus, which a
+// screen reader takes at once; what a key asks waits its turn.
 TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
 {
     start();
@@ -163,21 +179,134 @@ TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
     const struct {
         const char* before;
         QString said;
-    } ticks[] = {{"11", "Осталось 10 секунд."}, {"06", "Осталось 5 секунд."}};
+    } ticks[] = {{"11", "10 секунд"}, {"06", "5 секунд"}};
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.before);
         controls->lblTime_S->setText(tick.before);
         window->TimerTimer();
         EXPECT_EQ(lastSaid(), tick.said);
+        EXPECT_TRUE(saidAtOnce());
     }
     controls->lblTime_M->setText("02");
     key(Qt::Key_T);
     EXPECT_EQ(lastSaid(), "Осталось 2 минуты 5 секунд.");
+    EXPECT_FALSE(saidAtOnce());
 
     controls->Label2->setText("405");
     whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(lastSaid(), "Новый рекорд: 2 место из 9.");
+    EXPECT_TRUE(saidAtOnce());
+
+    // A score that misses the table, which asks no name.
+    controls->Label2->setText("1");
+    showClock("00", "00", "01");
+    window->TimerTimer();
+    EXPECT_EQ(lastSaid(), "Время вышло. 1 очко.");
+    EXPECT_TRUE(saidAtOnce());
+}
+
+// An alert holds the focus until the cursor is told as the focus again: an arrow shows it
+// or moves it, or Tab comes back to the board.
+TEST_F(ScreenReader, TheBoardTakesTheFocusBackFromAnAlert)
+{
+    start();
+    dealSwapBoard();
+    const struct {
+        const char* what;
+        std::vector<Qt::Key> keys;
+    } cases[] = {{"the cursor shown", {Qt::Key_Right}}, {"the cursor moved", {Qt::Key_Down}},
+        {"back from Tab", {Qt::Key_Tab, Qt::Key_Backtab}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showClock("00", "00", "11");
+        window->TimerTimer();
+        ASSERT_TRUE(saidAtOnce());
+        for (const Qt::Key pressed : c.keys)
+            key(pressed);
+        EXPECT_FALSE(saidAtOnce());
+    }
+}
+
+TEST_F(ScreenReader, NothingStaleIsSaidAtStart)
+{
+    start();
+    ASSERT_EQ(controls->Label2->text(), "0") << "no chain after the first board";
+    EXPECT_EQ(lastSaid(), "") << "the first board's runs pay nothing";
+}
+
+// A cell is its colour, where it stands its description; the board says its name, role
+// and size until the screen reader has been on it once, and then only its balls.
+TEST_F(ScreenReader, TheBoardIsItsColoursAndIntroducesItselfOnce)
+{
+    start();
+    dealSwapBoard();
+    QAccessibleInterface* board = nullptr;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->role() == QAccessible::Table)
+            board = root->child(i);
+    }
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface* cell = board->tableInterface()->cellAt(4, 3);
+    EXPECT_EQ(cell->text(QAccessible::Name), "зелёный");
+    EXPECT_EQ(cell->text(QAccessible::Description), "строка 5, столбец 4");
+    EXPECT_EQ(board->tableInterface()->rowDescription(4), "Строка 5");
+
+    const auto headers
+        = [board] { return board->tableInterface()->cellAt(0, 0)->tableCellInterface()->columnHeaderCells(); };
+    for (const bool introduced : {false, true}) {
+        SCOPED_TRACE(introduced ? "on the board again" : "on the board");
+        key(Qt::Key_Right);
+        EXPECT_EQ(board->text(QAccessible::Name), introduced ? "" : "Игровое поле");
+        EXPECT_EQ(headers(), introduced ? QList<QAccessibleInterface*>{nullptr} : QList<QAccessibleInterface*>{});
+    }
+}
+
+TEST_F(ScreenReader, KeysReadTheCursorsRowAndColumnAndTheScore)
+{
+    start();
+    dealSwapBoard();
+    const struct {
+        std::vector<Qt::Key> keys;
+        QString said;
+    } cases[] = {
+        // Before any arrow the cursor shows where the first arrow would show it.
+        {{Qt::Key_R}, "Строка 1: оранжевый, розовый, синий, красный, голубой, фиолетовый, белый, зелёный."},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+             Qt::Key_R},
+            "Строка 5: голубой, фиолетовый, зелёный, зелёный, оранжевый, зелёный, синий, красный."},
+        {{Qt::Key_C}, "Столбец 4: красный, голубой, фиолетовый, белый, зелёный, оранжевый, розовый, синий."},
+        {{Qt::Key_I}, "Очки: 10."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        for (const Qt::Key pressed : c.keys)
+            key(pressed);
+        EXPECT_EQ(lastSaid(), c.said);
+    }
+}
+
+// A swap undone says so; a swap that stands says the ball it brought under the cursor once
+// the board has settled, which Orca would not read as a change of the cell's name.
+TEST_F(ScreenReader, ARefusedSwapAndTheNewBallUnderTheCursorAreSaid)
+{
+    start();
+    dealSwapBoard();
+    // The first arrow shows the cursor in the corner; then (4, 4) onto (3, 4).
+    for (const Qt::Key pressed : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+             Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space})
+        key(pressed);
+    EXPECT_EQ(lastSaid(), "Нет ряда, шарики вернулись.");
+
+    // (4, 4) onto (5, 4): the cursor's green ball goes left into the run, the orange one
+    // comes under it.
+    for (const Qt::Key pressed : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space})
+        key(pressed);
+    ASSERT_TRUE(controls->DelTimer.isEnabled()) << "the swap stands";
+    EXPECT_EQ(lastSaid(), "+3 очка, +3 секунды");
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !controls->DelTimer.isEnabled(); }, 5000));
+    EXPECT_EQ(lastSaid(), "оранжевый");
 }
 
 } // namespace
