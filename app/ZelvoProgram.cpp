@@ -39,9 +39,12 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     create(frmRecords, options, sounds,
         windows::TfrmRecords::Ranking{.score = [main] { return main->game().score(); },
             .askName =
-                [] {
-                    frmDialog->showModal();
-                    return frmDialog->Edit1->text();
+                [](int score, int place) {
+                    // The results window opens right after the dialog, unless it is open
+                    // already: the keyboard goes there, not through the main window.
+                    return frmDialog->ask(score, place,
+                        frmRecords->isVisible() ? windows::TfrmDialog::Keyboard::GivenBack
+                                                : windows::TfrmDialog::Keyboard::PassedOn);
                 },
             .showBestResult = [main] { main->showBestResult(); },
             .writeOptions = [this] { writeOptions(); },

@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -173,6 +175,7 @@ std::optional<QString> chooseFile(const FileRequest& request)
     // Over its owner, not over whichever window happens to be active, if any: a dialog
     // without a parent is placed by the window manager, perhaps in the screen's corner.
     // The dialog does not own its icon provider: made first, it goes last.
+    const KeyboardReturn keyboard;
     TypesByName types;
     QFileDialog dialog(request.owner, QString(), request.folder);
     dialog.setIconProvider(&types);

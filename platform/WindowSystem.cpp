@@ -42,4 +42,15 @@ QWidget* windowToStandOver()
     return main && main->isVisible() ? main : nullptr;
 }
 
+KeyboardReturn::KeyboardReturn()
+    : m_window(QApplication::activeWindow() ? QApplication::activeWindow() : windowToStandOver())
+{
+}
+
+KeyboardReturn::~KeyboardReturn()
+{
+    if (m_window && m_window->isVisible())
+        m_window->activateWindow();
+}
+
 } // namespace zelvo::platform

@@ -120,7 +120,7 @@ QString Options::bestResult() const
 
 QString Options::nameText(int row) const
 {
-    return QString::number(row + 1) + QStringLiteral(". ") + line(FirstNameLine + row);
+    return QString::number(row + 1) + QStringLiteral(". ") + playerName(row);
 }
 
 QString Options::scoreText(int row) const

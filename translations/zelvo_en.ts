@@ -501,5 +501,25 @@
         <source>Окна игры размером %1 не помещаются на этом экране, поэтому открыты меньше. Размер %1 сохранён для экрана побольше.</source>
         <translation>The game&apos;s windows at size %1 do not fit this screen, so they are open smaller. Size %1 is kept for a larger screen.</translation>
     </message>
+    <message>
+        <source>Игра загружена: %1, %2.</source>
+        <translation>Game loaded: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Игра записана в файл %1.</source>
+        <translation>Game saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 место. Введите имя.</source>
+        <translation>%1, place %2. Enter your name.</translation>
+    </message>
+    <message>
+        <source>%1 место, %2, %3.</source>
+        <translation>Place %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Новый рекорд: %1</source>
+        <translation>New record: %1</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,17 @@ public:
     explicit Announcer(QWidget* window);
 
     void say(const QString& text);
+    // Said once the window is active, at once if it is: what a window says as it opens or
+    // comes back is heard after the screen reader has told of the window and its focus.
+    void sayOnceActive(const QString& text);
+    // Nothing said stays shown, and nothing waits to be said.
+    void silence();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_waiting;
 };
 
 } // namespace zelvo::windows

@@ -1,11 +1,13 @@
 #include "windows/unRecords.h"
 
+#include "windows/Announcements.h"
 #include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -87,7 +89,7 @@ bool TfrmRecords::CheckNewRecord()
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
-    m_options.insert(*row, m_rankingHooks.askName(), score);
+    m_options.insert(*row, m_rankingHooks.askName(score, *row + 1), score);
     m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();
@@ -98,18 +100,39 @@ bool TfrmRecords::CheckNewRecord()
 
 void TfrmRecords::showNewResult()
 {
-    if (const std::optional<int> row = std::exchange(m_enteredRow, std::nullopt)) {
-        imNewResult->move(layout::NewResultMarker.left, layout::NewResultMarker.top + layout::RecordRowPitch * *row);
+    m_markedRow = std::exchange(m_enteredRow, std::nullopt);
+    if (m_markedRow) {
+        imNewResult->move(
+            layout::NewResultMarker.left, layout::NewResultMarker.top + layout::RecordRowPitch * *m_markedRow);
         imNewResult->show();
     }
-    if (!isVisible())
+    // Open already, the window tells its table anew.
+    if (isVisible())
+        tellTable();
+    else
         showModal();
+}
+
+void TfrmRecords::tellTable()
+{
+    std::vector<announcements::RecordRow> rows;
+    for (int row = 0; row < storage::Options::Places; ++row)
+        rows.push_back({m_options.playerName(row), m_options.scoreText(row)});
+    sayOnceActive(announcements::records(rows, m_markedRow));
+}
+
+void TfrmRecords::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        tellTable();
+    SideWindow::showEvent(event);
 }
 
 void TfrmRecords::hideEvent(QHideEvent* event)
 {
     // Shown again, the table is only a table.
     imNewResult->hide();
+    m_markedRow.reset();
     SideWindow::hideEvent(event);
 }
 

@@ -22,8 +22,9 @@ public:
     // at once.
     struct Ranking {
         std::function<int()> score;
-        // Asks the name in the new-result dialog, and gives it as the player left it.
-        std::function<QString()> askName;
+        // Asks the name in the new-result dialog for a score and the place (1 to 9) it
+        // takes, and gives it as the player left it.
+        std::function<QString(int score, int place)> askName;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
         // Tells the player the place, 1 to 9, that the result took.
@@ -55,16 +56,21 @@ public:
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     QList<QObject*> accessibleContent() const override;
 
 private:
     void fillRows();
+    // Says the table through a screen reader, the marked row first.
+    void tellTable();
 
     Ranking m_rankingHooks;
     bool m_ranking = false;
     // The row the last ranking entered, until it is shown.
     std::optional<int> m_enteredRow;
+    // The row marked as new while the window shows it.
+    std::optional<int> m_markedRow;
 };
 
 extern TfrmRecords* frmRecords;

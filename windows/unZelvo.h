@@ -114,6 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go through the window's commands and back to the board.
     bool focusNextPrevChild(bool next) override;
+    // Back from another window, a screen reader hears where the keyboard is.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The window tests stop and start the clock under the boards they deal.
@@ -183,6 +185,9 @@ private:
     void tellSwitches();
     // Says the time left, as the key asks and as the clock nears its end.
     void tellTimeLeft();
+    // Says what a load or a save did.
+    void tellLoaded();
+    void tellSaved(const QString& path);
 
     bool isGameOver() const { return m_game.isOver(); }
     bool isPaused() const { return m_game.isPaused(); }

@@ -32,6 +32,7 @@ void TfrmZelvo::imMLoad1MouseUp()
         loaded.board);
     // A paused game stays paused, its clock stopped until it is resumed.
     clock.runAfter(!isPaused());
+    tellLoaded();
 }
 
 void TfrmZelvo::imMSave1MouseUp()
@@ -58,6 +59,7 @@ void TfrmZelvo::imMSave1MouseUp()
     saved.write(SaveList);
     storage::removeUnfinishedWrites(QFileInfo(*path).dir());
     SaveList.saveToFile(*path);
+    tellSaved(*path);
 }
 
 } // namespace zelvo::windows

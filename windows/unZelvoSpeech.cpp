@@ -6,6 +6,9 @@
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 
+#include <QEvent>
+#include <QFileInfo>
+
 namespace zelvo::windows {
 
 using platform::PictureControl;
@@ -30,6 +33,23 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
     if (!m_announcer->isHidden())
         parts.append(m_announcer);
     return parts;
+}
+
+void TfrmZelvo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_commandRing->tellFocus())
+        m_boardAccessible->announceFocus();
+    FormWindow::changeEvent(event);
+}
+
+void TfrmZelvo::tellLoaded()
+{
+    m_announcer->sayOnceActive(announcements::loaded(m_game.score(), m_game.clock()));
+}
+
+void TfrmZelvo::tellSaved(const QString& path)
+{
+    m_announcer->sayOnceActive(announcements::saved(QFileInfo(path).fileName()));
 }
 
 void TfrmZelvo::tellTimeLeft()

@@ -214,8 +214,31 @@ def check_clock(window, listener, screen, game, folder):
     listener.wait_to_hear(lambda text: text == "Игра окончена: время вышло. Очки: 0.", 10, "the end and why")
 
 
+def check_load_and_save(window, listener, screen, game, folder):
+    """A load and a save give the keyboard back to the main window, its cursor the focus
+    again, and say what they did; the keys are the player's, no window is focused by hand."""
+    lines = ["42", "99", "59", "59"] + [str((column + row) % 8) for column in range(8) for row in range(8)]
+    lines += [""] * (360 - len(lines)) + lines
+    with open(os.path.join(folder, "game.zlv"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    for button, title, typed, words in (
+            ("imMLoad2", "Открыть", "game.zlv", "Игра загружена: 42 очка, 99 часов 59 минут 59 секунд."),
+            ("imMSave2", "Сохранить", "game", "Игра записана в файл game.zlv.")):
+        heard = len(listener.events)
+        e2e.use_file_dialog(screen, game, game.control(button), title, typed)
+        listener.wait_to_hear(lambda text: text == words, 5, f"what the {title} dialog did")
+        listener.wait_for(lambda event: event in listener.events[heard:] and event[0] == "window:activate"
+                          and event[1] == "Zelvo", 5, f"the main window active after the {title} dialog")
+        check("active" in states(window), f"after the {title} dialog the main window is {sorted(states(window))}")
+        heard = len(listener.events)
+        screen.xdotool("key", "Down")
+        listener.wait_for(lambda event: event in listener.events[heard:] and event[0] == "object:state-changed:focused"
+                          and event[2] == 1 and "строка" in (event[1] or ""), 5,
+                          f"the cursor to move after the {title} dialog")
+
+
 def scenario(screen, program, data, folder):
-    listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
+    listener = Listener("window:activate", "focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
                         "object:property-change:accessible-name")
     e2e.copy_sounds(data, folder)
@@ -228,6 +251,7 @@ def scenario(screen, program, data, folder):
     check_commands(window, listener, screen, game)
     check_help(window, screen)
     check_board(window, listener, screen, game)
+    check_load_and_save(window, listener, screen, game, folder)
     check_clock(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
 
