@@ -237,13 +237,25 @@ def check_load_and_save(window, listener, screen, game, folder):
                           f"the cursor to move after the {title} dialog")
 
 
+def switch_accessibility(screen, on):
+    """What a desktop's settings and a screen reader set on the session bus as they switch on."""
+    for name in ("IsEnabled", "ScreenReaderEnabled"):
+        screen.run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                   "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + name,
+                   "variant:boolean:" + ("true" if on else "false"))
+
+
 def scenario(screen, program, data, folder):
     listener = Listener("window:activate", "focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
                         "object:property-change:accessible-name")
     e2e.copy_sounds(data, folder)
-    game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The desktop's accessibility is switched on only once the game runs, as a player
+    # who starts the game first and the screen reader second does.
+    switch_accessibility(screen, False)
+    game = e2e.Game(screen, program, folder)
     game.wait_for_window()
+    switch_accessibility(screen, True)
     window = e2e.wait_for(lambda: find_window("Zelvo", "frame"), 20, "the main window in the AT-SPI tree")
     # The scenario takes its time: a game of hours never races it.
     e2e.play_long_game(screen, game, folder)
