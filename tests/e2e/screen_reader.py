@@ -237,6 +237,45 @@ def check_load_and_save(window, listener, screen, game, folder):
                           f"the cursor to move after the {title} dialog")
 
 
+def check_new_result(window, listener, screen, game, folder):
+    """A result that enters the table: the name dialog says the score and the place, the
+    results window says its table with the new row first and shows every row, the keys
+    going from the dialog to the results with no stop in the main window between; shown a
+    second time, the table reads the same, without the mark."""
+    lines = ["120", "00", "00", "02"] + [str((column + row) % 8) for column in range(8) for row in range(8)]
+    lines += [""] * (360 - len(lines)) + lines
+    with open(os.path.join(folder, "record.zlv"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    e2e.use_file_dialog(screen, game, game.control("imMLoad2"), "Открыть", "record.zlv")
+    listener.wait_to_hear(lambda text: text == "120 очков, 8 место. Введите имя.", 15, "the name dialog's words")
+    dialog = find_window("Новый рекорд", "dialog")
+    check(dialog is not None and "active" in states(dialog), "the name dialog is not the active window")
+    heard = len(listener.events)
+    screen.xdotool("type", "--delay", "20", "Anya")
+    screen.xdotool("key", "Return")
+    rows = ["1 место, Неизвестный, 405.", "2 место, Неизвестный, 360.", "3 место, Неизвестный, 315.",
+            "4 место, Неизвестный, 270.", "5 место, Неизвестный, 225.", "6 место, Неизвестный, 180.",
+            "7 место, Неизвестный, 135.", "9 место, Неизвестный, 90."]
+    listener.wait_to_hear(lambda text: text == " ".join(["Новый рекорд: 8 место, Anya, 120.", *rows]), 10,
+                          "the table with the new row first")
+    between = [event for event in listener.events[heard:] if event[0] == "window:activate"]
+    check([name for _, name, _ in between] == ["Рекорды"], f"from the name dialog the keys went to {between}")
+    records = find_window("Рекорды", "dialog")
+    for showing in ("first", "second"):
+        labels = [child for child in children(records) if child.getRoleName() == "label"]
+        shown = [(child.name, "showing" in states(child) and "visible" in states(child)) for child in labels]
+        check(shown[14:16] == [("8. Anya", True), ("120", True)] and all(seen for _, seen in shown) and len(shown) == 18,
+              f"at the {showing} showing the results read {shown}")
+        press(part(records, "Закрыть"))
+        e2e.wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+        if showing == "second":
+            break
+        press(part(window, "Рекорды"))
+        listener.wait_to_hear(lambda text: text.startswith("1 место, Неизвестный, 405. ") and "8 место, Anya, 120." in text,
+                              10, "the table at its second showing")
+        records = find_window("Рекорды", "dialog")
+
+
 def switch_accessibility(screen, on):
     """What a desktop's settings and a screen reader set on the session bus as they switch on."""
     for name in ("IsEnabled", "ScreenReaderEnabled"):
@@ -265,6 +304,7 @@ def scenario(screen, program, data, folder):
     check_board(window, listener, screen, game)
     check_load_and_save(window, listener, screen, game, folder)
     check_clock(window, listener, screen, game, folder)
+    check_new_result(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
 
 
