@@ -116,6 +116,7 @@ void TfrmRecords::showNewResult()
 void TfrmRecords::tellTable()
 {
     std::vector<announcements::RecordRow> rows;
+    rows.reserve(storage::Options::Places);
     for (int row = 0; row < storage::Options::Places; ++row)
         rows.push_back({m_options.playerName(row), m_options.scoreText(row)});
     sayOnceActive(announcements::records(rows, m_markedRow));
