@@ -49,7 +49,14 @@ KeyboardReturn::KeyboardReturn()
 
 KeyboardReturn::~KeyboardReturn()
 {
-    if (m_window && m_window->isVisible())
+    if (!m_window || !m_window->isVisible())
+        return;
+    // A window manager may have given the window the focus while the dialog still was
+    // the active window: Qt then lets the window's activation go with the dialog, and
+    // asking the window system again changes nothing there.
+    if (m_window->windowHandle() == QGuiApplication::focusWindow())
+        QApplication::setActiveWindow(m_window);
+    else
         m_window->activateWindow();
 }
 
