@@ -38,14 +38,9 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     // the side windows and can rank a game.
     create(frmRecords, options, sounds,
         windows::TfrmRecords::Ranking{.score = [main] { return main->game().score(); },
-            .askName =
-                [](int score, int place) {
-                    // The results window opens right after the dialog, unless it is open
-                    // already: the keyboard goes there, not through the main window.
-                    return frmDialog->ask(score, place,
-                        frmRecords->isVisible() ? windows::TfrmDialog::Keyboard::GivenBack
-                                                : windows::TfrmDialog::Keyboard::PassedOn);
-                },
+            .askName
+            = [](int score, int place,
+                  windows::TfrmDialog::Keyboard afterwards) { return frmDialog->ask(score, place, afterwards); },
             .showBestResult = [main] { main->showBestResult(); },
             .writeOptions = [this] { writeOptions(); },
             .tellPlace = [main](int place) { main->tellPlace(place); }});
@@ -54,7 +49,7 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     main->setSideWindows({.showRecords = [] { frmRecords->showModal(); },
         .showHelp = [] { frmHelp->showModal(); },
         .showAbout = [] { frmAbout->showModal(); },
-        .checkNewRecord = [] { return frmRecords->CheckNewRecord(); },
+        .checkNewRecord = [](bool resultsFollow) { return frmRecords->CheckNewRecord(resultsFollow); },
         .isRanking = [] { return frmRecords->isRanking(); },
         .showNewResult = [] { frmRecords->showNewResult(); }});
 }

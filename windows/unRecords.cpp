@@ -81,7 +81,7 @@ void TfrmRecords::fillRows()
     }
 }
 
-bool TfrmRecords::CheckNewRecord()
+bool TfrmRecords::CheckNewRecord(bool resultsFollow)
 {
     const QScopedValueRollback ranking(m_ranking, true);
     m_enteredRow.reset();
@@ -89,7 +89,8 @@ bool TfrmRecords::CheckNewRecord()
     const std::optional<int> row = m_options.placeFor(score);
     if (!row)
         return false;
-    m_options.insert(*row, m_rankingHooks.askName(score, *row + 1), score);
+    const Keyboard afterName = resultsFollow && !isVisible() ? Keyboard::PassedOn : Keyboard::GivenBack;
+    m_options.insert(*row, m_rankingHooks.askName(score, *row + 1, afterName), score);
     m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();

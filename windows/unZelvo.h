@@ -44,8 +44,10 @@ public:
         std::function<void()> showRecords = [] {};
         std::function<void()> showHelp = [] {};
         std::function<void()> showAbout = [] {};
-        // Ranks the game's score into the results; true when it entered them.
-        std::function<bool()> checkNewRecord = [] { return false; };
+        // Ranks the game's score into the results; true when it entered them. With
+        // `resultsFollow` the results open right after the name dialog, and the keyboard
+        // goes there from the dialog.
+        std::function<bool(bool resultsFollow)> checkNewRecord = [](bool) { return false; };
         // While a ranking waits for the player's name.
         std::function<bool()> isRanking = [] { return false; };
         // The results, with the row the last ranking entered marked.
