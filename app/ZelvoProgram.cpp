@@ -38,11 +38,9 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     // the side windows and can rank a game.
     create(frmRecords, options, sounds,
         windows::TfrmRecords::Ranking{.score = [main] { return main->game().score(); },
-            .askName =
-                [] {
-                    frmDialog->showModal();
-                    return frmDialog->Edit1->text();
-                },
+            .askName
+            = [](int score, int place,
+                  windows::TfrmDialog::Keyboard afterwards) { return frmDialog->ask(score, place, afterwards); },
             .showBestResult = [main] { main->showBestResult(); },
             .writeOptions = [this] { writeOptions(); },
             .tellPlace = [main](int place) { main->tellPlace(place); },
@@ -53,7 +51,7 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
     main->setSideWindows({.showRecords = [] { frmRecords->showModal(); },
         .showHelp = [] { frmHelp->showModal(); },
         .showAbout = [] { frmAbout->showModal(); },
-        .checkNewRecord = [] { return frmRecords->CheckNewRecord(); },
+        .checkNewRecord = [](bool resultsFollow) { return frmRecords->CheckNewRecord(resultsFollow); },
         .isRanking = [] { return frmRecords->isRanking(); },
         .showNewResult = [] { frmRecords->showNewResult(); }});
 }

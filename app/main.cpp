@@ -100,6 +100,13 @@ int main(int argc, char* argv[])
     // on the way to the first window (docs/design.md has the measured start-up).
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Qt 6.4 asks the desktop once, as its accessibility starts, whether a screen reader
+    // wants the program, and never again: a game started before the desktop's
+    // accessibility was switched on would stay out of the screen reader's reach for good.
+    // Always on, the program joins the accessibility bus wherever the desktop runs one,
+    // as GTK programs do, and Qt sends it only the events some listener has asked for.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     releasedHandler = qInstallMessageHandler(holdMessage);
     // The first label makes Qt start fontconfig, which reads its configuration files and
     // font caches on the way to the first window. Started here, on a second thread, that

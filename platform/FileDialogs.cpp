@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -170,6 +172,8 @@ std::optional<QString> chooseFile(const FileRequest& request)
         return sink()(request);
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+    // Made before the dialog, it hands the keyboard back once the dialog is gone.
+    const KeyboardReturn keyboard;
     // Over its owner, not over whichever window happens to be active, if any: a dialog
     // without a parent is placed by the window manager, perhaps in the screen's corner.
     // The dialog does not own its icon provider: made first, it goes last.

@@ -22,6 +22,8 @@ bool showBox(MessageIcon icon, const QString& caption, const QString& text)
     // taking clicks.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+    // Made before the box, it hands the keyboard back once the box is gone.
+    const KeyboardReturn keyboard;
     const bool question = icon == MessageIcon::Question;
     const QMessageBox::Icon shown = question ? QMessageBox::Question
         : icon == MessageIcon::Information   ? QMessageBox::Information

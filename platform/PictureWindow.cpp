@@ -110,11 +110,13 @@ void PictureWindow::routeRelease(const QMouseEvent& event)
         control->deliverRelease(event.button(), control->mapFromGlobal(event.globalPosition().toPoint()));
 }
 
-int PictureWindow::showModal()
+int PictureWindow::showModal(Keyboard afterwards)
 {
     if (isVisible())
         throw AppError("Cannot make a visible window modal");
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    KeyboardReturn keyboard;
+    if (afterwards == Keyboard::PassedOn)
+        keyboard.passOn();
     QEventLoop loop;
     m_modalLoop = &loop;
     m_modalResult = 0;
@@ -128,8 +130,6 @@ int PictureWindow::showModal()
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     hide();
-    if (previous)
-        previous->activateWindow();
     return m_modalResult;
 }
 

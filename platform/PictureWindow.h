@@ -36,8 +36,10 @@ public:
 
     // Shows the window modal to the whole application and runs the events, timers
     // included, until a non-zero modal result is set; then hides it and returns that
-    // result. A window that is already shown raises the modal error.
-    int showModal();
+    // result. A window that is already shown raises the modal error. Closed, it gives the
+    // keyboard back to the window that had it, unless another window opens at once.
+    enum class Keyboard { GivenBack, PassedOn };
+    int showModal(Keyboard afterwards = Keyboard::GivenBack);
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result);
 

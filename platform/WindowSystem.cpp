@@ -42,4 +42,22 @@ QWidget* windowToStandOver()
     return main && main->isVisible() ? main : nullptr;
 }
 
+KeyboardReturn::KeyboardReturn()
+    : m_window(QApplication::activeWindow() ? QApplication::activeWindow() : windowToStandOver())
+{
+}
+
+KeyboardReturn::~KeyboardReturn()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    // A window manager may have given the window the focus while the dialog still was
+    // the active window: Qt then lets the window's activation go with the dialog, and
+    // asking the window system again changes nothing there.
+    if (m_window->windowHandle() == QGuiApplication::focusWindow())
+        QApplication::setActiveWindow(m_window);
+    else
+        m_window->activateWindow();
+}
+
 } // namespace zelvo::platform

@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace zelvo::platform {
 
@@ -21,5 +22,23 @@ void setMainWindow(QWidget* window);
 // What a window opened now stands over, its transient parent: the modal window on top
 // of the others, else the main window while it is shown; none before that.
 QWidget* windowToStandOver();
+
+// Hands the keyboard back, as the modal window, box or file dialog it guards closes, to
+// the window that had it when that opened, or else to the one it stood over. Without a
+// window manager nothing else does: the window that opened it would stay inactive and
+// deaf to its keys, and a screen reader would hear of no window at all.
+class KeyboardReturn {
+public:
+    KeyboardReturn();
+    ~KeyboardReturn();
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+    // The window that opens next takes the keyboard itself, and none is activated between.
+    void passOn() { m_window = nullptr; }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace zelvo::platform

@@ -60,7 +60,12 @@ QString RecordsTable::bestResult() const
 
 QString RecordsTable::nameText(int row) const
 {
-    return QString::number(row + 1) + QStringLiteral(". ") + tableLines().line(m_firstNameLine + row);
+    return QString::number(row + 1) + QStringLiteral(". ") + playerName(row);
+}
+
+QString RecordsTable::playerName(int row) const
+{
+    return tableLines().line(m_firstNameLine + row);
 }
 
 QString RecordsTable::scoreText(int row) const

@@ -32,6 +32,8 @@ public:
     // as stored.
     QString nameText(int row) const;
     QString scoreText(int row) const;
+    // The name alone, as the player typed it.
+    QString playerName(int row) const;
     // The row that `score` enters: above the first row whose score is lower, so that an
     // equal score stays below the older result. None when it is not higher than any row.
     // A score line that is not a number raises the integer error.

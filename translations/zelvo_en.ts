@@ -625,5 +625,29 @@
         <source>столбец</source>
         <translation>column</translation>
     </message>
+    <message>
+        <source>Игра загружена: %1, %2.</source>
+        <translation>Game loaded: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Игра записана в файл %1.</source>
+        <translation>Game saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 место. Введите имя.</source>
+        <translation>%1, place %2. Enter your name.</translation>
+    </message>
+    <message>
+        <source>%1 место, %2, %3.</source>
+        <translation>Place %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Новый рекорд: %1</source>
+        <translation>New high score: %1</translation>
+    </message>
+    <message>
+        <source>Игра загружена: %1.</source>
+        <translation>Game loaded: %1.</translation>
+    </message>
 </context>
 </TS>

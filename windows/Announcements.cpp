@@ -165,6 +165,41 @@ QString swapRefused()
     return QCoreApplication::translate("Zelvo", "Нет ряда, шарики вернулись.");
 }
 
+QString loaded(int score, const std::optional<engine::ClockValue>& clock)
+{
+    if (!clock)
+        return QCoreApplication::translate("Zelvo", "Игра загружена: %1.").arg(points(score));
+    return QCoreApplication::translate("Zelvo", "Игра загружена: %1, %2.").arg(points(score), clockWords(*clock));
+}
+
+QString saved(const QString& fileName)
+{
+    return QCoreApplication::translate("Zelvo", "Игра записана в файл %1.").arg(fileName);
+}
+
+QString askName(int score, int place)
+{
+    return QCoreApplication::translate("Zelvo", "%1, %2 место. Введите имя.").arg(points(score)).arg(place);
+}
+
+QString records(const std::vector<RecordRow>& rows, std::optional<int> newRow)
+{
+    const auto row = [&rows](int index) {
+        const RecordRow& shown = rows[std::size_t(index)];
+        // In one pass: a name may hold a "%2" of its own.
+        return QCoreApplication::translate("Zelvo", "%1 место, %2, %3.")
+            .arg(QString::number(index + 1), shown.name, shown.score);
+    };
+    QStringList said;
+    if (newRow)
+        said << QCoreApplication::translate("Zelvo", "Новый рекорд: %1").arg(row(*newRow));
+    for (int index = 0; index < int(rows.size()); ++index) {
+        if (index != newRow)
+            said << row(index);
+    }
+    return said.join(u' ');
+}
+
 QString place(int place)
 {
     return QCoreApplication::translate("Zelvo", "Новый рекорд: %1 место из 9.").arg(place);

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // What the game says aloud through a screen reader, in words.
 namespace zelvo::windows::announcements {
@@ -59,6 +61,24 @@ QString line(Line which, int number, const std::array<int, engine::BoardSize>& c
 
 // Two neighbours swapped that made no run.
 QString swapRefused();
+// "Игра загружена: 42 очка, 1 минута 5 секунд."
+// "Игра загружена: 42 очка." in an untimed game, which has no clock.
+QString loaded(int score, const std::optional<engine::ClockValue>& clock);
+
+// "Игра записана в файл game.zlv."
+QString saved(const QString& fileName);
+
+// "120 очков, 3 место. Введите имя.": the name dialog, as it opens.
+QString askName(int score, int place);
+
+// A row of the table of records, as the results window shows it.
+struct RecordRow {
+    QString name;
+    QString score;
+};
+// "Новый рекорд: 3 место, Аня, 120. 1 место, Петя, 405. …": the table, the row of a
+// result that has just entered it first.
+QString records(const std::vector<RecordRow>& rows, std::optional<int> newRow);
 
 // The place, 1 to 9, that a result took in the table of records.
 QString place(int place);

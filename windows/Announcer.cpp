@@ -4,8 +4,10 @@
 #include "platform/ScreenReaderFocus.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 
 #include <functional>
+#include <utility>
 
 namespace zelvo::windows {
 namespace {
@@ -48,6 +50,7 @@ Announcer::Announcer(QWidget* window)
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         part->setFixedSize(0, 0);
     }
+    window->installEventFilter(this);
 }
 
 // Only the last words said show, so that the window holds nothing stale.
@@ -61,6 +64,7 @@ void Announcer::show(QWidget* notice, const QString& text)
 
 void Announcer::say(const QString& text)
 {
+    m_waiting.clear();
     show(m_notice, text);
 }
 
@@ -75,11 +79,35 @@ void Announcer::alert(const QString& text)
 
 void Announcer::clear()
 {
+    m_waiting.clear();
     m_focused = nullptr;
     for (QWidget* notice : {m_notice, m_alerts[0], m_alerts[1]}) {
         notice->hide();
         notice->setAccessibleName(QString());
     }
+}
+
+void Announcer::sayOnceActive(const QString& text)
+{
+    if (window()->isActiveWindow()) {
+        say(text);
+        return;
+    }
+    m_waiting = text;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the window has handled its activation, which tells where its focus is.
+    if (watched == window() && event->type() == QEvent::ActivationChange && !m_waiting.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (window()->isActiveWindow() && !m_waiting.isEmpty())
+                    say(std::exchange(m_waiting, QString()));
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zelvo::windows

@@ -26,9 +26,15 @@ public:
     void alert(const QString& text);
     // The focus has gone back to the board.
     void releaseFocus() { m_focused = nullptr; }
-    // Nothing said stays in the window: a word told of what the next steps wiped out would
-    // mislead whoever reads the window later.
+    // Said once the window is active, at once if it is: what a window says as it opens or
+    // comes back is heard after the screen reader has told of the window and its focus.
+    void sayOnceActive(const QString& text);
+    // Nothing said stays in the window, and nothing waits to be said: a word told of what
+    // the next steps wiped out would mislead whoever reads the window later.
     void clear();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show(QWidget* notice, const QString& text);
@@ -37,6 +43,7 @@ private:
     std::array<QWidget*, 2> m_alerts;
     // The alert that took the focus last, while it shows.
     QWidget* m_focused = nullptr;
+    QString m_waiting;
 };
 
 } // namespace zelvo::windows

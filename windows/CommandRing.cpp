@@ -81,11 +81,19 @@ void CommandRing::focus(std::optional<std::size_t> index)
         left->setFocused(false);
     m_focused = index;
     follow();
-    if (AccessibleCommand* command = focused()) {
+    if (AccessibleCommand* command = focused())
         command->setFocused(true);
-        QAccessibleEvent event(command, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellFocus();
+}
+
+bool CommandRing::tellFocus() const
+{
+    AccessibleCommand* command = focused();
+    if (!command)
+        return false;
+    QAccessibleEvent event(command, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    return true;
 }
 
 } // namespace zelvo::windows

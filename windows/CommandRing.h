@@ -30,6 +30,9 @@ public:
     void clear();
     // The frame follows the focused command's picture, which its press may have changed.
     void follow();
+    // A screen reader hears again of the focused command, as its window comes back;
+    // false when none has the focus.
+    bool tellFocus() const;
 
 private:
     void focus(std::optional<std::size_t> index);

@@ -20,10 +20,13 @@ SideWindow::SideWindow(QSize size, QPoint designPosition, storage::PositionLines
     , m_sounds(sounds)
     , m_lines(lines)
     , m_commandRing(new CommandRing(this))
+    , m_announcer(new Announcer(this))
 {
     exposeWindow(this, QAccessible::Dialog, title, [this] {
         QList<QObject*> parts = accessibleContent();
         parts.append(QList<QObject*>(m_commands.begin(), m_commands.end()));
+        if (!m_announcer->isHidden())
+            parts.append(m_announcer);
         return parts;
     });
     // Only the main window stands in the task bar.
@@ -65,8 +68,9 @@ void SideWindow::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
         m_hiddenAt = keptPlace();
-    // The next showing starts with no frame.
+    // The next showing starts with no frame, and says only what it says itself.
     m_commandRing->clear();
+    m_announcer->clear();
     FormWindow::hideEvent(event);
 }
 
@@ -111,6 +115,11 @@ void SideWindow::addCommand(AccessibleCommand* command, bool inTabOrder)
     m_commands.push_back(command);
     if (inTabOrder)
         m_commandRing->add(command);
+}
+
+void SideWindow::sayOnceActive(const QString& text)
+{
+    m_announcer->sayOnceActive(text);
 }
 
 bool SideWindow::focusNextPrevChild(bool next)

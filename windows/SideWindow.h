@@ -3,6 +3,7 @@
 #include "platform/PictureControl.h"
 #include "storage/Options.h"
 #include "windows/AccessibleCommand.h"
+#include "windows/Announcer.h"
 #include "windows/CommandRing.h"
 #include "windows/FormWindow.h"
 #include "windows/GameSounds.h"
@@ -52,6 +53,9 @@ protected:
         platform::PictureControl* normal, platform::PictureControl* hover, bool hoverAfterRelease, const QString& name);
     // A command a screen reader can press; `inTabOrder` puts it in the Tab order.
     void addCommand(AccessibleCommand* command, bool inTabOrder = true);
+    // Says a text through a screen reader once the window is active: what it tells as it
+    // opens, after the screen reader has told of the window.
+    void sayOnceActive(const QString& text);
 
     storage::Options& m_options;
     GameSounds& m_sounds;
@@ -66,6 +70,7 @@ private:
     storage::PositionLines m_lines;
     std::vector<AccessibleCommand*> m_commands;
     CommandRing* m_commandRing;
+    Announcer* m_announcer;
     std::optional<QPoint> m_hiddenAt;
     // Some open by themselves, at the end of a game, under the player's fingers.
     HeldKeys& m_heldKeys = HeldKeys::instance();

@@ -1,11 +1,13 @@
 #include "windows/unRecords.h"
 
+#include "windows/Announcements.h"
 #include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -88,7 +90,7 @@ void TfrmRecords::fillRows()
     lblPace->setVisible(m_rankingHooks.untimed());
 }
 
-bool TfrmRecords::CheckNewRecord()
+bool TfrmRecords::CheckNewRecord(bool resultsFollow)
 {
     const QScopedValueRollback ranking(m_ranking, true);
     m_enteredRow.reset();
@@ -97,7 +99,8 @@ bool TfrmRecords::CheckNewRecord()
     const std::optional<int> row = table.placeFor(score);
     if (!row)
         return false;
-    table.insert(*row, m_rankingHooks.askName(), score);
+    const Keyboard afterName = resultsFollow && !isVisible() ? Keyboard::PassedOn : Keyboard::GivenBack;
+    table.insert(*row, m_rankingHooks.askName(score, *row + 1, afterName), score);
     m_enteredRow = *row;
     fillRows();
     m_rankingHooks.showBestResult();
@@ -108,17 +111,36 @@ bool TfrmRecords::CheckNewRecord()
 
 void TfrmRecords::showNewResult()
 {
-    if (const std::optional<int> row = std::exchange(m_enteredRow, std::nullopt)) {
-        imNewResult->move(layout::NewResultMarker.left, layout::NewResultMarker.top + layout::RecordRowPitch * *row);
+    m_markedRow = std::exchange(m_enteredRow, std::nullopt);
+    if (m_markedRow) {
+        imNewResult->move(
+            layout::NewResultMarker.left, layout::NewResultMarker.top + layout::RecordRowPitch * *m_markedRow);
         imNewResult->show();
     }
-    if (!isVisible())
+    // Open already, the window tells its table anew.
+    if (isVisible())
+        tellTable();
+    else
         showModal();
+}
+
+void TfrmRecords::tellTable()
+{
+    const storage::RecordsTable& table = m_rankingHooks.table();
+    std::vector<announcements::RecordRow> rows;
+    rows.reserve(storage::Options::Places);
+    for (int row = 0; row < storage::Options::Places; ++row)
+        rows.push_back({table.playerName(row), table.scoreText(row)});
+    const QString said = announcements::records(rows, m_markedRow);
+    // The untimed table says which it is first, as its heading shows.
+    sayOnceActive(m_rankingHooks.untimed() ? lblPace->text() + QStringLiteral(". ") + said : said);
 }
 
 void TfrmRecords::showEvent(QShowEvent* event)
 {
     fillRows();
+    if (!event->spontaneous())
+        tellTable();
     SideWindow::showEvent(event);
 }
 
@@ -126,6 +148,7 @@ void TfrmRecords::hideEvent(QHideEvent* event)
 {
     // Shown again, the table is only a table.
     imNewResult->hide();
+    m_markedRow.reset();
     SideWindow::hideEvent(event);
 }
 

@@ -22,8 +22,10 @@ public:
     // at once.
     struct Ranking {
         std::function<int()> score;
-        // Asks the name in the new-result dialog, and gives it as the player left it.
-        std::function<QString()> askName;
+        // Asks the name in the new-result dialog for a score and the place (1 to 9) it
+        // takes, and gives it as the player left it; the dialog hands the keyboard on
+        // as `afterwards` says.
+        std::function<QString(int score, int place, Keyboard afterwards)> askName;
         std::function<void()> showBestResult;
         std::function<void()> writeOptions;
         // Tells the player the place, 1 to 9, that the result took.
@@ -43,7 +45,9 @@ public:
     // Ranks the main window's score; when it enters the table, asks the player's name,
     // puts the result in, refreshes every view of the table and writes the options file,
     // so that a session that ends without the Exit keeps the result. True when it entered.
-    bool CheckNewRecord();
+    // With `resultsFollow` the results window opens next, unless it is open already:
+    // the name dialog passes the keyboard on to it, not back through the main window.
+    bool CheckNewRecord(bool resultsFollow = false);
     // While a ranking waits for the player's name: timers tick on under the dialog, and
     // the game being ranked may end meanwhile.
     bool isRanking() const { return m_ranking; }
@@ -68,11 +72,15 @@ protected:
 
 private:
     void fillRows();
+    // Says the table through a screen reader, the marked row first.
+    void tellTable();
 
     Ranking m_rankingHooks;
     bool m_ranking = false;
     // The row the last ranking entered, until it is shown.
     std::optional<int> m_enteredRow;
+    // The row marked as new while the window shows it.
+    std::optional<int> m_markedRow;
 };
 
 extern TfrmRecords* frmRecords;

@@ -46,8 +46,10 @@ public:
         std::function<void()> showRecords = [] {};
         std::function<void()> showHelp = [] {};
         std::function<void()> showAbout = [] {};
-        // Ranks the game's score into the results; true when it entered them.
-        std::function<bool()> checkNewRecord = [] { return false; };
+        // Ranks the game's score into the results; true when it entered them. With
+        // `resultsFollow` the results open right after the name dialog, and the keyboard
+        // goes there from the dialog.
+        std::function<bool(bool resultsFollow)> checkNewRecord = [](bool) { return false; };
         // While a ranking waits for the player's name.
         std::function<bool()> isRanking = [] { return false; };
         // The results, with the row the last ranking entered marked.
@@ -123,6 +125,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab go through the window's commands and back to the board.
     bool focusNextPrevChild(bool next) override;
+    // Back from another window, a screen reader hears where the keyboard is.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The window tests stop and start the clock under the boards they deal.
@@ -211,6 +215,9 @@ private:
     void tellCursor();
     // The cursor's cell and its colour, while the cursor shows.
     std::optional<std::pair<engine::Cell, int>> ballUnderCursor() const;
+    // Says what a load or a save did.
+    void tellLoaded();
+    void tellSaved(const QString& path);
 
     bool isGameOver() const { return m_game.isOver(); }
     bool isPaused() const { return m_game.isPaused(); }

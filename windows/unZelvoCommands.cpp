@@ -19,7 +19,7 @@ void TfrmZelvo::imNewGame03MouseUp()
         // Stopped, so that the clock cannot run out inside the ranking and rank the same
         // game again; a ranking that fails leaves the game to play on.
         ClockHold clock(Timer, m_game);
-        m_sideWindows.checkNewRecord();
+        m_sideWindows.checkNewRecord(false);
     }
     m_game.StartNewGame();
     showBestResult();

@@ -34,6 +34,7 @@ void TfrmZelvo::imMLoad1MouseUp()
     // untimed, or in the pace that waits for the first move, has no clock running yet.
     clock.runAfter(m_game.clockRuns());
     showBestResult();
+    tellLoaded();
 }
 
 void TfrmZelvo::imMSave1MouseUp()
@@ -60,6 +61,7 @@ void TfrmZelvo::imMSave1MouseUp()
     saved.write(SaveList);
     storage::removeUnfinishedWrites(QFileInfo(*path).dir());
     SaveList.saveToFile(*path);
+    tellSaved(*path);
 }
 
 } // namespace zelvo::windows

@@ -6,6 +6,8 @@
 #include "windows/BoardAccessible.h"
 #include "windows/CommandRing.h"
 
+#include <QEvent>
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -32,6 +34,24 @@ QList<QObject*> TfrmZelvo::accessibleParts() const
     parts.append(QList<QObject*>(m_barCommands.begin(), m_barCommands.end()));
     parts.append(m_announcer);
     return parts;
+}
+
+void TfrmZelvo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_commandRing->tellFocus())
+        m_boardAccessible->announceFocus();
+    FormWindow::changeEvent(event);
+}
+
+void TfrmZelvo::tellLoaded()
+{
+    m_announcer->sayOnceActive(
+        announcements::loaded(m_game.score(), m_game.isTimed() ? std::optional(m_game.clock()) : std::nullopt));
+}
+
+void TfrmZelvo::tellSaved(const QString& path)
+{
+    m_announcer->sayOnceActive(announcements::saved(QFileInfo(path).fileName()));
 }
 
 void TfrmZelvo::tellTimeLeft()

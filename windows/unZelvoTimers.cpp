@@ -27,7 +27,7 @@ void TfrmZelvo::rankEndedGame()
     // Then that score has entered already, and New Game goes on from there.
     if (m_sideWindows.isRanking())
         return;
-    if (m_sideWindows.checkNewRecord())
+    if (m_sideWindows.checkNewRecord(true))
         ShowTimer.setEnabled(true);
     else
         m_sounds.play(Effect::GameOver);

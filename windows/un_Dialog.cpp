@@ -1,6 +1,7 @@
 #include "windows/un_Dialog.h"
 
 #include "platform/ErrorBox.h"
+#include "windows/Announcements.h"
 #include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
 #include "windows/layout/SideWindowLayouts.h"
@@ -118,6 +119,13 @@ void TfrmDialog::showEvent(QShowEvent* event)
 QList<QObject*> TfrmDialog::accessibleContent() const
 {
     return {Edit1, Button1};
+}
+
+QString TfrmDialog::ask(int score, int place, Keyboard afterwards)
+{
+    sayOnceActive(announcements::askName(score, place));
+    showModal(afterwards);
+    return Edit1->text();
 }
 
 void TfrmDialog::closeByKey()

@@ -23,6 +23,9 @@ public:
     QPushButton* Button1;
 
     void Button1Click();
+    // Shows the dialog for a result of `score` that takes `place` (1 to 9), which a screen
+    // reader is told as it opens; the name as the player left it.
+    QString ask(int score, int place, Keyboard afterwards);
 
 protected:
     // Every showing starts with an empty name field that has the keyboard.

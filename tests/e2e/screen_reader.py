@@ -298,13 +298,87 @@ def check_paces(screen, program, folder, listener):
     e2e.exit_by_button(screen, game)
 
 
+def check_load_and_save(window, listener, screen, game, folder):
+    """A load and a save give the keyboard back to the main window, its cursor the focus
+    again, and say what they did; the keys are the player's, no window is focused by hand."""
+    lines = ["42", "99", "59", "59"] + [str((column + row) % 8) for column in range(8) for row in range(8)]
+    lines += [""] * (360 - len(lines)) + lines
+    with open(os.path.join(folder, "game.zlv"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    for button, title, typed, words in (
+            ("imMLoad2", "Открыть", "game.zlv", "Игра загружена: 42 очка, 99 часов 59 минут 59 секунд."),
+            ("imMSave2", "Сохранить", "game", "Игра записана в файл game.zlv.")):
+        heard = len(listener.events)
+        e2e.use_file_dialog(screen, game, game.control(button), title, typed)
+        listener.wait_to_hear(lambda text: text == words, 5, f"what the {title} dialog did")
+        listener.wait_for(lambda event: event in listener.events[heard:] and event[0] == "window:activate"
+                          and event[1] == "Zelvo", 5, f"the main window active after the {title} dialog")
+        check("active" in states(window), f"after the {title} dialog the main window is {sorted(states(window))}")
+        heard = len(listener.events)
+        screen.xdotool("key", "Down")
+        listener.wait_for(lambda event: event in listener.events[heard:] and event[0] == "object:state-changed:focused"
+                          and event[2] == 1 and event[1] in COLOURS, 5,
+                          f"the cursor to move after the {title} dialog")
+
+
+def check_new_result(window, listener, screen, game, folder):
+    """A result that enters the table: the name dialog says the score and the place, the
+    results window says its table with the new row first and shows every row, the keys
+    going from the dialog to the results with no stop in the main window between; shown a
+    second time, the table reads the same, without the mark."""
+    lines = ["120", "00", "00", "02"] + [str((column + row) % 8) for column in range(8) for row in range(8)]
+    lines += [""] * (360 - len(lines)) + lines
+    with open(os.path.join(folder, "record.zlv"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    e2e.use_file_dialog(screen, game, game.control("imMLoad2"), "Открыть", "record.zlv")
+    listener.wait_to_hear(lambda text: text == "120 очков, 8 место. Введите имя.", 15, "the name dialog's words")
+    dialog = find_window("Новый рекорд", "dialog")
+    check(dialog is not None and "active" in states(dialog), "the name dialog is not the active window")
+    heard = len(listener.events)
+    screen.xdotool("type", "--delay", "20", "Anya")
+    screen.xdotool("key", "Return")
+    rows = ["1 место, Неизвестный, 405.", "2 место, Неизвестный, 360.", "3 место, Неизвестный, 315.",
+            "4 место, Неизвестный, 270.", "5 место, Неизвестный, 225.", "6 место, Неизвестный, 180.",
+            "7 место, Неизвестный, 135.", "9 место, Неизвестный, 90."]
+    listener.wait_to_hear(lambda text: text == " ".join(["Новый рекорд: 8 место, Anya, 120.", *rows]), 10,
+                          "the table with the new row first")
+    between = [event for event in listener.events[heard:] if event[0] == "window:activate"]
+    check([name for _, name, _ in between] == ["Рекорды"], f"from the name dialog the keys went to {between}")
+    records = find_window("Рекорды", "dialog")
+    for showing in ("first", "second"):
+        labels = [child for child in children(records) if child.getRoleName() == "label"]
+        shown = [(child.name, "showing" in states(child) and "visible" in states(child)) for child in labels]
+        check(shown[14:16] == [("8. Anya", True), ("120", True)] and all(seen for _, seen in shown) and len(shown) == 18,
+              f"at the {showing} showing the results read {shown}")
+        press(part(records, "Закрыть"))
+        e2e.wait_for(lambda: not screen.windows("^frmRecords"), 5, "the results window to close")
+        if showing == "second":
+            break
+        press(part(window, "Рекорды"))
+        listener.wait_to_hear(lambda text: text.startswith("1 место, Неизвестный, 405. ") and "8 место, Anya, 120." in text,
+                              10, "the table at its second showing")
+        records = find_window("Рекорды", "dialog")
+
+
+def switch_accessibility(screen, on):
+    """What a desktop's settings and a screen reader set on the session bus as they switch on."""
+    for name in ("IsEnabled", "ScreenReaderEnabled"):
+        screen.run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                   "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + name,
+                   "variant:boolean:" + ("true" if on else "false"))
+
+
 def scenario(screen, program, data, folder):
-    listener = Listener("focus:", "object:state-changed:focused", "object:state-changed:selected",
+    listener = Listener("window:activate", "focus:", "object:state-changed:focused", "object:state-changed:selected",
                         "object:state-changed:showing", "object:state-changed:checked",
                         "object:property-change:accessible-name", "object:active-descendant-changed")
     e2e.copy_sounds(data, folder)
-    game = e2e.Game(screen, program, folder, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The desktop's accessibility is switched on only once the game runs, as a player
+    # who starts the game first and the screen reader second does.
+    switch_accessibility(screen, False)
+    game = e2e.Game(screen, program, folder)
     game.wait_for_window()
+    switch_accessibility(screen, True)
     window = e2e.wait_for(lambda: find_window("Zelvo", "frame"), 20, "the main window in the AT-SPI tree")
     # The scenario takes its time: a game of hours never races it.
     e2e.play_long_game(screen, game, folder)
@@ -313,7 +387,9 @@ def scenario(screen, program, data, folder):
     check_help(window, screen)
     check_board(window, listener, screen, game)
     check_hint(window, listener, screen, game)
+    check_load_and_save(window, listener, screen, game, folder)
     check_clock(window, listener, screen, game, folder)
+    check_new_result(window, listener, screen, game, folder)
     e2e.exit_by_button(screen, game)
     check_paces(screen, program, folder, listener)
 

@@ -61,9 +61,34 @@ TEST(Announcements, SayWhatHappenedInWholeRussian)
         {paceName(engine::Pace::Timed), "На время"},
         {paceName(engine::Pace::Untimed), "Без времени"},
         {paceName(engine::Pace::TimedFromFirstMove), "На время с первого хода"},
+        {loaded(42, engine::ClockValue{0, 1, 5}), "Игра загружена: 42 очка, 1 минута 5 секунд."},
+        {loaded(1, engine::ClockValue{0, 0, 27}), "Игра загружена: 1 очко, 27 секунд."},
+        {loaded(0, engine::ClockValue{2, 0, 0}), "Игра загружена: 0 очков, 2 часа 0 минут 0 секунд."},
+        {saved("game.zlv"), "Игра записана в файл game.zlv."},
+        {askName(120, 3), "120 очков, 3 место. Введите имя."},
+        {askName(21, 9), "21 очко, 9 место. Введите имя."},
+        {loaded(42, std::nullopt), "Игра загружена: 42 очка."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.said, c.expected);
+}
+
+// The table as the results window says it: the row that has just entered first, marked,
+// then the others in their order; a name is said as it was typed, whatever it holds.
+TEST(Announcements, RecordsSayTheNewRowFirst)
+{
+    const std::vector<RecordRow> rows{{"Петя", "405"}, {"Аня", "120"}, {"%2 %1", "45"}};
+    const struct {
+        std::optional<int> newRow;
+        QString expected;
+    } cases[] = {
+        {std::nullopt, "1 место, Петя, 405. 2 место, Аня, 120. 3 место, %2 %1, 45."},
+        {1, "Новый рекорд: 2 место, Аня, 120. 1 место, Петя, 405. 3 место, %2 %1, 45."},
+        {0, "Новый рекорд: 1 место, Петя, 405. 2 место, Аня, 120. 3 место, %2 %1, 45."},
+        {2, "Новый рекорд: 3 место, %2 %1, 45. 1 место, Петя, 405. 2 место, Аня, 120."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records(rows, c.newRow), c.expected);
 }
 
 } // namespace

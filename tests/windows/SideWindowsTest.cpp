@@ -7,8 +7,10 @@
 #include "windows/unRecords.h"
 #include "windows/un_Dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 namespace zelvo::windows {
 namespace {
@@ -152,6 +154,30 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  1000");
+}
+
+// The name dialog gives the keyboard back to the main window when nothing opens after
+// it (a ranking by New Game), and passes it on when the results follow (a finished
+// game), so that the main window is never active for a moment between the two.
+TEST_F(SideWindows, NameDialogHandsTheKeyboardToTheWindowThatComesNext)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const struct {
+        bool resultsFollow;
+        bool mainActiveAfter;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resultsFollow ? "the results follow" : "nothing follows");
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        controls->Label2->setText("1000");
+        whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
+        ASSERT_TRUE(frmRecords->CheckNewRecord(c.resultsFollow));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow() == window, c.mainActiveAfter);
+    }
 }
 
 TEST_F(SideWindows, NewGameAnsweredNoChangesNothing)
