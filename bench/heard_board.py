@@ -1,0 +1,54 @@
+"""The board as bench/orca_play.py's player knows it: only the cells it has heard, since
+the last swap that changed the board, and the swaps it can tell will score from them."""
+
+SIZE = 8
+RUN = 3
+
+
+class HeardBoard:
+    def __init__(self):
+        # (column, row) from 0, to the colour heard there.
+        self.cells = {}
+        # Swaps the game refused on this board, as frozensets of their two cells.
+        self.refused = set()
+
+    def hear(self, column, row, colour):
+        self.cells[(column, row)] = colour
+
+    def hear_line(self, kind, number, colours):
+        """A row or a column read out whole, numbered from 0."""
+        for index, colour in enumerate(colours[:SIZE]):
+            self.hear(*((index, number) if kind == "row" else (number, index)), colour)
+
+    def forget(self):
+        self.cells.clear()
+        self.refused.clear()
+
+    def scoring_swap(self):
+        """A swap of two neighbours that lines up three of a colour among the cells heard,
+        as ((column, row), (column, row)), the first in reading order; or None."""
+        for cell in sorted(self.cells, key=lambda cell: (cell[1], cell[0])):
+            for neighbour in ((cell[0] + 1, cell[1]), (cell[0], cell[1] + 1)):
+                if self.cells.get(neighbour, self.cells[cell]) != self.cells[cell] \
+                        and frozenset({cell, neighbour}) not in self.refused and self._scores(cell, neighbour):
+                    return cell, neighbour
+        return None
+
+    def _scores(self, first, second):
+        swapped = dict(self.cells)
+        swapped[first], swapped[second] = self.cells[second], self.cells[first]
+        return any(_in_run(swapped, cell) for cell in (first, second))
+
+
+def _in_run(cells, cell):
+    colour = cells[cell]
+    for step in ((1, 0), (0, 1)):
+        length = 1
+        for sign in (1, -1):
+            column, row = cell[0] + sign * step[0], cell[1] + sign * step[1]
+            while cells.get((column, row)) == colour:
+                length += 1
+                column, row = column + sign * step[0], row + sign * step[1]
+        if length >= RUN:
+            return True
+    return False
