@@ -24,6 +24,22 @@ class HeardBoard:
         self.cells.clear()
         self.refused.clear()
 
+    def nearest_unheard(self, cursor):
+        """The cell not heard that is fewest arrows from the cursor, the first in reading
+        order among those; the cursor when every cell was heard."""
+        return min(self.unheard(), key=lambda cell: abs(cell[0] - cursor[0]) + abs(cell[1] - cursor[1]),
+                   default=cursor)
+
+    def nearest_unheard_line(self, kind, cursor):
+        """The number of the row (or column) nearest the cursor's that has a cell not heard."""
+        across = 1 if kind == "row" else 0
+        numbers = {cell[across] for cell in self.unheard()}
+        return min(numbers, key=lambda number: (abs(number - cursor[across]), number), default=cursor[across])
+
+    def unheard(self):
+        """The cells not heard, in reading order."""
+        return [(column, row) for row in range(SIZE) for column in range(SIZE) if (column, row) not in self.cells]
+
     def scoring_swap(self):
         """A swap of two neighbours that lines up three of a colour among the cells heard,
         as ((column, row), (column, row)), the first in reading order; or None."""

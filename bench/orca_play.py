@@ -5,22 +5,27 @@ Usage: python3 bench/orca_play.py [--edition ru|en] [--games N] [--rate default|
                                   [--display :N] BUILD DATA
   BUILD  a build tree with the program (bash scripts/build.sh build -DZELVO_TESTS=ON)
   DATA   the folder with the six sound files
-Run by hand, as root or a user, with Debian's python3 (for pyatspi) and these packages:
-orca speech-dispatcher espeak-ng python3-pyatspi at-spi2-core dbus-x11 pulseaudio xvfb
-xdotool. It starts its own session bus (under dbus-run-session), X server (Xvfb, or the one
---display names), PulseAudio null sink, speech-dispatcher and Orca, with the desktop's
-accessibility switched on before each game starts; it is never part of the test command.
+Run by hand with Debian's python3 (for pyatspi), after
+  bash scripts/apt-install.sh orca speech-dispatcher espeak-ng python3-pyatspi at-spi2-core \
+      dbus-daemon dconf-service libglib2.0-bin pulseaudio pulseaudio-utils xvfb xdotool x11-utils
+It starts its own session bus (under dbus-run-session), X server (Xvfb, or the one
+--display names), PulseAudio null sink, speech-dispatcher and Orca (one that leaves other
+sessions' Orcas alone), with the desktop's accessibility switched on before each game
+starts; it is never part of the test command.
 
 The player knows only what it heard. It moves the cursor with the arrows (Orca speaks each
 cell), reads rows with R and columns with C and asks a hint with H where the game answers
-them, waits until the utterance has been spoken before its next key, and swaps with Space
-on a ball and Space on its neighbour. It plays N games of the timed pace, then N of the
-untimed pace where the launcher takes --pace untimed.
+them (tried once; the phrases it understands are in bench/spoken.py), and swaps with Space
+on a ball and Space on its neighbour. It never cuts an utterance: it presses its next key
+once the one being spoken has ended, and listens on to what follows while it does not yet
+know a swap. It plays N games of the timed pace, then N of the untimed pace where the
+launcher takes --pace untimed.
 
 The timing: speech-dispatcher speaks through its generic output module, whose voice
 (bench/timed_voice.py) logs when each utterance starts to sound and when it has played out
 or was cut, at the rate Orca's setting gives (Orca 50, its default, is speech-dispatcher's
-2; Orca's fastest is 100); espeak-ng plays it to the null sink in real time. The game's own
+2; Orca's fastest is 100, which --rate fastest gives the voice itself); espeak-ng plays it
+to the null sink in real time. The game's own
 moments come from its AT-SPI events, seen by an observer apart from the player: the
 seconds label turning to 10 and the end's sign or announcement showing. Printed: the swaps
 of each game, how long after its moment the 10 s warning and the end began and finished
@@ -179,7 +184,6 @@ class Player:
         self.cursor = None
         self.swaps = 0
         self.over = False
-        self.next_row = 0
 
     def wait(self, seconds):
         deadline = time.monotonic() + seconds
@@ -188,43 +192,53 @@ class Player:
             self.speech.read()
             time.sleep(0.01)
 
-    def press(self, key):
-        """Presses a key and listens until what it brought has been said; returns that."""
+    def press(self, key, patient=False):
+        """Presses a key and listens to what it brought, each utterance to its end: until
+        the speech has gone quiet, or, unless patient, until the player knows its next key
+        (the game is over, or it knows a swap); returns what it heard."""
         pressed = time.monotonic()
         self.speech.keys.append((pressed, key))
         self.screen.xdotool("key", key)
         deadline = pressed + ANSWER_S
         while time.monotonic() < deadline and not self.speech.since(pressed):
             self.wait(0.01)
-        self.wait_for_quiet()
-        heard = [utterance.text for utterance in self.speech.since(pressed)]
-        self.understand(heard)
-        return heard
+        understood = 0
+        while self.speech.speaking() or time.monotonic() - self.speech.last_sound() < QUIET_S:
+            self.wait(0.01)
+            finished = [utterance for utterance in self.speech.since(pressed) if utterance.end is not None]
+            for utterance in finished[understood:]:
+                self.understand(utterance.text)
+            if not patient and len(finished) > understood and (self.over or self.board.scoring_swap()):
+                break
+            understood = len(finished)
+        heard = self.speech.since(pressed)
+        for utterance in heard[understood:]:
+            self.understand(utterance.text)
+        return [utterance.text for utterance in heard]
 
     def wait_for_quiet(self):
         while self.speech.speaking() or time.monotonic() - self.speech.last_sound() < QUIET_S:
             self.wait(0.02)
 
-    def understand(self, heard):
-        for text in heard:
-            if self.phrases.game_over(text):
-                self.over = True
-            # The cursor is where the player's own arrows took it: Orca also reads cells
-            # the cursor is not on, a whole row as it enters one.
-            if cell := self.phrases.cell(text):
-                if cell.column is not None:
-                    self.board.hear(cell.column - 1, cell.row - 1, cell.colour)
-                elif self.cursor is not None:
-                    self.board.hear(*self.cursor, cell.colour)
-            if line := self.phrases.line(text):
-                self.board.hear_line(line.kind, line.number - 1, line.colours)
+    def understand(self, text):
+        if self.phrases.game_over(text):
+            self.over = True
+        # The cursor is where the player's own arrows took it: Orca also reads cells the
+        # cursor is not on, a whole row as it enters one.
+        if cell := self.phrases.cell(text):
+            if cell.column is not None:
+                self.board.hear(cell.column - 1, cell.row - 1, cell.colour)
+            elif self.cursor is not None:
+                self.board.hear(*self.cursor, cell.colour)
+        if line := self.phrases.line(text):
+            self.board.hear_line(line.kind, line.number - 1, line.colours)
 
-    def move_to(self, target):
+    def move_to(self, target, until=lambda: False):
         if self.cursor is None:
             # The first arrow shows the cursor in the top left corner.
             self.cursor = (0, 0)
             self.press("Right")
-        while self.cursor != target and not self.over:
+        while self.cursor != target and not self.over and not until():
             step = (_sign(target[0] - self.cursor[0]), 0) if target[0] != self.cursor[0] \
                 else (0, _sign(target[1] - self.cursor[1]))
             self.cursor = (self.cursor[0] + step[0], self.cursor[1] + step[1])
@@ -234,14 +248,16 @@ class Player:
         self.move_to(cell)
         self.press("space")
         self.move_to(neighbour)
-        heard = self.press("space")
-        # The pay may follow the removal's first ticks.
-        if not any(self.phrases.paid(text) for text in heard):
+        heard = self.press("space", patient=True)
+        # The pay may be said after the removal's first ticks, once the speech had paused.
+        if not any(map(self.phrases.paid, heard)):
+            count = len(heard)
             self.wait(0.7)
             self.wait_for_quiet()
             heard = [utterance.text for utterance in self.speech.since(self.speech.keys[-1][0])]
-            self.understand(heard)
-        if any(self.phrases.paid(text) for text in heard):
+            for text in heard[count:]:
+                self.understand(text)
+        if any(map(self.phrases.paid, heard)):
             self.swaps += 1
             self.board.forget()
         else:
@@ -257,23 +273,17 @@ class Player:
             self.answered[key] = bool(found)
         return found[0] if found else None
 
-    def read_next_line(self):
-        """Reads the next row with R, or the next column with C, or walks it with the arrows."""
-        number = self.next_row % heard_board.SIZE
-        self.next_row += 1
-        for key, target in (("R", (self.cursor[0] if self.cursor else 0, number)),
-                            ("C", (number, self.cursor[1] if self.cursor else 0))):
+    def listen_further(self):
+        """Reads the nearest row not yet heard whole with R, or such a column with C, or else
+        walks towards the nearest cell not heard, each said as the cursor comes to it."""
+        for key, kind in (("R", "row"), ("C", "column")):
             if self.answered.get(key) is not False:
-                self.move_to(target)
+                cursor = self.cursor or (0, 0)
+                number = self.board.nearest_unheard_line(kind, cursor)
+                self.move_to((cursor[0], number) if kind == "row" else (number, cursor[1]))
                 if self.ask(key, self.phrases.line) or self.over:
                     return
-        # Along the row, one cell at a time, each said as the cursor comes to it.
-        row = number
-        columns = range(heard_board.SIZE) if row % 2 == 0 else range(heard_board.SIZE - 1, -1, -1)
-        for column in columns:
-            self.move_to((column, row))
-            if self.over or self.board.scoring_swap():
-                return
+        self.move_to(self.board.nearest_unheard(self.cursor or (0, 0)), until=self.board.scoring_swap)
 
     def play(self, limit_s):
         started = time.monotonic()
@@ -288,7 +298,7 @@ class Player:
             elif swap := self.board.scoring_swap():
                 self.swap(*swap)
             else:
-                self.read_next_line()
+                self.listen_further()
         return self.swaps
 
 
@@ -488,7 +498,8 @@ def main():
         display = options.display or side_by_side.start_x_server(stack)[1]
         # An address of an accessibility bus left on the display by an earlier session
         # would take Orca and the observer to another bus than the game's.
-        subprocess.run(["xprop", "-display", display, "-root", "-remove", "AT_SPI_BUS"], check=False)
+        subprocess.run(["xprop", "-display", display, "-root", "-remove", "AT_SPI_BUS"], check=False,
+                       stderr=subprocess.DEVNULL)
         env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HOME=str(home), DISPLAY=display)
         if options.rate != "default":
             # Orca's fastest rate as it reaches speech-dispatcher, where Orca's own

@@ -111,6 +111,26 @@ class HeardBoardTest(unittest.TestCase):
         heard.forget()
         self.assertIsNone(heard.scoring_swap())
 
+    def test_where_to_listen_next(self):
+        heard = board(["abcdefgh", "ab"])
+        cases = [
+            # The nearest cell not heard; of two as near, the first in reading order.
+            ("cell", (7, 0), (7, 1)),
+            ("cell", (1, 1), (2, 1)),
+            ("cell", (0, 4), (0, 4)),
+            # The nearest row or column with a cell not heard, the cursor's own first.
+            ("row", (3, 0), 1),
+            ("row", (3, 5), 5),
+            ("column", (1, 7), 1),
+            ("column", (0, 0), 0),
+        ]
+        for kind, cursor, expected in cases:
+            with self.subTest(kind=kind, cursor=cursor):
+                found = heard.nearest_unheard(cursor) if kind == "cell" else heard.nearest_unheard_line(kind, cursor)
+                self.assertEqual(found, expected)
+        full = board(["a" * 8] * 8)
+        self.assertEqual((full.nearest_unheard((3, 4)), full.nearest_unheard_line("row", (3, 4))), ((3, 4), 4))
+
     def test_lines_heard_whole(self):
         heard = heard_board.HeardBoard()
         heard.hear_line("row", 2, ("a", "b"))
