@@ -26,9 +26,11 @@ class HeardBoard:
 
     def nearest_unheard(self, cursor):
         """The cell not heard that is fewest arrows from the cursor, the first in reading
-        order among those; the cursor when every cell was heard."""
-        return min(self.unheard(), key=lambda cell: abs(cell[0] - cursor[0]) + abs(cell[1] - cursor[1]),
-                   default=cursor)
+        order among those. Not the cursor's own, which is said only as the cursor comes to
+        it: then a neighbour, where every other cell was heard."""
+        others = [cell for cell in self.unheard() if cell != cursor]
+        return min(others, key=lambda cell: abs(cell[0] - cursor[0]) + abs(cell[1] - cursor[1]),
+                   default=(cursor[0] + 1, cursor[1]) if cursor[0] + 1 < SIZE else (cursor[0] - 1, cursor[1]))
 
     def nearest_unheard_line(self, kind, cursor):
         """The number of the row (or column) nearest the cursor's that has a cell not heard."""

@@ -127,9 +127,10 @@ class Speech:
         last = self.utterances[-1] if self.utterances else None
         return last is not None and last.end is None and time.monotonic() - last.start < LONGEST_UTTERANCE_S
 
-    def last_sound(self):
+    def quiet(self):
+        """Whether nothing has been said for as long as a listener waits for more."""
         last = self.utterances[-1] if self.utterances else None
-        return max(last.start, last.end or last.start) if last else 0.0
+        return not self.speaking() and (last is None or time.monotonic() - (last.end or last.start) >= QUIET_S)
 
     def since(self, moment):
         return [utterance for utterance in self.utterances if utterance.start >= moment]
@@ -184,13 +185,27 @@ class Player:
         self.cursor = None
         self.swaps = 0
         self.over = False
+        # What was said before this game is not the player's to understand.
+        self.taken_in = len(speech.utterances)
+        self.newly_taken_in = 0
 
     def wait(self, seconds):
+        """Waits, taking in every utterance as it ends."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self.observer.pump()
             self.speech.read()
+            self.take_in()
             time.sleep(0.01)
+
+    def take_in(self):
+        """Understands each utterance that has ended since the last call, in the order spoken
+        (one whose end was not logged has ended when the next began)."""
+        said = self.speech.utterances
+        while self.taken_in < len(said) and (said[self.taken_in].end is not None or self.taken_in + 1 < len(said)):
+            self.understand(said[self.taken_in].text)
+            self.taken_in += 1
+            self.newly_taken_in += 1
 
     def press(self, key, patient=False):
         """Presses a key and listens to what it brought, each utterance to its end: until
@@ -202,22 +217,15 @@ class Player:
         deadline = pressed + ANSWER_S
         while time.monotonic() < deadline and not self.speech.since(pressed):
             self.wait(0.01)
-        understood = 0
-        while self.speech.speaking() or time.monotonic() - self.speech.last_sound() < QUIET_S:
+        while not self.speech.quiet():
+            self.newly_taken_in = 0
             self.wait(0.01)
-            finished = [utterance for utterance in self.speech.since(pressed) if utterance.end is not None]
-            for utterance in finished[understood:]:
-                self.understand(utterance.text)
-            if not patient and len(finished) > understood and (self.over or self.board.scoring_swap()):
+            if not patient and self.newly_taken_in and (self.over or self.board.scoring_swap()):
                 break
-            understood = len(finished)
-        heard = self.speech.since(pressed)
-        for utterance in heard[understood:]:
-            self.understand(utterance.text)
-        return [utterance.text for utterance in heard]
+        return [utterance.text for utterance in self.speech.since(pressed)]
 
     def wait_for_quiet(self):
-        while self.speech.speaking() or time.monotonic() - self.speech.last_sound() < QUIET_S:
+        while not self.speech.quiet():
             self.wait(0.02)
 
     def understand(self, text):
@@ -251,12 +259,9 @@ class Player:
         heard = self.press("space", patient=True)
         # The pay may be said after the removal's first ticks, once the speech had paused.
         if not any(map(self.phrases.paid, heard)):
-            count = len(heard)
             self.wait(0.7)
             self.wait_for_quiet()
             heard = [utterance.text for utterance in self.speech.since(self.speech.keys[-1][0])]
-            for text in heard[count:]:
-                self.understand(text)
         if any(map(self.phrases.paid, heard)):
             self.swaps += 1
             self.board.forget()
@@ -405,7 +410,7 @@ def play_game(screen, build, data, speech, observer, phrases, arguments, pace, a
             while time.monotonic() < deadline and not any(phrases.game_over(u.text) for u in speech.since(started)):
                 player.wait(0.1)
             player.wait_for_quiet()
-            return Outcome(pace, swaps, started, dict(observer.moments), speech.since(started),
+            return Outcome(pace, swaps, player.over, started, dict(observer.moments), speech.since(started),
                            [key for key in speech.keys if key[0] >= started], dict(player.answered))
         finally:
             screen.xdotool("key", "ctrl+q")
@@ -421,6 +426,8 @@ def play_game(screen, build, data, speech, observer, phrases, arguments, pace, a
 class Outcome:
     pace: str
     swaps: int
+    # Whether the player heard the end within the time it was given.
+    over: bool
     started: float
     moments: dict
     spoken: list
@@ -461,7 +468,8 @@ def report(outcomes, phrases):
         end = outcome.delay("end", phrases.game_over)
         answered = ", ".join(f"{key} {'answered' if on else 'silent'}" for key, on in outcome.answered.items()) \
             or "none tried"
-        print(f"\ngame {number} ({outcome.pace}): {outcome.swaps} swaps; 10 s warning {describe(warning)}; "
+        unfinished = "" if outcome.over else f", not over after {GAME_LIMIT_S[outcome.pace]} s"
+        print(f"\ngame {number} ({outcome.pace}{unfinished}): {outcome.swaps} swaps; 10 s warning {describe(warning)}; "
               f"end {describe(end)}; keys: {answered}")
         print("  spoken (seconds from the start, start–end), keys pressed and the game's moments:")
         for line in outcome.transcript():

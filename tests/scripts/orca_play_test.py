@@ -117,7 +117,9 @@ class HeardBoardTest(unittest.TestCase):
             # The nearest cell not heard; of two as near, the first in reading order.
             ("cell", (7, 0), (7, 1)),
             ("cell", (1, 1), (2, 1)),
-            ("cell", (0, 4), (0, 4)),
+            # The cursor's own cell is said only as the cursor comes to it.
+            ("cell", (0, 4), (0, 3)),
+            ("cell", (2, 1), (3, 1)),
             # The nearest row or column with a cell not heard, the cursor's own first.
             ("row", (3, 0), 1),
             ("row", (3, 5), 5),
@@ -129,7 +131,8 @@ class HeardBoardTest(unittest.TestCase):
                 found = heard.nearest_unheard(cursor) if kind == "cell" else heard.nearest_unheard_line(kind, cursor)
                 self.assertEqual(found, expected)
         full = board(["a" * 8] * 8)
-        self.assertEqual((full.nearest_unheard((3, 4)), full.nearest_unheard_line("row", (3, 4))), ((3, 4), 4))
+        self.assertEqual((full.nearest_unheard((3, 4)), full.nearest_unheard_line("row", (3, 4))), ((4, 4), 4))
+        self.assertEqual(full.nearest_unheard((7, 4)), (6, 4))
 
     def test_lines_heard_whole(self):
         heard = heard_board.HeardBoard()
