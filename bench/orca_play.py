@@ -65,6 +65,9 @@ GAME_LIMIT_S = {"timed": 180, "untimed": 600}
 # How long after the end the end is waited for in the speech.
 END_HEARD_WITHIN_S = 40
 LONGEST_UTTERANCE_S = 60
+# A player whose keys have said nothing this many times in a row stops: the end it did not
+# hear was dropped from the speech.
+UNANSWERED_KEYS = 6
 
 
 LOCALES = {"ru": "ru_RU.UTF-8", "en": "en_US.UTF-8"}
@@ -188,6 +191,8 @@ class Player:
         # What was said before this game is not the player's to understand.
         self.taken_in = len(speech.utterances)
         self.newly_taken_in = 0
+        # Keys in a row that nothing answered: a player who hears none takes the game for over.
+        self.unanswered = 0
 
     def wait(self, seconds):
         """Waits, taking in every utterance as it ends."""
@@ -222,7 +227,9 @@ class Player:
             self.wait(0.01)
             if not patient and self.newly_taken_in and (self.over or self.board.scoring_swap()):
                 break
-        return [utterance.text for utterance in self.speech.since(pressed)]
+        heard = [utterance.text for utterance in self.speech.since(pressed)]
+        self.unanswered = 0 if heard else self.unanswered + 1
+        return heard
 
     def wait_for_quiet(self):
         while not self.speech.quiet():
@@ -246,7 +253,7 @@ class Player:
             # The first arrow shows the cursor in the top left corner.
             self.cursor = (0, 0)
             self.press("Right")
-        while self.cursor != target and not self.over and not until():
+        while self.cursor != target and not self.over and self.unanswered < UNANSWERED_KEYS and not until():
             step = (_sign(target[0] - self.cursor[0]), 0) if target[0] != self.cursor[0] \
                 else (0, _sign(target[1] - self.cursor[1]))
             self.cursor = (self.cursor[0] + step[0], self.cursor[1] + step[1])
@@ -293,7 +300,7 @@ class Player:
     def play(self, limit_s):
         started = time.monotonic()
         self.move_to((0, 0))
-        while not self.over and time.monotonic() - started < limit_s:
+        while not self.over and self.unanswered < UNANSWERED_KEYS and time.monotonic() - started < limit_s:
             hint = self.ask("H", self.phrases.hint)
             if self.over:
                 break
@@ -426,7 +433,7 @@ def play_game(screen, build, data, speech, observer, phrases, arguments, pace, a
 class Outcome:
     pace: str
     swaps: int
-    # Whether the player heard the end within the time it was given.
+    # Whether the player heard the end, before its keys went unanswered or its time ran out.
     over: bool
     started: float
     moments: dict
@@ -468,7 +475,7 @@ def report(outcomes, phrases):
         end = outcome.delay("end", phrases.game_over)
         answered = ", ".join(f"{key} {'answered' if on else 'silent'}" for key, on in outcome.answered.items()) \
             or "none tried"
-        unfinished = "" if outcome.over else f", not over after {GAME_LIMIT_S[outcome.pace]} s"
+        unfinished = "" if outcome.over else ", the end not heard by the player"
         print(f"\ngame {number} ({outcome.pace}{unfinished}): {outcome.swaps} swaps; 10 s warning {describe(warning)}; "
               f"end {describe(end)}; keys: {answered}")
         print("  spoken (seconds from the start, start–end), keys pressed and the game's moments:")
