@@ -208,7 +208,9 @@ class Player:
         (one whose end was not logged has ended when the next began)."""
         said = self.speech.utterances
         while self.taken_in < len(said) and (said[self.taken_in].end is not None or self.taken_in + 1 < len(said)):
-            self.understand(said[self.taken_in].text)
+            # One cut short was not heard out: the player's next key cut it as it began.
+            if not said[self.taken_in].cut:
+                self.understand(said[self.taken_in].text)
             self.taken_in += 1
             self.newly_taken_in += 1
 
@@ -448,8 +450,8 @@ class Outcome:
             return None
         for utterance in self.spoken:
             if utterance.start >= at - 0.05 and said(utterance.text):
-                return utterance.start - at, (utterance.end or utterance.start) - at
-        return None, None
+                return utterance.start - at, (utterance.end or utterance.start) - at, utterance.cut
+        return None, None, False
 
     def transcript(self):
         lines = [(utterance.start, f"{utterance.start - self.started:7.2f}–"
@@ -466,7 +468,7 @@ def describe(delay):
         return "no moment"
     if delay[1] is None:
         return "not heard"
-    return f"{delay[0]:+.2f} s to start, {delay[1]:+.2f} s to end"
+    return f"{delay[0]:+.2f} s to start, {delay[1]:+.2f} s to {'being cut' if delay[2] else 'end'}"
 
 
 def report(outcomes, phrases):
