@@ -11,7 +11,8 @@ packages=(
   libpulse-dev
   # Started early, beside the connection to the display (app/main.cpp).
   libfontconfig-dev
-  # The pictures are packed by zstd (windows/pack/PicturePack.cpp).
+  # The pictures are packed by LZ4 and zstd (windows/pack/PicturePack.cpp).
+  liblz4-dev
   libzstd-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
   qt6-translations-l10n fonts-dejavu-core
