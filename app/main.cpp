@@ -3,16 +3,15 @@
 #include "app/FittedApplication.h"
 #include "app/FolderLock.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowIcon.h"
 #include "app/ZelvoProgram.h"
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxes.h"
-#include "windows/Pictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
 #include <QProcessEnvironment>
 
 #include <fontconfig/fontconfig.h>
@@ -125,7 +124,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(zelvo::platform::applicationTitle());
     // The menu entry the desktop shows this program under.
     QApplication::setDesktopFileName(QStringLiteral("org.zelvo.Zelvo"));
-    QApplication::setWindowIcon(zelvo::windows::windowIcon());
+    zelvo::app::giveTheIconAfterTheFirstPaint();
     zelvo::platform::speak(zelvo::platform::chosenEdition(preferences, QProcessEnvironment::systemEnvironment()));
 
     zelvo::app::FolderLock folderLock(folder);

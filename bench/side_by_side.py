@@ -2,23 +2,24 @@
 """The game beside the floors of its stack and beside its peers, as a player meets them.
 
 Each program is started by bench/startup/map_watch on an X server (Xvfb, no window
-manager), a sound server (a PulseAudio null sink) and a session bus of the script's own,
-in interleaved rounds: every round starts each program once, the order turning by one
-from round to round, so that a busy spell of the shared machine falls on all of them
-alike. Measured: the time from the fork to the first map of the program's top-level
-window, the resident and proportional memory 3 s after the start (/proc/PID/smaps_rollup),
-and for the games the CPU they use while they sit idle (the game's clock running). Then
-the time from a click on the game's sound switch to the first samples of its click at
-the sound server's monitor, and the real main window's timers (bench/TickTiming.cpp).
-Prints medians, ranges and ratios; exits 0 unless it cannot run at all, and is never
-part of a test's pass or fail.
+manager) and a sound server (a PulseAudio null sink), in interleaved rounds: every round
+starts each program once with a session bus of the script's own and once without a bus
+address, as under a plain window manager, the order turning by one from round to round,
+so that a busy spell of the shared machine falls on all of them alike. Measured: the time
+from the fork to the first map of the program's top-level window and to the first paint
+into it, in both cases; with the bus, the resident and proportional memory 3 s after the
+start (/proc/PID/smaps_rollup), and for the games the CPU they use while they sit idle
+(the game's clock running). Then the time from a click on the game's sound switch to the
+first samples of its click at the sound server's monitor, and the real main window's
+timers (bench/TickTiming.cpp). Prints medians, ranges and ratios; exits 0 unless it
+cannot run at all, and is never part of a test's pass or fail.
 
 The reference programs are ours: a bare Xlib window, an empty Qt Widgets window, and the
 same that also opens one stream on the sound server as each of the game's resident wave
 players does, the floor of the game's stack. The peers are other match-3 games from
 Debian, Gweled (its sound switched off) and KDiamond, measured when they are installed;
---install-peers installs them first. --no-session-bus measures as under a plain window
-manager, where there is none (KDiamond then does not start).
+--install-peers installs them first. KDiamond does not start without a session bus.
+--no-session-bus measures everything without one, the memory too.
 
 --beside OTHER measures another build's game as well, both editions, in the same rounds:
 a change to the game side by side with the build before it.
@@ -63,14 +64,24 @@ class CannotRun(Exception):
     pass
 
 
+# The two ways a program meets the desktop's session bus, and the two moments of its start.
+BUS = "with a session bus"
+NO_BUS = "without a bus address"
+MOMENTS = ("mapped", "first paint")
+
+
 class Program:
     def __init__(self, name, command, game=False, prepare=None):
         self.name = name
         self.command = command
         self.game = game  # a game: its idle CPU is measured
         self.prepare = prepare  # fills a fresh folder to start in
-        self.startup_ms, self.rss, self.pss, self.cpu, self.xvfb_cpu = [], [], [], [], []
+        self.start_ms = {(case, moment): [] for case in (BUS, NO_BUS) for moment in MOMENTS}
+        self.rss, self.pss, self.cpu, self.xvfb_cpu = [], [], [], []
         self.failures = []
+
+    def starts(self, case):
+        return case == BUS or self.name not in NEEDS_SESSION_BUS
 
 
 # --- servers -------------------------------------------------------------------------------
@@ -140,7 +151,8 @@ def machine_busy():
 
 # --- one run -------------------------------------------------------------------------------
 
-def measure_once(tools, program, env, idle_s, xvfb_pid, keep):
+def measure_once(tools, program, env, case, idle_s, xvfb_pid, keep, memory):
+    """Starts the program once; with `memory`, reads its memory and idle CPU as well."""
     with tempfile.TemporaryDirectory() as folder:
         if program.prepare:
             program.prepare(folder)
@@ -150,19 +162,21 @@ def measure_once(tools, program, env, idle_s, xvfb_pid, keep):
         pid = None
         try:
             line = watcher.stdout.readline().split()
-            if len(line) != 2:
+            if len(line) not in (2, 3):
                 raise CannotRun(f"map_watch said nothing for {program.name}")
             pid = int(line[0])
-            try:
-                mapped_ms = float(line[1])
-            except ValueError:
+            if len(line) == 2:
                 if keep:
-                    program.failures.append(line[1])
+                    program.failures.append(f"{line[1]} ({case})")
+                return
+            if keep:
+                for moment, ms in zip(MOMENTS, line[1:]):
+                    program.start_ms[case, moment].append(float(ms))
+            if not memory:
                 return
             time.sleep(max(0.0, MEMORY_AFTER_S - (time.monotonic() - started)))
             rss, pss = memory_mib(pid)
             if keep:
-                program.startup_ms.append(mapped_ms)
                 program.rss.append(rss)
                 program.pss.append(pss)
             if keep and idle_s and program.game:
@@ -193,41 +207,68 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
-def report(programs, rounds, cpu_rounds, idle_s, load, wall_s):
-    print(f"\n{rounds} interleaved rounds; memory {MEMORY_AFTER_S:.0f} s after the start; "
-          f"idle CPU of the games over {idle_s:.0f} s in {cpu_rounds} of the rounds")
+def print_table(header, rows):
+    widths = [max(len(cell) for cell in column) for column in zip(header, *rows)]
+    for index, row in enumerate([header, *rows]):
+        print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
+        if index == 0:
+            print("|" + "|".join("-" * (width + 2) for width in widths) + "|")
+
+
+def report(programs, cases, rounds, cpu_rounds, idle_s, load, wall_s):
+    print(f"\n{rounds} interleaved rounds, each program started {' and '.join(cases)} in each; memory "
+          f"{MEMORY_AFTER_S:.0f} s after the start {cases[0]}; idle CPU of the games over {idle_s:.0f} s in "
+          f"{cpu_rounds} of the rounds")
     print(f"machine: {os.cpu_count()} cores, load average {load[0]} before and {load[1]} after; "
           f"its cores were {load[2]:.0f} % busy over the {wall_s:.0f} s of the run (all processes)")
-    print("\nmedian [min–max]")
-    header = f"| {'program':<16} | {'start-up to mapped, ms':<24} | {'RSS, MiB':<20} | {'PSS, MiB':<20} " \
-             f"| {'idle CPU, % of a core':<22} |"
-    print(header)
-    print("|" + "|".join("-" * (len(cell)) for cell in header.split("|")[1:-1]) + "|")
+    if NO_BUS in cases:
+        print("without a bus address libdbus " + ("starts a bus itself (dbus-launch)" if shutil.which("dbus-launch")
+                                                 else "finds none to start (no dbus-launch on this machine)"))
+    print("\nmedian [min–max]; start-up from the fork, in ms")
+    header = [f"{moment} {case}" for case in cases for moment in MOMENTS]
+    print_table(["program", *header, "RSS, MiB", "PSS, MiB", "idle CPU, % of a core"],
+                [[p.name, *(spread(p.start_ms[case, moment]) if p.starts(case) else "does not start"
+                            for case in cases for moment in MOMENTS),
+                  spread(p.rss), spread(p.pss), spread(p.cpu, 2) if p.game else "—"] for p in programs])
     for p in programs:
-        cpu = spread(p.cpu, 2) if p.game else "—"
-        print(f"| {p.name:<16} | {spread(p.startup_ms):<24} | {spread(p.rss):<20} | {spread(p.pss):<20} "
-              f"| {cpu:<22} |")
         if p.failures:
-            print(f"|   {p.name} did not map in {len(p.failures)} runs: {', '.join(p.failures)}")
+            print(f"  {p.name} did not paint in {len(p.failures)} runs: {', '.join(p.failures)}")
     zelvo = next(p for p in programs if p.name == "Zelvo")
     if zelvo.xvfb_cpu:
         print(f"\nXvfb's CPU while Zelvo idled: {spread(zelvo.xvfb_cpu, 2)} % of a core")
+    report_ratios(programs, cases, rounds)
 
-    print("\nratios of the medians (Zelvo / other)")
-    for other in programs:
-        if other is zelvo or not other.startup_ms or not zelvo.startup_ms:
-            continue
-        label = f"Zelvo / {other.name}" + ("  (the floor)" if other.name == FLOOR else "")
-        print(f"  {label:<34} start-up {median(zelvo.startup_ms) / median(other.startup_ms):.2f}   "
-              f"RSS {median(zelvo.rss) / median(other.rss):.2f}   PSS {median(zelvo.pss) / median(other.pss):.2f}")
-    peers = [p for p in programs if p.name in PEER_PACKAGES and p.startup_ms]
-    if peers and len(zelvo.startup_ms) == rounds and all(len(p.startup_ms) == rounds for p in peers):
-        ahead = sum(all(zelvo.startup_ms[r] < p.startup_ms[r] for p in peers) for r in range(rounds))
-        print(f"  rounds in which Zelvo mapped before every peer: {ahead} of {rounds}")
-    floor = next(p for p in programs if p.name == FLOOR)
-    print(f"\ngoals: start-up ≤ 1.5 × the floor ({1.5 * median(floor.startup_ms):.0f} ms here; aim 1.2 ×, "
-          f"{1.2 * median(floor.startup_ms):.0f} ms) and below every peer; RSS at or below the lightest peer's, "
-          f"PSS below it; idle CPU < 0.5 % of a core")
+
+def report_ratios(programs, cases, rounds):
+    """Each edition of the game against the floor, the peers and the other build's same edition."""
+    def ratio(ours, theirs):
+        return f"{median(ours) / median(theirs):.2f}" if ours and theirs else "—"
+
+    print("\nratios of the medians (the game / the other)")
+    header = [f"{moment} {case}" for case in cases for moment in MOMENTS]
+    rows = []
+    for game in (p for p in programs if p.name.startswith("Zelvo")):
+        for other in programs:
+            counterpart = other.name == "other " + game.name
+            if other is game or not (other.name == FLOOR or other.name in PEER_PACKAGES or counterpart):
+                continue
+            label = f"{game.name} / {other.name}" + ("  (the floor)" if other.name == FLOOR else "")
+            rows.append([label, *(ratio(game.start_ms[key], other.start_ms[key])
+                                  for key in ((case, moment) for case in cases for moment in MOMENTS)),
+                         ratio(game.rss, other.rss), ratio(game.pss, other.pss)])
+    print_table(["", *header, "RSS", "PSS"], rows)
+    zelvo = next(p for p in programs if p.name == "Zelvo")
+    peers = [p for p in programs if p.name in PEER_PACKAGES]
+    for case in cases:
+        mapped = [p.start_ms[case, "mapped"] for p in peers if p.starts(case)]
+        ours = zelvo.start_ms[case, "mapped"]
+        if mapped and len(ours) == rounds and all(len(times) == rounds for times in mapped):
+            ahead = sum(all(ours[r] < times[r] for times in mapped) for r in range(rounds))
+            print(f"  rounds in which Zelvo mapped before every peer {case}: {ahead} of {rounds}")
+    floor = median(next(p for p in programs if p.name == FLOOR).start_ms[cases[0], "first paint"])
+    print(f"\ngoals: start-up within 1.2 × the floor to the map and to the first paint, in both cases "
+          f"({1.2 * floor:.0f} ms to the first paint {cases[0]} here) and below every peer; RSS at or below "
+          f"the lightest peer's, PSS below it; idle CPU < 0.5 % of a core")
 
 
 def measure_ticks(tools, folder, env):
@@ -312,6 +353,14 @@ def first_loud(recorder, since, seconds):
 
 # --- set-up --------------------------------------------------------------------------------
 
+def measure_round(tools, programs, cases, idle_s, xvfb_pid, keep):
+    """Each program once in each case, one after the other; its memory and idle CPU in the first."""
+    for program in programs:
+        for index, (case, env) in enumerate(cases.items()):
+            if program.starts(case):
+                measure_once(tools, program, env, case, idle_s, xvfb_pid, keep, memory=index == 0)
+
+
 def build(build_dir, targets):
     result = subprocess.run(["cmake", "--build", str(build_dir), "--target", *targets],
                             capture_output=True, text=True)
@@ -333,7 +382,7 @@ def gweled_without_sound(home):
     Path(config, "gweled.conf").write_text("[General]\ntile_size=48\nmusic_on=false\nsounds_on=false\n")
 
 
-def programs_to_measure(build_dir, data_dir, home, session_bus, beside):
+def programs_to_measure(build_dir, data_dir, home, beside):
     tools = build_dir / "bench"
 
     def sounds(folder):
@@ -356,7 +405,7 @@ def programs_to_measure(build_dir, data_dir, home, session_bus, beside):
         print(f"the other build: {beside}", file=sys.stderr)
         programs += editions("other Zelvo", beside)
     for name, (_, path) in PEER_PACKAGES.items():
-        if os.access(path, os.X_OK) and (session_bus or name not in NEEDS_SESSION_BUS):
+        if os.access(path, os.X_OK):
             programs.append(Program(name, [path], game=True))
     gweled_without_sound(home)
     return programs
@@ -369,7 +418,8 @@ def main():
     parser.add_argument("--quick", action="store_true", help="5 rounds, idle CPU over 5 s in one of them")
     parser.add_argument("--rounds", type=int)
     parser.add_argument("--install-peers", action="store_true", help="install gweled and kdiamond from Debian")
-    parser.add_argument("--no-session-bus", action="store_true", help="start every program without a session bus")
+    parser.add_argument("--no-session-bus", action="store_true",
+                        help="start every program without a session bus only, and measure its memory so")
     parser.add_argument("--click-only", action="store_true", help="measure only the click to its sound")
     parser.add_argument("--beside", type=Path, metavar="OTHER", help="another build tree's game, measured as well")
     options = parser.parse_args()
@@ -389,14 +439,16 @@ def main():
         runtime = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
         os.chmod(runtime, 0o700)
         home = stack.enter_context(tempfile.TemporaryDirectory(ignore_cleanup_errors=True))
-        programs = programs_to_measure(build_dir, options.data.resolve(), home, not options.no_session_bus, beside)
+        programs = programs_to_measure(build_dir, options.data.resolve(), home, beside)
         start_sound_server(stack, runtime)
         xvfb_pid, display = start_x_server(stack)
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND_", "GTK_"))}
-        env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=home)
+        without_bus = {key: value for key, value in os.environ.items()
+                       if not key.startswith(("QT_", "DBUS_", "XDG_", "WAYLAND_", "GTK_"))}
+        without_bus.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=home)
+        cases = {NO_BUS: without_bus}
         if not options.no_session_bus:
-            env.update(DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack))
+            cases = {BUS: dict(without_bus, DBUS_SESSION_BUS_ADDRESS=start_session_bus(stack)), **cases}
+        env = next(iter(cases.values()))
 
         if options.click_only:
             measure_click_to_sound(build_dir, options.data.resolve(), env)
@@ -406,18 +458,16 @@ def main():
         run_from = time.monotonic()
         # One start each before the rounds, so that every program meets warm caches and a
         # home folder it has already set up.
-        for program in programs:
-            measure_once(tools, program, env, 0, xvfb_pid, keep=False)
+        measure_round(tools, programs, cases, 0, xvfb_pid, keep=False)
         for round_ in range(rounds):
             shift = round_ % len(programs)
-            for program in programs[shift:] + programs[:shift]:
-                measure_once(tools, program, env, idle_s if round_ < cpu_rounds else 0, xvfb_pid, keep=True)
+            measure_round(tools, programs[shift:] + programs[:shift], cases, idle_s if round_ < cpu_rounds else 0,
+                          xvfb_pid, keep=True)
             print(f"round {round_ + 1} of {rounds} done", file=sys.stderr)
         busy_after = machine_busy()
         load = (load_before, Path("/proc/loadavg").read_text().split()[0],
                 100 * (busy_after[0] - busy_before[0]) / max(1, busy_after[1] - busy_before[1]))
-        report(programs, rounds, cpu_rounds, idle_s, load, time.monotonic() - run_from)
-        print("session bus: " + ("none" if options.no_session_bus else "one of the script's own"))
+        report(programs, list(cases), rounds, cpu_rounds, idle_s, load, time.monotonic() - run_from)
         measure_click_to_sound(build_dir, options.data.resolve(), env)
 
         folder = stack.enter_context(tempfile.TemporaryDirectory())

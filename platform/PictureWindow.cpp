@@ -1,7 +1,6 @@
 #include "platform/PictureWindow.h"
 
 #include "platform/PictureControl.h"
-#include "platform/PictureOutline.h"
 #include "platform/WindowSystem.h"
 
 #include "error/AppError.h"
@@ -25,12 +24,12 @@ PictureWindow::PictureWindow(QSize size, QWidget* parent)
         setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void PictureWindow::setDragBackground(PictureControl* background, int dragLimit)
+void PictureWindow::setDragBackground(PictureControl* background, int dragLimit, const QBitmap& outline)
 {
     m_background = background;
     m_dragLimit = dragLimit;
-    if (!background->picture().isNull())
-        setMask(pictureOutline(background->picture()));
+    if (!outline.isNull())
+        setMask(outline);
     // Moves reach the background only with no button held: a press grabs them all.
     connect(background, &PictureControl::mouseMoved, this,
         [this, background](QPoint position) { m_grabPoint = background->mapTo(this, position); });

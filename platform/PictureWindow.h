@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,9 +29,10 @@ class PictureWindow : public QWidget {
 public:
     explicit PictureWindow(QSize size, QWidget* parent = nullptr);
 
-    // The background lies under every other control and shapes the window. The drag
-    // strip is rows 0 to dragLimit of the window.
-    void setDragBackground(PictureControl* background, int dragLimit);
+    // The background lies under every other control and shapes the window by its
+    // outline, null when it is opaque (platform/PictureOutline.h). The drag strip is rows
+    // 0 to dragLimit of the window.
+    void setDragBackground(PictureControl* background, int dragLimit, const QBitmap& outline);
     int dragLimit() const { return m_dragLimit; }
     QPoint grabPoint() const { return m_grabPoint; }
 

@@ -11,7 +11,8 @@ packages=(
   libpulse-dev
   # Started early, beside the connection to the display (app/main.cpp).
   libfontconfig-dev
-  # The pictures are packed by zstd (windows/pack/PicturePack.cpp).
+  # The pictures are packed by LZ4 and zstd (windows/pack/PicturePack.cpp).
+  liblz4-dev
   libzstd-dev
   # Qt's Russian texts for its own dialogs, and the labels' font with Cyrillic letters.
   qt6-translations-l10n fonts-dejavu-core
@@ -35,8 +36,9 @@ if [ "${1:-}" = test ]; then
     x11-xserver-utils
     # setxkbmap: the keyboard scenario switches the X server to the Russian layout.
     x11-xkb-utils
-    # The start-up benchmark's map watcher and bare window, and its session bus.
-    libx11-dev dbus-daemon
+    # The start-up benchmark's map watcher (which sees the first paint through the DAMAGE
+    # extension) and bare window, and its session bus.
+    libx11-dev libxdamage-dev dbus-daemon
     # The screen reader's view: the accessibility bus and its registry, read from Python.
     at-spi2-core python3-pyatspi
     # The install and the Debian package: their validators, the package build (which

@@ -3,6 +3,7 @@
 #include "windows/AccessibleWindow.h"
 #include "windows/KeyTable.h"
 #include "windows/PictureButton.h"
+#include "windows/Pictures.h"
 #include "windows/WindowPosition.h"
 
 #include "platform/ErrorBox.h"
@@ -91,9 +92,10 @@ void SideWindow::closeByKey()
     setModalResult(1);
 }
 
-void SideWindow::setBackground(PictureControl* background, int dragLimit, std::vector<PictureControl*> hoverPictures)
+void SideWindow::setBackground(
+    const QString& folder, PictureControl* background, int dragLimit, std::vector<PictureControl*> hoverPictures)
 {
-    setDragBackground(background, dragLimit);
+    setDragBackground(background, dragLimit, windowOutline(folder, background->objectName()));
     connect(background, &PictureControl::mouseMoved, this, [hoverPictures = std::move(hoverPictures)] {
         for (PictureControl* hover : hoverPictures)
             hover->hide();

@@ -45,8 +45,10 @@ protected:
     // What a screen reader reads of the window, before its buttons.
     virtual QList<QObject*> accessibleContent() const { return {}; }
 
-    void setBackground(
-        platform::PictureControl* background, int dragLimit, std::vector<platform::PictureControl*> hoverPictures);
+    // The background is the picture `name` of the window `folder` (windows/Pictures.h),
+    // whose outline shapes the window.
+    void setBackground(const QString& folder, platform::PictureControl* background, int dragLimit,
+        std::vector<platform::PictureControl*> hoverPictures);
     // A two-picture button whose release clicks and closes the window; a screen reader
     // and the Tab key know it by `name`.
     void addClosingButton(

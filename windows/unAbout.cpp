@@ -29,7 +29,7 @@ TfrmAbout::TfrmAbout(storage::Options& options, GameSounds& sounds)
     Image2 = controls.picture("Image2");
     Image3 = controls.picture("Image3");
 
-    setBackground(Image1, layout::AboutWindowBandBottom, {Image3, Image8});
+    setBackground(Window, Image1, layout::AboutWindowBandBottom, {Image3, Image8});
     addClosingButton(Image7, Image8, false, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
     addClosingButton(Image2, Image3, false, QCoreApplication::translate("Zelvo", "Закрыть"));
 

@@ -36,7 +36,7 @@ TfrmHelp::TfrmHelp(storage::Options& options, GameSounds& sounds)
     Image7 = controls.picture("Image7");
     Image8 = controls.picture("Image8");
 
-    setBackground(FON, layout::HelpWindowBandBottom, {Image4, Image8});
+    setBackground(Window, FON, layout::HelpWindowBandBottom, {Image4, Image8});
     addClosingButton(Image3, Image4, false, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
     addClosingButton(Image7, Image8, false, QCoreApplication::translate("Zelvo", "Закрыть"));
     connect(Tartila01, &platform::PictureControl::clicked, this, &TfrmHelp::Tartila01Click);

@@ -58,7 +58,7 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imExit01 = controls.picture("imExit01");
     imExit02 = controls.picture("imExit02");
 
-    setBackground(FON, layout::RecordsWindowBandBottom, {imExit02, imGoHome03});
+    setBackground(Window, FON, layout::RecordsWindowBandBottom, {imExit02, imGoHome03});
     addClosingButton(imGoHome01, imGoHome03, true, QCoreApplication::translate("Zelvo", "Вернуться в игру"));
     addClosingButton(imExit01, imExit02, true, QCoreApplication::translate("Zelvo", "Закрыть"));
 }

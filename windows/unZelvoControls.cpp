@@ -31,7 +31,7 @@ constexpr int DragLimit = 109;
 void TfrmZelvo::buildFace()
 {
     FON = addPicture(this, Window, QStringLiteral("FON"), 0, 0);
-    setDragBackground(FON, DragLimit);
+    setDragBackground(FON, DragLimit, windowOutline(Window, FON->objectName()));
     connect(FON, &PictureControl::mouseMoved, this, &TfrmZelvo::FONMouseMove);
 
     for (int index = 0; index < engine::CellCount; ++index) {

@@ -87,7 +87,7 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     setTabOrder(Edit1, Button1);
 
     Edit1->setAccessibleName(QCoreApplication::translate("Zelvo", "Имя игрока"));
-    setBackground(Image1, layout::DialogBandBottom, {});
+    setBackground(Window, Image1, layout::DialogBandBottom, {});
     // The one-picture close cross: the background draws it pressed.
     connect(Image2, &platform::PictureControl::mousePressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)

@@ -1,5 +1,5 @@
-// Starts a program and reports when its first top-level window is mapped, timed from the
-// fork. Usage: map_watch TIMEOUT_S PROGRAM [ARGUMENTS...]
+// Starts a program and reports when its first top-level window is mapped and when that
+// window is first painted, timed from the fork. Usage: map_watch TIMEOUT_S PROGRAM [ARGUMENTS...]
 //
 // The watcher selects SubstructureNotify on the root window before it forks, so no map
 // can slip by, and then blocks on the X connection: the time it reports is when the
@@ -9,12 +9,20 @@
 // Xlib window sets none unless it wants to); override-redirect windows (menus, tooltips,
 // splash screens that bypass a window manager) do not count.
 //
-// Prints "PID MS" on standard output once the window is mapped, then stays until the
-// program ends and exits with its status, so that whoever reads the line can measure the
-// running program and end it by its PID. Prints "PID timeout" and ends the program when
-// no window shows within TIMEOUT_S seconds.
+// The first paint is the first drawing the X server takes into the mapped window, as the
+// DAMAGE extension reports it: the program's first frame (or, for a window with a
+// background of its own, the server's painting of that background as it maps). A damage
+// record is made on every top-level window as it is created, before it can be mapped or
+// drawn into, so no paint slips by either; drawing into a window that is not yet mapped
+// reaches no pixel and is no paint.
+//
+// Prints "PID MAP_MS PAINT_MS" on standard output once the window is painted, then stays
+// until the program ends and exits with its status, so that whoever reads the line can
+// measure the running program and end it by its PID. Prints "PID timeout" and ends the
+// program when no window shows and paints within TIMEOUT_S seconds.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -51,6 +59,13 @@ long windowPid(Display* display, Window window, Atom netWmPid)
     return pid;
 }
 
+// A window may be gone before the watcher's request about it arrives; Xlib's own handler
+// would end the watcher.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 int exitStatus(pid_t child)
 {
     int status = 0;
@@ -75,6 +90,13 @@ int main(int argc, char* argv[])
     }
     const Window root = DefaultRootWindow(display);
     const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_watch: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreError);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
@@ -89,17 +111,34 @@ int main(int argc, char* argv[])
     }
 
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    Window mapped = None;
+    double mappedMs = 0;
     for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect)
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root
+                && !event.xcreatewindow.override_redirect) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+                XFlush(display);
                 continue;
-            const double mappedMs = nowMs() - started;
-            const long pid = windowPid(display, event.xmap.window, netWmPid);
-            if (pid != 0 && pid != child)
+            }
+            if (mapped == None && event.type == MapNotify && event.xmap.event == root
+                && !event.xmap.override_redirect) {
+                const double ms = nowMs() - started;
+                const long pid = windowPid(display, event.xmap.window, netWmPid);
+                if (pid != 0 && pid != child)
+                    continue;
+                mapped = event.xmap.window;
+                mappedMs = ms;
                 continue;
-            std::printf("%d %.2f\n", static_cast<int>(child), mappedMs);
+            }
+            if (mapped == None || event.type != damageEvent + XDamageNotify)
+                continue;
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (damage.drawable != mapped)
+                continue;
+            std::printf("%d %.2f %.2f\n", static_cast<int>(child), mappedMs, nowMs() - started);
             std::fflush(stdout);
             XCloseDisplay(display);
             return exitStatus(child);

@@ -118,10 +118,14 @@ def scenario_window_icon(screen, program, data, folder):
     installed = sorted(int(re.search(r"/(\d+)x\d+/", path).group(1)) for path in icons)
     game = e2e.Game(screen, program, folder)
     game.wait_for_window()
-    # xprop shows a property in full only when asked to.
-    shown = screen.run("xprop", "-len", "10000000", "-id", game.window, "_NET_WM_ICON")
-    offered = sorted(int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", shown) if width == height)
-    check(offered == installed, f"the window offers its icon at {offered} pixels, not at {installed}")
+
+    def offered():
+        # xprop shows a property in full only when asked to.
+        shown = screen.run("xprop", "-len", "10000000", "-id", game.window, "_NET_WM_ICON")
+        return sorted(int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", shown) if width == height)
+
+    # The icon comes once the window is painted.
+    wait_for(lambda: offered() == installed, 5, f"the window's icon at {installed} pixels")
     e2e.exit_by_button(screen, game)
 
 

@@ -1,5 +1,6 @@
 #include "platform/PictureOutline.h"
 
+#include <QBitmap>
 #include <QPainter>
 #include <QRegion>
 
@@ -17,9 +18,9 @@ TEST(PictureOutline, IsThePicturesOpaquePartInLogicalPixelsAtAnyDensity)
     } cases[] = {
         {1, true, QRect(5, 0, 30, 30)},
         {2, true, QRect(5, 0, 30, 30)},
-        // Without an alpha channel there is nothing to cut away.
-        {1, false, QRect(0, 0, 40, 30)},
-        {2, false, QRect(0, 0, 40, 30)},
+        // Without an alpha channel there is nothing to cut away: no outline.
+        {1, false, QRect()},
+        {2, false, QRect()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", transparent sides " << c.transparentSides);
@@ -30,8 +31,12 @@ TEST(PictureOutline, IsThePicturesOpaquePartInLogicalPixelsAtAnyDensity)
         painter.fillRect(QRect(5, 0, 30, 30), Qt::darkGreen);
         painter.end();
 
-        const QRegion outline(pictureOutline(QPixmap::fromImage(image)));
-        EXPECT_EQ(outline, QRegion(c.outline));
+        const QImage outline = pictureOutline(image);
+        EXPECT_EQ(outline.isNull(), c.outline.isNull());
+        if (!outline.isNull()) {
+            EXPECT_EQ(outline.size(), QSize(40, 30));
+            EXPECT_EQ(QRegion(QBitmap::fromImage(outline)), QRegion(c.outline));
+        }
     }
 }
 

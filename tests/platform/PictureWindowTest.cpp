@@ -22,7 +22,7 @@ protected:
         QPixmap face(window.size());
         face.fill(Qt::darkGreen);
         background->setPicture(face);
-        window.setDragBackground(background, 18);
+        window.setDragBackground(background, 18, QBitmap());
         window.move(start);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
+#include "platform/PictureOutline.h"
 #include "windows/PictureTable.h"
 #include "windows/unAbout.h"
 #include "windows/unHelp.h"
@@ -54,21 +55,60 @@ TEST(Pictures, EachStoredPictureIsItsPng)
     EXPECT_TRUE(storedPicture(u"zelvo/none").isNull());
 }
 
+// A window takes its shape from the outline the build stored beside its picture, never
+// computing it at start: that outline must be the one its picture gives, bit for bit, at
+// both densities; and an opaque picture stores none.
+TEST(Pictures, EachStoredOutlineIsTheOneItsPictureGives)
+{
+    int shaped = 0;
+    for (const pictures::StoredPicture& picture : pictures::table) {
+        const QString name = QString::fromUtf16(picture.name);
+        SCOPED_TRACE(name.toStdString() + " at " + std::to_string(picture.scale) + "x");
+        const QImage pixels = storedPictureAt(name, picture.scale).toImage();
+        const QImage computed = platform::pictureOutline(pixels);
+        const QBitmap stored = storedOutlineAt(name, picture.scale);
+        ASSERT_EQ(stored.isNull(), computed.isNull());
+        if (stored.isNull())
+            continue;
+        EXPECT_EQ(stored.size(), pixels.deviceIndependentSize().toSize());
+        EXPECT_EQ(QRegion(stored), QRegion(QBitmap::fromImage(computed)));
+        ++shaped;
+    }
+    EXPECT_GE(shaped, 4) << "the main window's face in each edition at both densities";
+}
+
+// Unpacked size by size as the window system asks, each the PNG of that size; a size
+// between gets the next larger one scaled down.
 TEST(Pictures, TheWindowIconComesInEverySizeItIsInstalledIn)
 {
+    const QIcon icon = windowIcon();
     QList<QSize> installed;
     for (QDirIterator it(IconRoot, {QStringLiteral("org.zelvo.Zelvo.png")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
-        installed.append(QImage(it.next()).size());
+         it.hasNext();) {
+        const QString file = it.next();
+        const QImage png = pngPixels(file);
+        installed.append(png.size());
+        EXPECT_EQ(icon.actualSize(png.size()), png.size()) << file.toStdString();
+        EXPECT_TRUE(icon.pixmap(png.size()).toImage() == png) << file.toStdString();
+    }
     ASSERT_GE(installed.size(), 8) << "from 16 to 256 pixels";
-    QList<QSize> offered = windowIcon().availableSizes();
+    const struct {
+        QSize asked;
+        QSize drawn;
+    } between[] = {{QSize(40, 40), QSize(48, 48)}, {QSize(8, 8), QSize(16, 16)}, {QSize(512, 512), QSize(256, 256)}};
+    for (const auto& [asked, drawn] : between) {
+        EXPECT_EQ(icon.actualSize(asked), drawn) << asked.width();
+        EXPECT_EQ(icon.pixmap(asked).size(), asked.boundedTo(drawn)) << asked.width();
+    }
+    QList<QSize> offered = icon.availableSizes();
     std::sort(installed.begin(), installed.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     std::sort(offered.begin(), offered.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     EXPECT_EQ(offered, installed);
 }
 
 // The pictures were most of the installed game: packed, all of them, both editions' and
-// the 2x ones (33 MiB of pixels), take some 1.7 MiB, so that the package installs in 3 MiB.
+// the 2x ones (33 MiB of pixels), take some 1.9 MiB (1.7 MiB by zstd alone, but the start
+// waits for those LZ4 packs), so that the package installs in 3 MiB.
 TEST(Pictures, TakeAtMostTwoMebibytesInTheProgram)
 {
     std::size_t stored = 0;
@@ -167,9 +207,9 @@ TEST_F(WindowPictures, EveryWindowShowsItsPngsInEachEdition)
     }
 }
 
-// A start holds only the pictures it shows: the main window's shaped face at once, for
-// the window's shape is cut from it, every other picture when its control is first shown
-// (a side window's opaque face too), at its size from the start.
+// A start holds only the pictures it shows, each when its control is first shown, the
+// main window's shaped face too (the window's shape is stored apart), at its size from
+// the start.
 TEST_F(WindowPictures, APictureIsUnpackedWhenItsControlIsFirstShown)
 {
     start();

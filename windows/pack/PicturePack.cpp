@@ -1,7 +1,8 @@
 // Build step: turns the PNGs under data/pictures, and the window icons under data/icons,
-// into the pixels a pixmap of each holds, each packed by zstd, so that the program
+// into the pixels a pixmap of each holds, each packed by LZ4 or zstd, so that the program
 // carries its pictures in a fraction of their pixels' size and unpacks one, at several
-// GB/s, only when a window asks for it.
+// GB/s, only when a window asks for it; and the outline of each picture with transparent
+// pixels, which a window takes its shape from before it unpacks its picture.
 //
 // Usage: zelvo_picture_pack ROOTS PIXELS_OUT SOURCE_OUT PNG...
 // Writes PIXELS_OUT, every picture's packed rows one after another, and SOURCE_OUT, the
@@ -9,7 +10,9 @@
 // (windows/PictureTable.h). ROOTS are one or more folders, separated by ':' as in PATH;
 // a picture is named by its path under the one that holds it, without ".png";
 // "FON@2x.png" is the picture "FON" drawn for a device pixel ratio of 2.
+#include "platform/PictureOutline.h"
 #include "storage/Edition.h"
+#include "windows/PictureTable.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <lz4hc.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -26,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+using zelvo::windows::pictures::Packing;
 
 // zstd's strongest level short of its "ultra" ones, which gain under 1 % here: the build
 // packs once, the program unpacks as fast whatever the level.
@@ -50,7 +56,9 @@ struct Entry {
     QString name;
     int scale;
     QImage pixels;
+    zelvo::windows::pictures::Packing packing;
     QByteArray packed;
+    QByteArray outline; // empty for an opaque picture
     qsizetype offset;
 };
 
@@ -64,17 +72,37 @@ bool isTranslated(const QString& name)
         });
 }
 
-// Every picture is packed, 1x and 2x, in either edition: zstd makes the 33 MiB of pixels
-// some 1.7 MiB (LZ4, faster yet, 2.2 MiB; zlib 1.9 MiB at a quarter of zstd's speed;
-// docs/design.md, "Start-up").
-QByteArray packed(const QImage& pixels)
+// What the first window's start waits for: the main window's own 1x pictures, in either
+// edition ("zelvo/FON", "en/zelvo/FON"), and the window icon ("hicolor/48x48/apps/…").
+bool unpackedAtStart(const QString& name, int scale)
 {
-    QByteArray out(qsizetype(ZSTD_compressBound(std::size_t(pixels.sizeInBytes()))), Qt::Uninitialized);
-    const std::size_t size = ZSTD_compress(
-        out.data(), std::size_t(out.size()), pixels.constBits(), std::size_t(pixels.sizeInBytes()), PackLevel);
+    const bool mainWindows = name.startsWith(u"zelvo/") || (isTranslated(name) && name.section(u'/', 1, 1) == u"zelvo");
+    return name.startsWith(u"hicolor/") || (scale == 1 && mainWindows);
+}
+
+// Every picture is packed, 1x and 2x, in either edition: zstd makes the 33 MiB of pixels
+// some 1.7 MiB (zlib 1.9 MiB at a quarter of zstd's speed). LZ4 at its strongest packs
+// less tightly but unpacks the main window's 1.7 MB of pixels in some 0.1 ms, where zstd
+// takes 1.2 to 1.7 ms (docs/design.md, "Start-up"): so those the start waits for, and a
+// start that shows nothing else never touches zstd, its code nor its 94 KiB of tables.
+QByteArray packedZstd(const uchar* bytes, qsizetype count)
+{
+    QByteArray out(qsizetype(ZSTD_compressBound(std::size_t(count))), Qt::Uninitialized);
+    const std::size_t size = ZSTD_compress(out.data(), std::size_t(out.size()), bytes, std::size_t(count), PackLevel);
     if (ZSTD_isError(size))
         return QByteArray();
     out.truncate(qsizetype(size));
+    return out;
+}
+
+QByteArray packedLz4(const uchar* bytes, qsizetype count)
+{
+    QByteArray out(LZ4_compressBound(int(count)), Qt::Uninitialized);
+    const int size = LZ4_compress_HC(
+        reinterpret_cast<const char*>(bytes), out.data(), int(count), int(out.size()), LZ4HC_CLEVEL_MAX);
+    if (size <= 0)
+        return QByteArray();
+    out.truncate(size);
     return out;
 }
 
@@ -103,10 +131,18 @@ bool pack(const QStringList& roots, const QString& pixelsOut, const QString& sou
         if (decoded.isNull())
             return fail("cannot read " + png);
         const QImage pixels = pixmapPixels(decoded);
-        QByteArray rows = packed(pixels);
+        const auto packing = unpackedAtStart(name, scale) ? Packing::Lz4 : Packing::Zstd;
+        QByteArray rows = packing == Packing::Lz4 ? packedLz4(pixels.constBits(), pixels.sizeInBytes())
+                                                  : packedZstd(pixels.constBits(), pixels.sizeInBytes());
         if (rows.isEmpty())
             return fail("cannot pack " + png);
-        entries.push_back({name, scale, pixels, std::move(rows), 0});
+        QByteArray outline;
+        if (const QImage shape = zelvo::platform::pictureOutline(pixels); !shape.isNull()) {
+            outline = packedLz4(shape.constBits(), shape.sizeInBytes());
+            if (outline.isEmpty())
+                return fail("cannot pack the outline of " + png);
+        }
+        entries.push_back({name, scale, pixels, packing, std::move(rows), std::move(outline), 0});
     }
     // The kernel maps the neighbours of every page the program touches (64 KiB around
     // it) when they are cached, so what is unpacked at start sits together: the main
@@ -117,17 +153,20 @@ bool pack(const QStringList& roots, const QString& pixelsOut, const QString& sou
     };
     std::stable_sort(
         entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return drawnLater(a) < drawnLater(b); });
+    // A picture's outline follows its rows.
     qsizetype offset = 0;
     for (Entry& entry : entries) {
         entry.offset = offset;
-        offset += entry.packed.size();
+        offset += entry.packed.size() + entry.outline.size();
     }
 
     QSaveFile pixelsFile(pixelsOut);
     if (!pixelsFile.open(QIODevice::WriteOnly))
         return fail("cannot create " + pixelsOut);
-    for (const Entry& entry : entries)
+    for (const Entry& entry : entries) {
         pixelsFile.write(entry.packed);
+        pixelsFile.write(entry.outline);
+    }
     if (!pixelsFile.commit())
         return fail("cannot write " + pixelsOut);
 
@@ -143,22 +182,27 @@ bool pack(const QStringList& roots, const QString& pixelsOut, const QString& sou
                                     "    \".previous\\n\");\n"
                                     "extern \"C\" const unsigned char zelvoPicturePixels[];\n\n"
                                     "namespace zelvo::windows::pictures {\n\n"
-                                    "const unsigned char* const pixelData = zelvoPicturePixels;\n\n"
+                                    "const unsigned char* const pixelData = zelvoPicturePixels;\n"
+                                    "const std::size_t pixelDataSize = %3;\n\n"
                                     "namespace {\n"
                                     "const StoredPicture entries[%2] = {\n")
                          .arg(pixelsOut)
-                         .arg(entries.size());
+                         .arg(entries.size())
+                         .arg(offset);
     for (const Entry& entry : entries)
         source
-            += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, %7, %8},\n")
+            += QStringLiteral("    {u\"%1\", %2, %3, %4, %5, QImage::%6, Packing::%7, %8, %9, %10, %11},\n")
                    .arg(entry.name)
                    .arg(entry.scale)
                    .arg(entry.pixels.width())
                    .arg(entry.pixels.height())
                    .arg(entry.pixels.bytesPerLine())
                    .arg(entry.pixels.format() == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied")
+                   .arg(entry.packing == Packing::Lz4 ? "Lz4" : "Zstd")
                    .arg(entry.offset)
-                   .arg(entry.packed.size());
+                   .arg(entry.packed.size())
+                   .arg(entry.offset + entry.packed.size())
+                   .arg(entry.outline.size());
     source += QStringLiteral("};\n} // namespace\n\n"
                              "const std::span<const StoredPicture> table(entries);\n\n"
                              "} // namespace zelvo::windows::pictures\n");
