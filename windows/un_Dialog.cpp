@@ -1,5 +1,6 @@
 #include "windows/un_Dialog.h"
 
+#include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
 #include "windows/LayoutControls.h"
 #include "windows/Pictures.h"
@@ -44,10 +45,7 @@ public:
 // fits as it is.
 QFont nameFont(const QLineEdit& field)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
+    QFont font = platform::designFont(QStringLiteral("MS Sans Serif"), 11, true);
     const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     // Inside the frame Qt keeps two pixels free on either side of the text, and one for
     // the cursor after the last letter.
