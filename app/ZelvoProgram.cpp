@@ -41,7 +41,7 @@ void ZelvoProgram::createWindows(engine::CalendarTime now)
             .askName =
                 [] {
                     frmDialog->showModal();
-                    return frmDialog->Edit1->text();
+                    return frmDialog->Edit1()->text();
                 },
             .showBestResult = [main] { main->showBestResult(); },
             .writeOptions = [this] { writeOptions(); },

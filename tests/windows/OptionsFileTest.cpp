@@ -402,7 +402,7 @@ TEST_F(OptionsFile, ScoreThatIsNotANumberIsRepairedAsAMissingRowAndRankingWorksA
         EXPECT_EQ(frmRecords->RecordLabels[c.row]->text(), QString::number(c.row + 1) + ". Неизвестный");
 
         controls->Label2->setText("10000");
-        whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+        whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); });
         EXPECT_TRUE(frmRecords->CheckNewRecord());
         EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  10000");
         stop();
@@ -420,8 +420,8 @@ TEST_F(OptionsFile, RankingWritesTheFileAtOnceAsTheEndWould)
     frmHelp->move(700, 10);
     controls->Label2->setText("500");
     whenShown(frmDialog, [] {
-        type(frmDialog->Edit1, "Оля");
-        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+        type(frmDialog->Edit1(), "Оля");
+        QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
     });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
 

@@ -132,7 +132,7 @@ TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
     EXPECT_EQ(lastSaid(), "Осталось 2 минуты 5 секунд.");
 
     controls->Label2->setText("405");
-    whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
+    whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return); });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(lastSaid(), "Новый рекорд: 2 место из 9.");
 }

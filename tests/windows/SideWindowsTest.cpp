@@ -28,8 +28,8 @@ TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
 {
     start();
     using Close = void (*)();
-    const Close byOk = [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); };
-    const Close byEnter = [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); };
+    const Close byOk = [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); };
+    const Close byEnter = [] { QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return); };
     const Close byCross = [] {
         press(frmDialog->Image2);
         EXPECT_FALSE(frmDialog->Image2->isVisible()) << "the background's cross shows while pressed";
@@ -50,14 +50,14 @@ TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        frmDialog->Edit1->setText("left from before");
+        frmDialog->Edit1()->setText("left from before");
         whenShown(frmDialog, [&] {
-            EXPECT_TRUE(frmDialog->Edit1->text().isEmpty());
-            type(frmDialog->Edit1, c.typed);
+            EXPECT_TRUE(frmDialog->Edit1()->text().isEmpty());
+            type(frmDialog->Edit1(), c.typed);
             c.close();
         });
         EXPECT_EQ(frmDialog->showModal(), 1);
-        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
+        EXPECT_EQ(frmDialog->Edit1()->text(), c.name);
         EXPECT_FALSE(frmDialog->isVisible());
     }
 }
@@ -82,11 +82,11 @@ TEST_F(SideWindows, PastedLineBreaksTabsAndNulBecomeBlanksInTheName)
         SCOPED_TRACE(c.what);
         QGuiApplication::clipboard()->setText(c.pasted);
         whenShown(frmDialog, [] {
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
         });
         frmDialog->showModal();
-        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
+        EXPECT_EQ(frmDialog->Edit1()->text(), c.name);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(SideWindows, NameOfAsManyLettersAsTheFieldTakesShowsWhole)
 {
     start();
     whenShown(frmDialog, [] {
-        QLineEdit* field = frmDialog->Edit1;
+        QLineEdit* field = frmDialog->Edit1();
         EXPECT_EQ(field->geometry(), QRect(156, 82, 121, 21));
         EXPECT_TRUE(field->font().bold());
         EXPECT_EQ(field->font().pixelSize(), 11);
@@ -134,8 +134,8 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     start();
     controls->Label2->setText("405");
     whenShown(frmDialog, [] {
-        type(frmDialog->Edit1, "Оля");
-        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+        type(frmDialog->Edit1(), "Оля");
+        QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
     });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(row(1), "Неизвестный 405");
@@ -149,7 +149,7 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     EXPECT_FALSE(frmDialog->isVisible());
 
     controls->Label2->setText("1000");
-    whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+    whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  1000");
 }
@@ -181,8 +181,8 @@ TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
         asked = true;
         EXPECT_EQ(window->game().board(), board) << "the old board is still there";
         EXPECT_FALSE(controls->Timer.isEnabled()) << "the ranked game's clock has stopped";
-        type(frmDialog->Edit1, "Ваня");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Ваня");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
     });
     moveOver(controls->imNewGame01);
     click(controls->imNewGame03);
@@ -220,8 +220,8 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
         // The last removal cycle of the game being ranked finds no move left.
         platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
         EXPECT_TRUE(controls->imGameOver->isVisible());
-        type(frmDialog->Edit1, "Ваня");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Ваня");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
     });
     boxes.boxes.clear();
     moveOver(controls->imNewGame01);
@@ -245,8 +245,8 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
     showClock("00", "00", "01");
     bool resultsShown = false;
     whenShown(frmDialog, [&] {
-        type(frmDialog->Edit1, "Маша");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Маша");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         whenShown(frmRecords, [&] {
             resultsShown = true;
             EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
@@ -269,8 +269,8 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
         controls->Label2->setText("500");
         showClock("00", "00", "01");
         whenShown(frmDialog, [] {
-            type(frmDialog->Edit1, "Маша");
-            QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+            type(frmDialog->Edit1(), "Маша");
+            QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         });
         // The clock runs out, the name is given, and the results are shown.
         shownThere = gameTime.advanceUntil(
@@ -308,8 +308,8 @@ TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
     controls->Label2->setText("300");
     showClock("00", "00", "01");
     whenShown(frmDialog, [&] {
-        type(frmDialog->Edit1, "Маша");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Маша");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         closeWhenShown();
     });
     ASSERT_TRUE(gameTime.advanceUntil([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
@@ -342,7 +342,7 @@ TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
     send(window, QEvent::KeyPress, Qt::Key_Return, 110);
     bool resultsShown = false;
     whenShown(frmDialog, [&] {
-        QLineEdit* name = frmDialog->Edit1;
+        QLineEdit* name = frmDialog->Edit1();
         for (const quint64 time : {600, 640, 680})
             repeat(name, Qt::Key_Space, time);
         repeat(name, Qt::Key_Return, 690);
