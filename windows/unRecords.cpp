@@ -32,20 +32,8 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imNewResult->setGeometry(boxRect(layout::NewResultMarker));
     // The pointer goes through it to the background, as through the rows' labels.
     imNewResult->setEnabled(false);
-    for (int row = 0; row < storage::Options::Places; ++row) {
-        const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
-        auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
-        name->move(layout::RecordNameLeft, top);
-        name->setText(QCoreApplication::translate("Zelvo", "%1. Неизвестный").arg(row + 1));
-        auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
-        constexpr layout::Box box = layout::RecordScore;
-        score->setGeometry(box.left, top, box.width, box.height);
-        score->setRightAligned(true);
-        score->setText(QStringLiteral("0000000000"));
-        RecordLabels[row] = name;
-        RecordLabels[storage::Options::Places + row] = score;
-    }
     const LayoutControls controls(this, Window, layout::RecordsWindow);
+    m_aboveRows = qobject_cast<QWidget*>(children().at(children().indexOf(imNewResult) + 1));
     imGoHome01 = controls.picture("imGoHome01");
     imGoHome03 = controls.picture("imGoHome03");
     imExit01 = controls.picture("imExit01");
@@ -56,12 +44,49 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     addClosingButton(imExit01, imExit02, true, QCoreApplication::translate("Zelvo", "Закрыть"));
 }
 
+const std::array<platform::TextLabel*, 18>& TfrmRecords::RecordLabels()
+{
+    makeRows();
+    return m_rows;
+}
+
+void TfrmRecords::makeRows()
+{
+    if (m_rows[0])
+        return;
+    for (int row = 0; row < storage::Options::Places; ++row) {
+        const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
+        auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        name->move(layout::RecordNameLeft, top);
+        auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        constexpr layout::Box box = layout::RecordScore;
+        score->setGeometry(box.left, top, box.width, box.height);
+        score->setRightAligned(true);
+        m_rows[row] = name;
+        m_rows[storage::Options::Places + row] = score;
+    }
+    for (platform::TextLabel* label : m_rows) {
+        label->stackUnder(m_aboveRows);
+        // Made while the window shows, they would stay hidden without it.
+        label->show();
+    }
+    fillRows();
+}
+
+void TfrmRecords::showEvent(QShowEvent* event)
+{
+    makeRows();
+    SideWindow::showEvent(event);
+}
+
 QList<QObject*> TfrmRecords::accessibleContent() const
 {
-    // Row by row: a place's name, then its score.
+    // Row by row: a place's name, then its score; none before the window first shows.
     QList<QObject*> rows;
+    if (!m_rows[0])
+        return rows;
     for (int row = 0; row < storage::Options::Places; ++row)
-        rows << RecordLabels[row] << RecordLabels[storage::Options::Places + row];
+        rows << m_rows[row] << m_rows[storage::Options::Places + row];
     return rows;
 }
 
@@ -73,9 +98,11 @@ void TfrmRecords::FormCreate()
 
 void TfrmRecords::fillRows()
 {
+    if (!m_rows[0])
+        return;
     for (int row = 0; row < storage::Options::Places; ++row) {
-        RecordLabels[row]->setText(m_options.nameText(row));
-        RecordLabels[storage::Options::Places + row]->setText(m_options.scoreText(row));
+        m_rows[row]->setText(m_options.nameText(row));
+        m_rows[storage::Options::Places + row]->setText(m_options.scoreText(row));
     }
 }
 

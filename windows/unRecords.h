@@ -50,21 +50,29 @@ public:
     platform::PictureControl* FON;
     // Behind the row that the last ranking's result entered, while the window shows it.
     platform::PictureControl* imNewResult;
-    // The name labels of places 1 to 9, then their score labels.
-    std::array<platform::TextLabel*, 18> RecordLabels{};
+    // The name labels of places 1 to 9, then their score labels, made and filled from the
+    // options when the window first shows or is first asked for them: the start of the
+    // game does not lay out eighteen labels that it does not show.
+    const std::array<platform::TextLabel*, 18>& RecordLabels();
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
     void hideEvent(QHideEvent* event) override;
     QList<QObject*> accessibleContent() const override;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void makeRows();
     void fillRows();
 
     Ranking m_rankingHooks;
     bool m_ranking = false;
     // The row the last ranking entered, until it is shown.
     std::optional<int> m_enteredRow;
+    std::array<platform::TextLabel*, 18> m_rows{};
+    // The rows stack beneath it, over the new-result marker.
+    QWidget* m_aboveRows = nullptr;
 };
 
 extern TfrmRecords* frmRecords;

@@ -119,8 +119,8 @@ TEST_F(SideWindows, ResultsRowsShowPlaceNameAndRightAlignedScore)
 {
     start();
     for (int place = 1; place <= 9; ++place) {
-        const platform::TextLabel* name = frmRecords->RecordLabels[place - 1];
-        const platform::TextLabel* score = frmRecords->RecordLabels[8 + place];
+        const platform::TextLabel* name = frmRecords->RecordLabels()[place - 1];
+        const platform::TextLabel* score = frmRecords->RecordLabels()[8 + place];
         EXPECT_EQ(name->text(), QString::number(place) + ". Неизвестный");
         EXPECT_EQ(name->pos(), QPoint(32, 136 + 24 * (place - 1)));
         EXPECT_EQ(score->text(), QString::number(450 - 45 * place));
@@ -141,8 +141,8 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     EXPECT_EQ(row(1), "Неизвестный 405");
     EXPECT_EQ(row(2), "Оля 405");
     EXPECT_EQ(row(9), "Неизвестный 90");
-    EXPECT_EQ(frmRecords->RecordLabels[1]->text(), "2. Оля");
-    EXPECT_EQ(frmRecords->RecordLabels[10]->text(), "405");
+    EXPECT_EQ(frmRecords->RecordLabels()[1]->text(), "2. Оля");
+    EXPECT_EQ(frmRecords->RecordLabels()[10]->text(), "405");
 
     controls->Label2->setText("45");
     EXPECT_FALSE(frmRecords->CheckNewRecord());
@@ -249,7 +249,7 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
         QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         whenShown(frmRecords, [&] {
             resultsShown = true;
-            EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+            EXPECT_EQ(frmRecords->RecordLabels()[0]->text(), "1. Маша");
             moveOver(frmRecords->imGoHome01);
             click(frmRecords->imGoHome03);
         });
@@ -277,7 +277,7 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
             [] { return frmZelvo->controls().imGameOver->isVisible() && !frmZelvo->controls().ShowTimer.isEnabled(); },
             5000);
         EXPECT_TRUE(frmRecords->isVisible());
-        EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+        EXPECT_EQ(frmRecords->RecordLabels()[0]->text(), "1. Маша");
         EXPECT_TRUE(frmRecords->imNewResult->isVisible()) << "marked in the open window";
         QTest::keyClick(frmRecords, Qt::Key_Escape);
     });
@@ -313,7 +313,7 @@ TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
         closeWhenShown();
     });
     ASSERT_TRUE(gameTime.advanceUntil([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
-    EXPECT_EQ(frmRecords->RecordLabels[3]->text(), "4. Маша");
+    EXPECT_EQ(frmRecords->RecordLabels()[3]->text(), "4. Маша");
 
     closeWhenShown();
     QTest::keyClick(window, Qt::Key_F4);
