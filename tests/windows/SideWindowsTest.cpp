@@ -24,6 +24,34 @@ protected:
     }
 };
 
+// The name field and the results' rows are made as their window first shows: shown the
+// first time, as every time after, the window shows them, the field with the keyboard,
+// and the rows with the table the options hold.
+TEST_F(SideWindows, PartsMadeAtTheFirstShowingShowWithTheirWindow)
+{
+    start();
+    for (const char* showing : {"first", "second"}) {
+        SCOPED_TRACE(showing);
+        whenShown(frmDialog, [] {
+            EXPECT_TRUE(frmDialog->Edit1()->isVisible());
+            EXPECT_TRUE(frmDialog->Button1()->isVisible());
+            EXPECT_TRUE(frmDialog->Edit1()->hasFocus());
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
+        });
+        frmDialog->showModal();
+        whenShown(frmRecords, [this] {
+            for (int place = 1; place <= storage::Options::Places; ++place) {
+                const platform::TextLabel* name = frmRecords->RecordLabels()[place - 1];
+                const platform::TextLabel* score = frmRecords->RecordLabels()[storage::Options::Places + place - 1];
+                EXPECT_TRUE(name->isVisible() && score->isVisible()) << place;
+                EXPECT_EQ(name->text() + " " + score->text(), QString::number(place) + ". " + row(place));
+            }
+            QTest::keyClick(frmRecords, Qt::Key_Escape);
+        });
+        frmRecords->showModal();
+    }
+}
+
 TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
 {
     start();
