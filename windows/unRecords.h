@@ -57,10 +57,9 @@ public:
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     QList<QObject*> accessibleContent() const override;
-
-    void showEvent(QShowEvent* event) override;
 
 private:
     void makeRows();
