@@ -6,12 +6,27 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace zelvo::app {
 
 FittedApplication::FittedApplication(int argc, char** argv)
     : m_arguments(argv, argv + argc)
 {
+    // The first label makes Qt start fontconfig, which reads its configuration files and
+    // font caches on the way to the first window. Started here, on a second thread, that
+    // reading overlaps the connection to the display (the window shows some 5 ms sooner,
+    // docs/design.md), and Qt finds the configuration loaded, the very one it would have
+    // loaded itself. Qt destroys fontconfig's configuration with its application: held
+    // here as well, the one configuration read serves the application made again below.
+    std::thread fontConfiguration([] {
+        FcInit();
+        FcConfigReference(nullptr);
+    });
     make();
+    fontConfiguration.join();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;

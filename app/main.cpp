@@ -14,12 +14,9 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -107,15 +104,8 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     releasedHandler = qInstallMessageHandler(holdMessage);
-    // The first label makes Qt start fontconfig, which reads its configuration files and
-    // font caches on the way to the first window. Started here, on a second thread, that
-    // reading overlaps the connection to the display (the window shows some 5 ms sooner,
-    // docs/design.md); Qt then finds the configuration loaded, the very one it would have
-    // loaded itself.
-    std::thread fontConfiguration([] { FcInit(); });
     const zelvo::app::FittedApplication application(argc, argv);
     zelvo::app::EndSignals endSignals;
-    fontConfiguration.join();
     releaseMessages();
     // The program's name, not a display name: Qt would append a display name to every
     // window's title ("Внимание — Zelvo"), and the boxes keep exactly the captions they

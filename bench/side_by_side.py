@@ -10,8 +10,9 @@ from the fork to the first map of the program's top-level window and to the firs
 into it, in both cases; with the bus, the resident and proportional memory 3 s after the
 start (/proc/PID/smaps_rollup), and for the games the CPU they use while they sit idle
 (the game's clock running). Then the time from a click on the game's sound switch to the
-first samples of its click at the sound server's monitor, and the real main window's
-timers (bench/TickTiming.cpp). Prints medians, ranges and ratios; exits 0 unless it
+first samples of its click at the sound server's monitor, the sound server's CPU and
+wake-ups while another program plays a long sound, without the game and with it waiting,
+and the real main window's timers (bench/TickTiming.cpp). Prints medians, ranges and ratios; exits 0 unless it
 cannot run at all, and is never part of a test's pass or fail.
 
 The reference programs are ours: a bare Xlib window, an empty Qt Widgets window, and the
@@ -25,7 +26,7 @@ Debian, Gweled (its sound switched off) and KDiamond, measured when they are ins
 a change to the game side by side with the build before it.
 
 Usage: side_by_side.py [--quick] [--rounds N] [--install-peers] [--no-session-bus] [--click-only]
-                       [--beside OTHER] BUILD DATA
+                       [--server-only] [--beside OTHER] BUILD DATA
   BUILD  a build tree configured with ZELVO_TESTS=ON (the programs are built as needed)
   OTHER  a build tree of another version of the game (its program is built as needed)
   DATA   the folder with the seven sound files
@@ -351,6 +352,82 @@ def first_loud(recorder, since, seconds):
     return None
 
 
+# --- the sound server while the game waits ---------------------------------------------
+
+SERVER_WINDOW_S = 10.0
+SERVER_ROUNDS = 3
+SERVER_SETTLE_S = 3.0
+
+
+def server_load(pid):
+    """CPU seconds and context switches of every thread of a process: a wake-up of any of
+    the sound server's threads (the sink's own among them) is one switch of that thread."""
+    switches = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        for line in Path(task, "status").read_text().splitlines():
+            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                switches += int(line.split()[1])
+    return cpu_seconds(pid), switches
+
+
+def long_tone(path, seconds):
+    """A quiet sine wave, the other program's sound."""
+    import math
+    import wave
+    rate = 22050
+    period = [int(3000 * math.sin(2 * math.pi * 440 * i / rate)).to_bytes(2, "little", signed=True)
+              for i in range(rate // 440 * 10)]
+    one = b"".join(period)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(one * int(seconds * rate / (len(one) // 2) + 1))
+
+
+def measure_sound_server(games, data_dir, env, runtime):
+    """While another program plays a long sound, the sound server's CPU and wake-ups over
+    SERVER_WINDOW_S without any game and with each game waiting (started, its sound
+    switched on, nothing clicked), in interleaved rounds."""
+    pid = int(Path(runtime, "pulse", "pid").read_text().split()[0])
+    phases = [("no game", None)] + [(name, program) for name, program in games]
+    results = {name: ([], []) for name, _ in phases}
+    with tempfile.TemporaryDirectory() as folder:
+        tone = Path(folder, "tone.wav")
+        long_tone(tone, (SERVER_SETTLE_S + SERVER_WINDOW_S + 2) * len(phases) * SERVER_ROUNDS + 10)
+        for sound in SOUNDS:
+            shutil.copy(Path(data_dir, sound), folder)
+        sound_on(folder)
+        player = subprocess.Popen(["paplay", str(tone)], env=env, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            for round_ in range(SERVER_ROUNDS):
+                shift = round_ % len(phases)
+                for name, program in phases[shift:] + phases[:shift]:
+                    game = None
+                    if program:
+                        game = subprocess.Popen([str(program)], cwd=folder, env=env,
+                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    time.sleep(SERVER_SETTLE_S)
+                    cpu, switches = server_load(pid)
+                    from_ = time.monotonic()
+                    time.sleep(SERVER_WINDOW_S)
+                    elapsed = time.monotonic() - from_
+                    cpu_after, switches_after = server_load(pid)
+                    if game:
+                        stop(game)
+                    if player.poll() is not None:
+                        raise CannotRun("the other program's sound ended early")
+                    results[name][0].append(100 * (cpu_after - cpu) / elapsed)
+                    results[name][1].append((switches_after - switches) / elapsed)
+        finally:
+            stop(player)
+    print(f"\nThe sound server while another program plays, {SERVER_ROUNDS} interleaved rounds of "
+          f"{SERVER_WINDOW_S:.0f} s (median [min–max]):")
+    for name, (cpu, wakes) in results.items():
+        print(f"  {name:<22} CPU {spread(cpu, 2)} % of a core, wake-ups {spread(wakes, 0)} a second")
+
+
 # --- set-up --------------------------------------------------------------------------------
 
 def measure_round(tools, programs, cases, idle_s, xvfb_pid, keep):
@@ -421,6 +498,8 @@ def main():
     parser.add_argument("--no-session-bus", action="store_true",
                         help="start every program without a session bus only, and measure its memory so")
     parser.add_argument("--click-only", action="store_true", help="measure only the click to its sound")
+    parser.add_argument("--server-only", action="store_true",
+                        help="measure only the sound server's load while another program plays")
     parser.add_argument("--beside", type=Path, metavar="OTHER", help="another build tree's game, measured as well")
     options = parser.parse_args()
     rounds = options.rounds or (5 if options.quick else 10)
@@ -453,6 +532,12 @@ def main():
         if options.click_only:
             measure_click_to_sound(build_dir, options.data.resolve(), env)
             return
+        games = [("Zelvo", build_dir / "app" / "Zelvo")]
+        if beside:
+            games.append(("other Zelvo", beside / "app" / "Zelvo"))
+        if options.server_only:
+            measure_sound_server(games, options.data.resolve(), env, runtime)
+            return
         load_before = Path("/proc/loadavg").read_text().split()[0]
         busy_before = machine_busy()
         run_from = time.monotonic()
@@ -469,6 +554,7 @@ def main():
                 100 * (busy_after[0] - busy_before[0]) / max(1, busy_after[1] - busy_before[1]))
         report(programs, list(cases), rounds, cpu_rounds, idle_s, load, time.monotonic() - run_from)
         measure_click_to_sound(build_dir, options.data.resolve(), env)
+        measure_sound_server(games, options.data.resolve(), env, runtime)
 
         folder = stack.enter_context(tempfile.TemporaryDirectory())
         for sound in SOUNDS:

@@ -21,11 +21,11 @@ DIRECTIONS = {
 
 WORDS = {
     "ru": {"ball": "шарик", "column": "столбец", "row": "строка", "hint": "Подсказка", "moves": "Ходов",
-           "chain": "Цепочка", "over": "Игра окончена", "left": r"Осталось (\d+) секунд\w*",
-           "time up": "время вышло", "no moves": "ходов нет"},
+           "chain": "Цепочка", "over": "Игра окончена|Время вышло|Ходов нет",
+           "left": r"(?:Осталось )?(\d+) секунд\w*\.?"},
     "en": {"ball": "ball", "column": "column", "row": "row", "hint": "Hint", "moves": "Moves",
-           "chain": "Chain", "over": "Game over", "left": r"(?<!minutes )(?<!minute )\b(\d+) seconds? left",
-           "time up": "time's up", "no moves": "no moves left"},
+           "chain": "Chain", "over": "Game over|Time's up|No moves left",
+           "left": r"(\d+) seconds?(?: left)?\.?"},
 }
 
 
@@ -73,7 +73,10 @@ class Phrases:
         self._hint = re.compile(rf"{words['hint']}: {words['row']} (\d+), {words['column']} (\d+), ({directions})"
                                 rf"(?:\W+{words['moves']}: (\d+))?", re.IGNORECASE)
         self._paid = re.compile(rf"(?:^|\s)\+(\d+)|{words['chain']}", re.IGNORECASE)
-        self._left = re.compile(words["left"], re.IGNORECASE)
+        # A warning and the end are whole utterances, after a word of the screen reader's own
+        # at most, so that the time asked for and a hint's refusal are neither.
+        self._left = re.compile(rf"(?:\S+ )?{words['left']}", re.IGNORECASE)
+        self._over = re.compile(rf"(?:\S+ )?(?:{words['over']})", re.IGNORECASE)
 
     def colour(self, name):
         return name.lower()
@@ -105,9 +108,9 @@ class Phrases:
         return bool(self._paid.search(text))
 
     def seconds_left(self, text):
-        """The seconds a warning says are left ("Осталось 10 секунд."), when it says only seconds."""
-        match = self._left.search(text)
+        """The seconds a warning says are left ("10 секунд.", "Осталось 10 секунд."), when it says only seconds."""
+        match = self._left.fullmatch(text.strip())
         return int(match[1]) if match else None
 
     def game_over(self, text):
-        return self.words["over"].lower() in text.lower()
+        return bool(self._over.match(text.strip()))

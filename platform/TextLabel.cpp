@@ -1,15 +1,13 @@
 #include "platform/TextLabel.h"
 
+#include "platform/DesignFont.h"
+
 namespace zelvo::platform {
 
 TextLabel::TextLabel(int pixelHeight, const QColor& colour, QWidget* parent)
     : QLabel(parent)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelHeight);
-    font.setBold(true);
-    setFont(font);
+    setFont(designFont(QStringLiteral("Verdana"), pixelHeight, true));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, colour);
     setPalette(palette);

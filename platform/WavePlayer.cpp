@@ -12,9 +12,13 @@
 namespace zelvo::platform {
 namespace {
 
-// What the server is asked to keep between a play and the ear: short, so that the click
-// of a button is heard with the press.
+// What the server is asked to keep between a play and the ear while a sound plays: short,
+// so that the click of a button is heard with the press.
 constexpr pa_usec_t Latency = 40'000;
+// Between sounds the corked stream asks for the longest latency the server likes: a
+// short one, even corked, would make the server wake its output many times as often for
+// every other program that plays meanwhile.
+constexpr pa_usec_t RestingLatency = 2'000'000;
 constexpr pa_usec_t HeadStart = 1'000'000;
 
 pa_sample_spec sampleSpec(const WaveFormat& format)
@@ -31,6 +35,26 @@ void forget(pa_operation* operation)
 {
     if (operation)
         pa_operation_unref(operation);
+}
+
+pa_buffer_attr bufferFor(pa_usec_t latency, const pa_sample_spec& spec)
+{
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<quint32>(-1);
+    buffer.tlength = static_cast<quint32>(pa_usec_to_bytes(latency, &spec));
+    // Played as soon as the first samples arrive; the stream is corked between sounds.
+    buffer.prebuf = 0;
+    buffer.minreq = static_cast<quint32>(-1);
+    buffer.fragsize = static_cast<quint32>(-1);
+    return buffer;
+}
+
+// Asked before the samples that need it and after the last of them, in the order of the
+// stream's other requests.
+void askLatency(pa_stream* stream, pa_usec_t latency)
+{
+    const pa_buffer_attr buffer = bufferFor(latency, *pa_stream_get_sample_spec(stream));
+    forget(pa_stream_set_buffer_attr(stream, &buffer, nullptr, nullptr));
 }
 
 } // namespace
@@ -66,13 +90,7 @@ void WavePlayer::open()
         throw noOutput(failure);
 
     const pa_sample_spec spec = sampleSpec(wave.format());
-    pa_buffer_attr buffer{};
-    buffer.maxlength = static_cast<quint32>(-1);
-    buffer.tlength = static_cast<quint32>(pa_usec_to_bytes(Latency, &spec));
-    // Played as soon as the first samples arrive; the stream is corked between sounds.
-    buffer.prebuf = 0;
-    buffer.minreq = static_cast<quint32>(-1);
-    buffer.fragsize = static_cast<quint32>(-1);
+    const pa_buffer_attr buffer = bufferFor(RestingLatency, spec);
 
     const SoundServer::Lock lock(*m_server);
     pa_stream* stream
@@ -149,6 +167,7 @@ void WavePlayer::cancelDrain()
 
 void WavePlayer::startSound()
 {
+    askLatency(m_stream, Latency);
     // A good head start, so that a server slow to ask for more never runs dry: the part
     // of a sound written after it was due would be skipped.
     feed(std::max(pa_stream_writable_size(m_stream), pa_usec_to_bytes(HeadStart, pa_stream_get_sample_spec(m_stream))));
@@ -214,8 +233,10 @@ void WavePlayer::onDrained(pa_stream* stream, int success, void* self)
     player->m_draining = nullptr;
     // Played out, or the stream broke: either way the next play starts the sound afresh.
     player->m_playing = false;
-    if (success)
+    if (success) {
         forget(pa_stream_cork(stream, 1, nullptr, nullptr));
+        askLatency(stream, RestingLatency);
+    }
 }
 
 } // namespace zelvo::platform

@@ -160,10 +160,6 @@
         <translation>High scores</translation>
     </message>
     <message>
-        <source>%1. Неизвестный</source>
-        <translation>%1. Anonymous</translation>
-    </message>
-    <message>
         <source>Очки: </source>
         <translation>Score: </translation>
     </message>

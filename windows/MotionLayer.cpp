@@ -2,8 +2,8 @@
 
 #include "engine/BoardGeometry.h"
 #include "engine/Game.h"
+#include "platform/DesignFont.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -139,10 +139,7 @@ void MotionLayer::paintEvent(QPaintEvent*)
     if (m_chainFade.state() != QAbstractAnimation::Running)
         return;
     const qreal fade = m_chainFade.currentValue().toReal();
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(30);
-    font.setBold(true);
+    const QFont font = platform::designFont(QStringLiteral("Verdana"), 30, true);
     QPainterPath sign;
     sign.addText(0, 0, font, QStringLiteral("×2"));
     const QRectF bounds = sign.boundingRect();

@@ -39,20 +39,8 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     lblPace->setRightAligned(true);
     lblPace->setText(QCoreApplication::translate("Zelvo", "Без времени"));
     lblPace->hide();
-    for (int row = 0; row < storage::Options::Places; ++row) {
-        const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
-        auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
-        name->move(layout::RecordNameLeft, top);
-        name->setText(QCoreApplication::translate("Zelvo", "%1. Неизвестный").arg(row + 1));
-        auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
-        constexpr layout::Box box = layout::RecordScore;
-        score->setGeometry(box.left, top, box.width, box.height);
-        score->setRightAligned(true);
-        score->setText(QStringLiteral("0000000000"));
-        RecordLabels[row] = name;
-        RecordLabels[storage::Options::Places + row] = score;
-    }
     const LayoutControls controls(this, Window, layout::RecordsWindow);
+    m_aboveRows = qobject_cast<QWidget*>(children().at(children().indexOf(imNewResult) + 1));
     imGoHome01 = controls.picture("imGoHome01");
     imGoHome03 = controls.picture("imGoHome03");
     imExit01 = controls.picture("imExit01");
@@ -63,14 +51,45 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     addClosingButton(imExit01, imExit02, true, QCoreApplication::translate("Zelvo", "Закрыть"));
 }
 
+const std::array<platform::TextLabel*, 18>& TfrmRecords::RecordLabels()
+{
+    makeRows();
+    return m_rows;
+}
+
+void TfrmRecords::makeRows()
+{
+    if (m_rows[0])
+        return;
+    for (int row = 0; row < storage::Options::Places; ++row) {
+        const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
+        auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        name->move(layout::RecordNameLeft, top);
+        auto* score = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+        constexpr layout::Box box = layout::RecordScore;
+        score->setGeometry(box.left, top, box.width, box.height);
+        score->setRightAligned(true);
+        m_rows[row] = name;
+        m_rows[storage::Options::Places + row] = score;
+    }
+    for (platform::TextLabel* label : m_rows) {
+        label->stackUnder(m_aboveRows);
+        // Made while the window shows, they would stay hidden without it.
+        label->show();
+    }
+    fillRows();
+}
+
 QList<QObject*> TfrmRecords::accessibleContent() const
 {
-    // Row by row: a place's name, then its score.
+    // Row by row: a place's name, then its score; none before the window first shows.
     QList<QObject*> rows;
     if (!lblPace->isHidden())
         rows << lblPace;
+    if (!m_rows[0])
+        return rows;
     for (int row = 0; row < storage::Options::Places; ++row)
-        rows << RecordLabels[row] << RecordLabels[storage::Options::Places + row];
+        rows << m_rows[row] << m_rows[storage::Options::Places + row];
     return rows;
 }
 
@@ -82,12 +101,14 @@ void TfrmRecords::FormCreate()
 
 void TfrmRecords::fillRows()
 {
+    lblPace->setVisible(m_rankingHooks.untimed());
+    if (!m_rows[0])
+        return;
     const storage::RecordsTable& table = m_rankingHooks.table();
     for (int row = 0; row < storage::Options::Places; ++row) {
-        RecordLabels[row]->setText(table.nameText(row));
-        RecordLabels[storage::Options::Places + row]->setText(table.scoreText(row));
+        m_rows[row]->setText(table.nameText(row));
+        m_rows[storage::Options::Places + row]->setText(table.scoreText(row));
     }
-    lblPace->setVisible(m_rankingHooks.untimed());
 }
 
 bool TfrmRecords::CheckNewRecord(bool resultsFollow)
@@ -138,6 +159,7 @@ void TfrmRecords::tellTable()
 
 void TfrmRecords::showEvent(QShowEvent* event)
 {
+    makeRows();
     fillRows();
     if (!event->spontaneous())
         tellTable();

@@ -60,8 +60,10 @@ public:
     platform::PictureControl* imNewResult;
     // Over the rows of the untimed table: "Без времени".
     platform::TextLabel* lblPace;
-    // The name labels of places 1 to 9, then their score labels.
-    std::array<platform::TextLabel*, 18> RecordLabels{};
+    // The name labels of places 1 to 9, then their score labels, made and filled from the
+    // options when the window first shows or is first asked for them: the start of the
+    // game does not lay out eighteen labels that it does not show.
+    const std::array<platform::TextLabel*, 18>& RecordLabels();
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
@@ -71,6 +73,7 @@ protected:
     QList<QObject*> accessibleContent() const override;
 
 private:
+    void makeRows();
     void fillRows();
     // Says the table through a screen reader, the marked row first.
     void tellTable();
@@ -81,6 +84,9 @@ private:
     std::optional<int> m_enteredRow;
     // The row marked as new while the window shows it.
     std::optional<int> m_markedRow;
+    std::array<platform::TextLabel*, 18> m_rows{};
+    // The rows stack beneath it, over the new-result marker.
+    QWidget* m_aboveRows = nullptr;
 };
 
 extern TfrmRecords* frmRecords;

@@ -1,5 +1,6 @@
 #include "windows/un_Dialog.h"
 
+#include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
 #include "windows/Announcements.h"
 #include "windows/LayoutControls.h"
@@ -45,10 +46,7 @@ public:
 // fits as it is.
 QFont nameFont(const QLineEdit& field)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
+    QFont font = platform::designFont(QStringLiteral("MS Sans Serif"), 11, true);
     const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     // Inside the frame Qt keeps two pixels free on either side of the text, and one for
     // the cursor after the last letter.
@@ -73,20 +71,6 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
     setWindowTitle(QCoreApplication::translate("Zelvo", "Вы установили новый рекорд!!!"));
     Image1 = addPicture(this, Window, QStringLiteral("Image1"), 0, 0);
     Image2 = LayoutControls(this, Window, layout::Dialog).picture("Image2");
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(boxRect(layout::NameField));
-    Edit1->setMaxLength(NameLength);
-    Edit1->setValidator(new OneLineName(Edit1));
-    QPalette palette = Edit1->palette();
-    palette.setColor(QPalette::Base, QColor(255, 255, 128));
-    Edit1->setPalette(palette);
-
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(boxRect(layout::OkButton));
-    setTabOrder(Edit1, Button1);
-
-    Edit1->setAccessibleName(QCoreApplication::translate("Zelvo", "Имя игрока"));
     setBackground(Window, Image1, layout::DialogBandBottom, {});
     // The one-picture close cross: the background draws it pressed.
     connect(Image2, &platform::PictureControl::mousePressed, this, [this](Qt::MouseButton button) {
@@ -99,7 +83,6 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
         Image2->show();
         Button1Click();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
     // The field and the button take Tab themselves; the cross is for the pointer and a
     // screen reader's press.
     addCommand(new AccessibleCommand(
@@ -107,25 +90,63 @@ TfrmDialog::TfrmDialog(storage::Options& options, GameSounds& sounds)
         false);
 }
 
+QLineEdit* TfrmDialog::Edit1()
+{
+    makeParts();
+    return m_edit1;
+}
+
+QPushButton* TfrmDialog::Button1()
+{
+    makeParts();
+    return m_button1;
+}
+
+void TfrmDialog::makeParts()
+{
+    if (m_edit1)
+        return;
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setGeometry(boxRect(layout::NameField));
+    m_edit1->setMaxLength(NameLength);
+    m_edit1->setValidator(new OneLineName(m_edit1));
+    QPalette palette = m_edit1->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 128));
+    m_edit1->setPalette(palette);
+    m_edit1->setAccessibleName(QCoreApplication::translate("Zelvo", "Имя игрока"));
+
+    m_button1 = new QPushButton(QStringLiteral("OK"), this);
+    m_button1->setGeometry(boxRect(layout::OkButton));
+    connect(m_button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
+    setTabOrder(m_edit1, m_button1);
+    // Made while the dialog shows, they would stay hidden without it.
+    m_edit1->show();
+    m_button1->show();
+}
+
 void TfrmDialog::showEvent(QShowEvent* event)
 {
+    makeParts();
     // Measured at the showing, so that the start of the game does not wait for it.
-    Edit1->setFont(nameFont(*Edit1));
-    Edit1->clear();
-    Edit1->setFocus();
+    m_edit1->setFont(nameFont(*m_edit1));
+    m_edit1->clear();
+    m_edit1->setFocus();
     SideWindow::showEvent(event);
 }
 
 QList<QObject*> TfrmDialog::accessibleContent() const
 {
-    return {Edit1, Button1};
+    // A screen reader that reads the dialog before it first shows finds no field yet.
+    if (!m_edit1)
+        return {};
+    return {m_edit1, m_button1};
 }
 
 QString TfrmDialog::ask(int score, int place, Keyboard afterwards)
 {
     sayOnceActive(announcements::askName(score, place));
     showModal(afterwards);
-    return Edit1->text();
+    return Edit1()->text();
 }
 
 void TfrmDialog::closeByKey()
@@ -135,8 +156,8 @@ void TfrmDialog::closeByKey()
 
 void TfrmDialog::Button1Click()
 {
-    if (Edit1->text().isEmpty())
-        Edit1->setText(QCoreApplication::translate("Zelvo", "Неизвестный"));
+    if (Edit1()->text().isEmpty())
+        m_edit1->setText(QCoreApplication::translate("Zelvo", "Неизвестный"));
     m_sounds.play(Effect::NewResult);
     setModalResult(1);
 }

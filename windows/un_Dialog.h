@@ -19,8 +19,10 @@ public:
     static constexpr int NameLength = 18;
 
     platform::PictureControl *Image1, *Image2;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
+    // The name field and its OK button are made when the dialog first shows or is asked
+    // for them: the start of the game does not wait for a field that most games never show.
+    QLineEdit* Edit1();
+    QPushButton* Button1();
 
     void Button1Click();
     // Shows the dialog for a result of `score` that takes `place` (1 to 9), which a screen
@@ -33,6 +35,12 @@ protected:
     // Enter is the OK button, Escape the close picture: either way the name is stored.
     void closeByKey() override;
     QList<QObject*> accessibleContent() const override;
+
+private:
+    void makeParts();
+
+    QLineEdit* m_edit1 = nullptr;
+    QPushButton* m_button1 = nullptr;
 };
 
 extern TfrmDialog* frmDialog;

@@ -11,6 +11,7 @@ The display comes from ZELVO_E2E_DISPLAY; without it the scenario is skipped (ex
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -84,6 +85,34 @@ def scenario_large_sizes(screen, program, data, folder):
         os.remove(os.path.join(folder, "settings.ini"))
 
 
+def scenario_fonts_read_once(screen, program, data, folder):
+    """A size too large for the screen makes the application again at a lower one, and
+    fontconfig's configuration (the XML of /etc/fonts and the player's own) is read once
+    all the same: each reading more would cost the start some 10 ms."""
+    strace = shutil.which("strace")
+    if not strace or subprocess.run([strace, "-o", os.devnull, "true"], stderr=subprocess.DEVNULL).returncode:
+        print("skipped: no strace that may follow the files the program opens")
+        sys.exit(e2e.SKIP)
+    e2e.copy_sounds(data, folder)
+    log = os.path.join(folder, "opened.log")
+    server, display = e2e.private_display("1920x1080")
+    try:
+        own = e2e.Screen(display)
+        game = e2e.Game(own, strace, folder, scale=1.5,
+                        arguments=["-f", "-e", "trace=openat", "-o", log, program, "--scale", "2"])
+        close_box(own, LOWERED, "--scale 2")
+        game.wait_for_window()
+        own.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
+        own.xdotool("key", "ctrl+q")
+        check(game.exit_code() == 0, "the game did not end by Ctrl+Q")
+    finally:
+        server.kill()
+        server.wait()
+    with open(log, encoding="utf-8", errors="replace") as opened:
+        reads = [line for line in opened if re.search(r'"[^"]*/fonts\.conf"', line) and "ENOENT" not in line]
+    check(len(reads) == 1, f"fontconfig's configuration was read {len(reads)} times:\n" + "".join(reads))
+
+
 def scenario_places_off_screen(screen, program, data, folder):
     """Places saved off the screen, above it, past its right edge or off it altogether,
     bring the main window back with its drag strip on the screen, and a side window whole."""
@@ -131,6 +160,7 @@ def scenario_window_icon(screen, program, data, folder):
 
 SCENARIOS = {
     "large-sizes": scenario_large_sizes,
+    "fonts-read-once": scenario_fonts_read_once,
     "places-off-screen": scenario_places_off_screen,
     "window-icon": scenario_window_icon,
 }

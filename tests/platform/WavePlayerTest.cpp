@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -299,6 +301,54 @@ TEST_F(SoundOutput, PlayCutStopAndCloseAsHeard)
             other += ms;
         EXPECT_LE(other, 40) << "heard at other levels: two sounds at once";
     }
+}
+
+// The latency the sound server runs its output at, as `pactl` tells it: the least any of
+// its streams asks for, corked ones too, and its own longest when none asks for less.
+std::optional<long> outputLatency()
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sinks"});
+    if (!pactl.waitForFinished(5000))
+        return std::nullopt;
+    const QRegularExpressionMatch match
+        = QRegularExpression(R"(configured (\d+) usec)").match(QString::fromUtf8(pactl.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLong();
+}
+
+int streamCount()
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    pactl.waitForFinished(5000);
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+
+// A waiting player must not keep the server's output at a short latency, which would
+// wake it the more often for every other program that plays; only a sound that plays
+// needs one.
+TEST_F(SoundOutput, OnlyAPlayingSoundAsksTheServerForAShortLatency)
+{
+    if (QStandardPaths::findExecutable("pactl").isEmpty())
+        GTEST_SKIP() << "no pactl to ask the sound server with";
+    const std::optional<long> resting = outputLatency();
+    ASSERT_TRUE(resting) << "pactl tells no latency of the output";
+    const int streams = streamCount();
+    WavePlayer player;
+    player.setFileName(square("long.wav", Quiet, 3000));
+    player.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamCount() > streams; }, 5000)) << "the stream was never made";
+    QTest::qWait(100);
+    EXPECT_EQ(outputLatency(), resting) << "a corked player asks for a latency";
+
+    player.play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputLatency().value_or(0) < *resting; }, 2500))
+        << "a playing sound asks for no short latency";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputLatency() == resting; }, 5000))
+        << "a player that has played out still asks for a short latency";
 }
 
 TEST_F(SoundOutput, OpenedPlayerIsReadyAndClosedOneHasNoDevice)

@@ -71,6 +71,14 @@ class PhrasesTest(unittest.TestCase):
             (RU, "Осталось 99 часов 59 минут 59 секунд.", None),
             (EN, "99 hours 59 minutes 59 seconds left.", None),
             (RU, "Игра окончена: время вышло. Очки: 0.", "over"),
+            # Said at once, in as few words: the last seconds and the end.
+            (RU, "10 секунд.", 10),
+            (EN, "5 seconds.", 5),
+            (RU, "Время вышло. 42 очка.", "over"),
+            (EN, "No moves left. 12 points.", "over"),
+            # A hint refused at the end is not the end.
+            (RU, "Подсказки нет: игра окончена.", None),
+            (RU, "+3 очка, +3 секунды", "paid"),
             (EN, "notification Game over: no moves left. Score: 12.", "over"),
             (RU, "Очки: 6.", None),
         ]

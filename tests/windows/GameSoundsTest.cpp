@@ -254,7 +254,7 @@ TEST_F(SoundsInPlay, SoundThatCannotPlayNeverKeepsTheNewResultDialogOpen)
     ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text.toStdString();
     for (int time = 0; time < 2; ++time) {
         whenShown(frmDialog, [] {
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
             // Rather than hang the test, a dialog still open after a while is closed.
             QTimer::singleShot(2000, frmDialog, [] { frmDialog->setModalResult(2); });
         });

@@ -123,7 +123,7 @@ TEST_F(OptionsFile, NextRunRestoresEveryWindowAndCarriesUnknownLinesThrough)
     EXPECT_EQ(frmRecords->pos(), QPoint(160, 170));
     EXPECT_TRUE(window->isSoundOn());
     EXPECT_EQ(controls->Label1->text(), "Пётр & Co  -  405");
-    EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Пётр & Co");
+    EXPECT_EQ(frmRecords->RecordLabels()[0]->text(), "1. Пётр & Co");
     stop();
 
     EXPECT_EQ(lines().mid(11), stored.mid(11));
@@ -399,10 +399,10 @@ TEST_F(OptionsFile, ScoreThatIsNotANumberIsRepairedAsAMissingRowAndRankingWorksA
         repaired[storage::Options::FirstNameLine + c.row] = "Неизвестный";
         repaired[storage::Options::FirstScoreLine + c.row] = QString::number(405 - 45 * c.row);
         EXPECT_EQ(window->options().lines(), repaired) << "every readable row stays";
-        EXPECT_EQ(frmRecords->RecordLabels[c.row]->text(), QString::number(c.row + 1) + ". Неизвестный");
+        EXPECT_EQ(frmRecords->RecordLabels()[c.row]->text(), QString::number(c.row + 1) + ". Неизвестный");
 
         controls->Label2->setText("10000");
-        whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+        whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); });
         EXPECT_TRUE(frmRecords->CheckNewRecord());
         EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  10000");
         stop();
@@ -420,8 +420,8 @@ TEST_F(OptionsFile, RankingWritesTheFileAtOnceAsTheEndWould)
     frmHelp->move(700, 10);
     controls->Label2->setText("500");
     whenShown(frmDialog, [] {
-        type(frmDialog->Edit1, "Оля");
-        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+        type(frmDialog->Edit1(), "Оля");
+        QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
     });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
 

@@ -23,8 +23,8 @@ protected:
     {
         controls->Label2->setText(score);
         whenShown(frmDialog, [name] {
-            type(frmDialog->Edit1, name);
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+            type(frmDialog->Edit1(), name);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
         });
         return frmRecords->CheckNewRecord();
     }
@@ -96,8 +96,8 @@ TEST_F(Paces, EachPaceRanksIntoItsOwnTableAndTheViewsShowWhich)
     start();
     EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  405") << "the untimed table's best";
     EXPECT_TRUE(rank("360", "Уля"));
-    EXPECT_EQ(frmRecords->RecordLabels[2]->text(), "3. Уля") << "ranked below the equal score, as ever";
-    EXPECT_EQ(frmRecords->RecordLabels[11]->text(), "360");
+    EXPECT_EQ(frmRecords->RecordLabels()[2]->text(), "3. Уля") << "ranked below the equal score, as ever";
+    EXPECT_EQ(frmRecords->RecordLabels()[11]->text(), "360");
     EXPECT_FALSE(frmRecords->lblPace->isHidden());
     EXPECT_EQ(frmRecords->lblPace->text(), "Без времени");
     stop();

@@ -193,7 +193,7 @@ TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
     EXPECT_FALSE(saidAtOnce());
 
     controls->Label2->setText("405");
-    whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
+    whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return); });
     ASSERT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(lastSaid(), "Новый рекорд: 2 место из 9.");
     EXPECT_TRUE(saidAtOnce());

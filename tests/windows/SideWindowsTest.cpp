@@ -26,12 +26,40 @@ protected:
     }
 };
 
+// The name field and the results' rows are made as their window first shows: shown the
+// first time, as every time after, the window shows them, the field with the keyboard,
+// and the rows with the table the options hold.
+TEST_F(SideWindows, PartsMadeAtTheFirstShowingShowWithTheirWindow)
+{
+    start();
+    for (const char* showing : {"first", "second"}) {
+        SCOPED_TRACE(showing);
+        whenShown(frmDialog, [] {
+            EXPECT_TRUE(frmDialog->Edit1()->isVisible());
+            EXPECT_TRUE(frmDialog->Button1()->isVisible());
+            EXPECT_TRUE(frmDialog->Edit1()->hasFocus());
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
+        });
+        frmDialog->showModal();
+        whenShown(frmRecords, [this] {
+            for (int place = 1; place <= storage::Options::Places; ++place) {
+                const platform::TextLabel* name = frmRecords->RecordLabels()[place - 1];
+                const platform::TextLabel* score = frmRecords->RecordLabels()[storage::Options::Places + place - 1];
+                EXPECT_TRUE(name->isVisible() && score->isVisible()) << place;
+                EXPECT_EQ(name->text() + " " + score->text(), QString::number(place) + ". " + row(place));
+            }
+            QTest::keyClick(frmRecords, Qt::Key_Escape);
+        });
+        frmRecords->showModal();
+    }
+}
+
 TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
 {
     start();
     using Close = void (*)();
-    const Close byOk = [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); };
-    const Close byEnter = [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); };
+    const Close byOk = [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); };
+    const Close byEnter = [] { QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return); };
     const Close byCross = [] {
         press(frmDialog->Image2);
         EXPECT_FALSE(frmDialog->Image2->isVisible()) << "the background's cross shows while pressed";
@@ -52,14 +80,14 @@ TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        frmDialog->Edit1->setText("left from before");
+        frmDialog->Edit1()->setText("left from before");
         whenShown(frmDialog, [&] {
-            EXPECT_TRUE(frmDialog->Edit1->text().isEmpty());
-            type(frmDialog->Edit1, c.typed);
+            EXPECT_TRUE(frmDialog->Edit1()->text().isEmpty());
+            type(frmDialog->Edit1(), c.typed);
             c.close();
         });
         EXPECT_EQ(frmDialog->showModal(), 1);
-        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
+        EXPECT_EQ(frmDialog->Edit1()->text(), c.name);
         EXPECT_FALSE(frmDialog->isVisible());
     }
 }
@@ -84,11 +112,11 @@ TEST_F(SideWindows, PastedLineBreaksTabsAndNulBecomeBlanksInTheName)
         SCOPED_TRACE(c.what);
         QGuiApplication::clipboard()->setText(c.pasted);
         whenShown(frmDialog, [] {
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
         });
         frmDialog->showModal();
-        EXPECT_EQ(frmDialog->Edit1->text(), c.name);
+        EXPECT_EQ(frmDialog->Edit1()->text(), c.name);
     }
 }
 
@@ -96,7 +124,7 @@ TEST_F(SideWindows, NameOfAsManyLettersAsTheFieldTakesShowsWhole)
 {
     start();
     whenShown(frmDialog, [] {
-        QLineEdit* field = frmDialog->Edit1;
+        QLineEdit* field = frmDialog->Edit1();
         EXPECT_EQ(field->geometry(), QRect(156, 82, 121, 21));
         EXPECT_TRUE(field->font().bold());
         EXPECT_EQ(field->font().pixelSize(), 11);
@@ -121,8 +149,8 @@ TEST_F(SideWindows, ResultsRowsShowPlaceNameAndRightAlignedScore)
 {
     start();
     for (int place = 1; place <= 9; ++place) {
-        const platform::TextLabel* name = frmRecords->RecordLabels[place - 1];
-        const platform::TextLabel* score = frmRecords->RecordLabels[8 + place];
+        const platform::TextLabel* name = frmRecords->RecordLabels()[place - 1];
+        const platform::TextLabel* score = frmRecords->RecordLabels()[8 + place];
         EXPECT_EQ(name->text(), QString::number(place) + ". Неизвестный");
         EXPECT_EQ(name->pos(), QPoint(32, 136 + 24 * (place - 1)));
         EXPECT_EQ(score->text(), QString::number(450 - 45 * place));
@@ -136,22 +164,22 @@ TEST_F(SideWindows, NewResultEntersTheTableAndEveryViewOfIt)
     start();
     controls->Label2->setText("405");
     whenShown(frmDialog, [] {
-        type(frmDialog->Edit1, "Оля");
-        QTest::keyClick(frmDialog->Edit1, Qt::Key_Return);
+        type(frmDialog->Edit1(), "Оля");
+        QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return);
     });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(row(1), "Неизвестный 405");
     EXPECT_EQ(row(2), "Оля 405");
     EXPECT_EQ(row(9), "Неизвестный 90");
-    EXPECT_EQ(frmRecords->RecordLabels[1]->text(), "2. Оля");
-    EXPECT_EQ(frmRecords->RecordLabels[10]->text(), "405");
+    EXPECT_EQ(frmRecords->RecordLabels()[1]->text(), "2. Оля");
+    EXPECT_EQ(frmRecords->RecordLabels()[10]->text(), "405");
 
     controls->Label2->setText("45");
     EXPECT_FALSE(frmRecords->CheckNewRecord());
     EXPECT_FALSE(frmDialog->isVisible());
 
     controls->Label2->setText("1000");
-    whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1, Qt::LeftButton); });
+    whenShown(frmDialog, [] { QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton); });
     EXPECT_TRUE(frmRecords->CheckNewRecord());
     EXPECT_EQ(controls->Label1->text(), "Неизвестный  -  1000");
 }
@@ -173,7 +201,7 @@ TEST_F(SideWindows, NameDialogHandsTheKeyboardToTheWindowThatComesNext)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         controls->Label2->setText("1000");
-        whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1, Qt::Key_Return); });
+        whenShown(frmDialog, [] { QTest::keyClick(frmDialog->Edit1(), Qt::Key_Return); });
         ASSERT_TRUE(frmRecords->CheckNewRecord(c.resultsFollow));
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow() == window, c.mainActiveAfter);
@@ -207,8 +235,8 @@ TEST_F(SideWindows, NewGameAnsweredYesRanksTheRunningGameBeforeTheNewBoard)
         asked = true;
         EXPECT_EQ(window->game().board(), board) << "the old board is still there";
         EXPECT_FALSE(controls->Timer.isEnabled()) << "the ranked game's clock has stopped";
-        type(frmDialog->Edit1, "Ваня");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Ваня");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
     });
     moveOver(controls->imNewGame01);
     click(controls->imNewGame03);
@@ -246,8 +274,8 @@ TEST_F(SideWindows, GameThatEndsWhileItsResultIsNamedIsRankedOnce)
         // The last removal cycle of the game being ranked finds no move left.
         platform::guarded([this] { window->game().EnterGameOver(engine::Ending::NoMoves); });
         EXPECT_TRUE(controls->imGameOver->isVisible());
-        type(frmDialog->Edit1, "Ваня");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Ваня");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
     });
     boxes.boxes.clear();
     moveOver(controls->imNewGame01);
@@ -271,11 +299,11 @@ TEST_F(SideWindows, GameOverWithANewResultAsksTheNameThenShowsTheResults)
     showClock("00", "00", "01");
     bool resultsShown = false;
     whenShown(frmDialog, [&] {
-        type(frmDialog->Edit1, "Маша");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Маша");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         whenShown(frmRecords, [&] {
             resultsShown = true;
-            EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+            EXPECT_EQ(frmRecords->RecordLabels()[0]->text(), "1. Маша");
             moveOver(frmRecords->imGoHome01);
             click(frmRecords->imGoHome03);
         });
@@ -295,15 +323,15 @@ TEST_F(SideWindows, NewResultWhileTheResultsAreOpenShowsThemInTheOpenWindow)
         controls->Label2->setText("500");
         showClock("00", "00", "01");
         whenShown(frmDialog, [] {
-            type(frmDialog->Edit1, "Маша");
-            QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+            type(frmDialog->Edit1(), "Маша");
+            QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         });
         // The clock runs out, the name is given, and the results are shown.
         shownThere = gameTime.advanceUntil(
             [] { return frmZelvo->controls().imGameOver->isVisible() && !frmZelvo->controls().ShowTimer.isEnabled(); },
             5000);
         EXPECT_TRUE(frmRecords->isVisible());
-        EXPECT_EQ(frmRecords->RecordLabels[0]->text(), "1. Маша");
+        EXPECT_EQ(frmRecords->RecordLabels()[0]->text(), "1. Маша");
         EXPECT_TRUE(frmRecords->imNewResult->isVisible()) << "marked in the open window";
         QTest::keyClick(frmRecords, Qt::Key_Escape);
     });
@@ -334,12 +362,12 @@ TEST_F(SideWindows, NewResultsRowIsMarkedOnlyWhileShownAfterItsRanking)
     controls->Label2->setText("300");
     showClock("00", "00", "01");
     whenShown(frmDialog, [&] {
-        type(frmDialog->Edit1, "Маша");
-        QTest::mouseClick(frmDialog->Button1, Qt::LeftButton);
+        type(frmDialog->Edit1(), "Маша");
+        QTest::mouseClick(frmDialog->Button1(), Qt::LeftButton);
         closeWhenShown();
     });
     ASSERT_TRUE(gameTime.advanceUntil([&] { return marks.size() == 2 && !frmRecords->isVisible(); }, 5000));
-    EXPECT_EQ(frmRecords->RecordLabels[3]->text(), "4. Маша");
+    EXPECT_EQ(frmRecords->RecordLabels()[3]->text(), "4. Маша");
 
     closeWhenShown();
     QTest::keyClick(window, Qt::Key_F4);
@@ -368,7 +396,7 @@ TEST_F(SideWindows, KeyHeldDownSinceBeforeAWindowOpenedDoesNotActInIt)
     send(window, QEvent::KeyPress, Qt::Key_Return, 110);
     bool resultsShown = false;
     whenShown(frmDialog, [&] {
-        QLineEdit* name = frmDialog->Edit1;
+        QLineEdit* name = frmDialog->Edit1();
         for (const quint64 time : {600, 640, 680})
             repeat(name, Qt::Key_Space, time);
         repeat(name, Qt::Key_Return, 690);
