@@ -2,7 +2,7 @@
 """Plays Zelvo by Orca's spoken words alone, as a blind player does, and times the speech.
 
 Usage: python3 bench/orca_play.py [--edition ru|en] [--games N] [--rate default|fastest]
-                                  [--display :N] BUILD DATA
+                                  [--paces both|timed|untimed] [--display :N] BUILD DATA
   BUILD  a build tree with the program (bash scripts/build.sh build -DZELVO_TESTS=ON)
   DATA   the folder with the six sound files
 Run by hand with Debian's python3 (for pyatspi), after
@@ -494,6 +494,8 @@ def main():
     parser.add_argument("--games", type=int, default=3)
     parser.add_argument("--rate", choices=SPEECH_RATES, default="default")
     parser.add_argument("--display", help="an X server to use instead of an Xvfb of the script's own")
+    parser.add_argument("--paces", choices=("both", "timed", "untimed"), default="both",
+                        help="the paces played (an untimed game lasts until no swap is left)")
     options = parser.parse_args()
     if not os.environ.get("ZELVO_ORCA_FOLDER"):
         # A session bus of its own, where the accessibility bus starts on demand, started
@@ -529,8 +531,10 @@ def main():
         screen.env.update(env)
         observer = Observer(phrases, {"seconds": seconds_label(options.edition)})
         arguments = ["--language", options.edition]
-        paces = [("timed", [])]
-        if launcher_takes(build, ["--pace", "untimed"]):
+        paces = [("timed", [])] if options.paces != "untimed" else []
+        if options.paces == "timed":
+            pass
+        elif launcher_takes(build, ["--pace", "untimed"]):
             paces.append(("untimed", ["--pace", "untimed"]))
         else:
             print("the launcher refuses --pace untimed: the untimed pace is not played")
