@@ -65,6 +65,8 @@ GAME_LIMIT_S = {"timed": 180, "untimed": 600}
 # How long after the end the end is waited for in the speech.
 END_HEARD_WITHIN_S = 40
 LONGEST_UTTERANCE_S = 60
+# How many times a key of the game's goes unanswered before the player takes it for none.
+SILENT_TRIES = 3
 # A player whose keys have said nothing this many times in a row stops: the end it did not
 # hear was dropped from the speech.
 UNANSWERED_KEYS = 6
@@ -184,6 +186,7 @@ class Player:
         self.phrases = phrases
         # Whether the game answered R, C and H: None until tried.
         self.answered = keys_answered
+        self.silent_tries = {}
         self.board = heard_board.HeardBoard()
         self.cursor = None
         self.swaps = 0
@@ -283,8 +286,14 @@ class Player:
             return None
         found = [parse(text) for text in self.press(key.lower())]
         found = [value for value in found if value]
-        if self.answered.get(key) is None:
-            self.answered[key] = bool(found)
+        # An answer may be lost under a warning said at once, which drops what waited to be
+        # said: a key is taken for silent only when it stays so a few times.
+        if found:
+            self.answered[key] = True
+        elif self.answered.get(key) is None:
+            self.silent_tries[key] = self.silent_tries.get(key, 0) + 1
+            if self.silent_tries[key] >= SILENT_TRIES:
+                self.answered[key] = False
         return found[0] if found else None
 
     def listen_further(self):
