@@ -2,7 +2,7 @@
 """Plays Zelvo by Orca's spoken words alone, as a blind player does, and times the speech.
 
 Usage: python3 bench/orca_play.py [--edition ru|en] [--games N] [--rate default|fastest]
-                                  [--paces both|timed|untimed] [--display :N] BUILD DATA
+                                  [--paces both|timed|untimed] [--cell-only] [--display :N] BUILD DATA
   BUILD  a build tree with the program (bash scripts/build.sh build -DZELVO_TESTS=ON)
   DATA   the folder with the six sound files
 Run by hand with Debian's python3 (for pyatspi), after
@@ -33,6 +33,7 @@ being spoken, and the transcript of all that was spoken, with the keys, in secon
 the start of the game.
 """
 import argparse
+import json
 import os
 import shutil
 import signal
@@ -360,7 +361,18 @@ def speech_configuration(folder, voice_log):
     voice_log.touch()
 
 
-def start_speech(stack, env, folder, edition):
+def orca_settings(folder, full_rows):
+    """Orca's preferences as a player may set them: its defaults, but for whether moving
+    into another row of a table reads the whole row."""
+    if full_rows:
+        return
+    (folder / "orca").mkdir(exist_ok=True)
+    (folder / "orca" / "user-settings.conf").write_text(json.dumps({
+        "general": {}, "pronunciations": {}, "keybindings": {},
+        "profiles": {"default": {"profile": ["Default", "default"], "readFullRowInGUITable": False}}}))
+
+
+def start_speech(stack, env, folder, edition, full_rows=True):
     configuration = folder / "speechd"
     voice_log = folder / "voice.log"
     speech_configuration(configuration, voice_log)
@@ -374,6 +386,7 @@ def start_speech(stack, env, folder, edition):
     # A machine without that locale installed leaves Python in C, and its coercion of C
     # to C.UTF-8 would make Orca take English for the language of its voice.
     orca_env = dict(env, LANG=LOCALES[edition], LANGUAGE=edition, PYTHONCOERCECLOCALE="0")
+    orca_settings(folder, full_rows)
     orca = subprocess.Popen([sys.executable, "-c", OWN_ORCA, "-u", str(folder / "orca")], env=orca_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     stack.callback(side_by_side.stop, orca)
@@ -503,6 +516,8 @@ def main():
     parser.add_argument("--games", type=int, default=3)
     parser.add_argument("--rate", choices=SPEECH_RATES, default="default")
     parser.add_argument("--display", help="an X server to use instead of an Xvfb of the script's own")
+    parser.add_argument("--cell-only", dest="full_rows", action="store_false",
+                        help="Orca's \"speak full row in GUI tables\" turned off, as a player may")
     parser.add_argument("--paces", choices=("both", "timed", "untimed"), default="both",
                         help="the paces played (an untimed game lasts until no swap is left)")
     options = parser.parse_args()
@@ -534,7 +549,7 @@ def main():
             # settings would otherwise have to be written.
             env["ZELVO_VOICE_RATE"] = str(SPEECH_RATES[options.rate])
         accessibility_on(env)
-        speech = start_speech(stack, env, folder, options.edition)
+        speech = start_speech(stack, env, folder, options.edition, options.full_rows)
         os.environ.update(env)
         screen = e2e.Screen(display)
         screen.env.update(env)
