@@ -40,7 +40,6 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     lblPace->setText(QCoreApplication::translate("Zelvo", "Без времени"));
     lblPace->hide();
     const LayoutControls controls(this, Window, layout::RecordsWindow);
-    m_aboveRows = qobject_cast<QWidget*>(children().at(children().indexOf(imNewResult) + 1));
     imGoHome01 = controls.picture("imGoHome01");
     imGoHome03 = controls.picture("imGoHome03");
     imExit01 = controls.picture("imExit01");
@@ -73,7 +72,8 @@ void TfrmRecords::makeRows()
         m_rows[storage::Options::Places + row] = score;
     }
     for (platform::TextLabel* label : m_rows) {
-        label->stackUnder(m_aboveRows);
+        // Under the heading, made just after the new-result marker: over the marker.
+        label->stackUnder(lblPace);
         // Made while the window shows, they would stay hidden without it.
         label->show();
     }
@@ -91,12 +91,6 @@ QList<QObject*> TfrmRecords::accessibleContent() const
     for (int row = 0; row < storage::Options::Places; ++row)
         rows << m_rows[row] << m_rows[storage::Options::Places + row];
     return rows;
-}
-
-void TfrmRecords::FormCreate()
-{
-    fillRows();
-    SideWindow::FormCreate();
 }
 
 void TfrmRecords::fillRows()

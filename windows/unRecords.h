@@ -39,9 +39,6 @@ public:
 
     static constexpr QPoint DesignPosition{539, 294};
 
-    // Fills the rows from the options list, then takes the stored place.
-    void FormCreate() override;
-
     // Ranks the main window's score; when it enters the table, asks the player's name,
     // puts the result in, refreshes every view of the table and writes the options file,
     // so that a session that ends without the Exit keeps the result. True when it entered.
@@ -85,8 +82,6 @@ private:
     // The row marked as new while the window shows it.
     std::optional<int> m_markedRow;
     std::array<platform::TextLabel*, 18> m_rows{};
-    // The rows stack beneath it, over the new-result marker.
-    QWidget* m_aboveRows = nullptr;
 };
 
 extern TfrmRecords* frmRecords;
