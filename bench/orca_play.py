@@ -13,13 +13,19 @@ It starts its own session bus (under dbus-run-session), X server (Xvfb, or the o
 sessions' Orcas alone), with the desktop's accessibility switched on before each game
 starts; it is never part of the test command.
 
-The player knows only what it heard. It moves the cursor with the arrows (Orca speaks each
-cell), reads rows with R and columns with C and asks a hint with H where the game answers
-them (tried once; the phrases it understands are in bench/spoken.py), and swaps with Space
-on a ball and Space on its neighbour. It never cuts an utterance: it presses its next key
-once the one being spoken has ended, and listens on to what follows while it does not yet
-know a swap. It plays N games of the timed pace, then N of the untimed pace where the
-launcher takes --pace untimed.
+The player knows only what it heard, and a word only once it has been said (as much of an
+utterance as has sounded, in proportion to its length, which the voice gives as it
+begins). Where the game answers H, it plays by hints alone, as a player who wants to play
+fast does: it presses H, and once the hint's first word, its way, has been heard (the game
+puts the cursor on the ball), it presses Space, that way and Space, a key each
+REACTION_S then KEY_GAP_S apart, each cutting what the last one said, and takes the swap
+for paid once "+N" or a chain has been heard. Where the game does not answer H, it plays
+by ear: it moves the cursor with the arrows (Orca speaks each cell), reads rows with R and
+columns with C where the game answers them (tried a few times; the phrases it understands
+are in bench/spoken.py), and swaps with Space on a ball and Space on its neighbour; then it
+never cuts an utterance: it presses its next key once the one being spoken has ended, and
+listens on to what follows while it does not yet know a swap. It plays N games of the
+timed pace, then N of the untimed pace where the launcher takes --pace untimed.
 
 The timing: speech-dispatcher speaks through its generic output module, whose voice
 (bench/timed_voice.py) logs when each utterance starts to sound and when it has played out
@@ -71,6 +77,14 @@ SILENT_TRIES = 3
 # A player whose keys have said nothing this many times in a row stops: the end it did not
 # hear was dropped from the speech.
 UNANSWERED_KEYS = 6
+# From the last word a key waited for to the next key it decided.
+REACTION_S = 0.25
+# Between keys a player knows it will press, each after the other.
+KEY_GAP_S = 0.15
+# How long a hint may take to come: it waits for falling balls to settle.
+HINT_WITHIN_S = 3.0
+# How long after its last key a swap's pay may take to begin being said.
+PAY_WITHIN_S = 2.0
 
 
 LOCALES = {"ru": "ru_RU.UTF-8", "en": "en_US.UTF-8"}
@@ -93,8 +107,19 @@ sys.exit(launcher["main"]())
 class Utterance:
     start: float
     text: str
+    # How long it sounds when played out, as the voice said when it began.
+    length: float = 0.0
     end: float | None = None
     cut: bool = False
+
+    def heard(self, now):
+        """As much of the text as had sounded by now (or by its cut), in proportion to the
+        time it had played: a listener knows a word once it has been said."""
+        until = now if self.end is None else min(now, self.end)
+        if self.length <= 0:
+            return self.text if self.end is not None and not self.cut else ""
+        share = min(1.0, max(0.0, (until - self.start) / self.length))
+        return self.text[:int(len(self.text) * share)]
 
 
 class Speech:
@@ -122,7 +147,7 @@ class Speech:
             kind, at, pid, *rest = line.split("\t")
             if kind == "start":
                 self.voices.add(f"{rest[1]} at {rest[0]} words a minute")
-                self.by_pid[pid] = Utterance(float(at), rest[2])
+                self.by_pid[pid] = Utterance(float(at), rest[3], float(rest[2]))
                 self.utterances.append(self.by_pid[pid])
             elif pid in self.by_pid:
                 self.by_pid[pid].end, self.by_pid[pid].cut = float(at), kind == "cut"
@@ -151,6 +176,9 @@ class Observer(Listener):
         self.phrases = phrases
         self.labels = labels
         self.moments = {}
+        # The clock's hours and minutes as their labels last showed them: a game starts
+        # within its first minute.
+        self.clock = {"hours": 0, "minutes": 0}
         super().__init__("object:state-changed:showing", "object:property-change:accessible-name")
 
     def heard(self, event):
@@ -158,7 +186,13 @@ class Observer(Listener):
         super().heard(event)
         kind, name, detail = self.events[-1]
         name = name or ""
-        if kind == "object:property-change:accessible-name" and name == self.labels["seconds"] + "10":
+        if kind == "object:property-change:accessible-name":
+            for part in self.clock:
+                if name.startswith(self.labels[part]) and name[len(self.labels[part]):].isdigit():
+                    self.clock[part] = int(name[len(self.labels[part]):])
+        # Ten seconds on the seconds' label are the warning's moment in the last minute only.
+        if kind == "object:property-change:accessible-name" and name == self.labels["seconds"] + "10" \
+                and not any(self.clock.values()):
             self.moments.setdefault("warning", at)
         elif kind == "object:state-changed:showing" and detail == 1:
             if self.phrases.seconds_left(name) == 10:
@@ -168,6 +202,7 @@ class Observer(Listener):
 
     def clear(self):
         self.moments.clear()
+        self.clock = dict.fromkeys(self.clock, 0)
         self.events.clear()
         self.said.clear()
 
@@ -237,12 +272,49 @@ class Player:
         self.unanswered = 0 if heard else self.unanswered + 1
         return heard
 
+    def listen_for(self, since, find, seconds):
+        """Listens from a moment on until a phrase that find understands has been heard to
+        its last word, cutting nothing: what find made of it, or None."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and not self.over:
+            self.wait(0.01)
+            now = time.monotonic()
+            for utterance in self.speech.since(since):
+                if (found := find(utterance.heard(now))) is not None:
+                    return found
+        return None
+
+    def key(self, key):
+        """Presses a key and goes on, listening to nothing it says."""
+        at = time.monotonic()
+        self.speech.keys.append((at, key))
+        self.screen.xdotool("key", key)
+        return at
+
+    def play_hint(self):
+        """Asks a hint and plays it as soon as its way has been heard: the game has put the
+        cursor on the ball, so Space, the way and Space swap it, each key cutting what the
+        last one said. Whether the game answered."""
+        way = self.listen_for(self.key("h"), self.phrases.way, HINT_WITHIN_S)
+        if way is None:
+            return False
+        self.wait(REACTION_S)
+        for key in ("space", ARROWS[way], "space"):
+            pressed = self.key(key)
+            self.wait(KEY_GAP_S)
+        if self.listen_for(pressed, lambda heard: True if self.phrases.paid(heard) else None, PAY_WITHIN_S):
+            self.swaps += 1
+            self.board.forget()
+        # Where the cursor is now, the words cut short may not have said.
+        self.cursor = None
+        return True
+
     def wait_for_quiet(self):
         while not self.speech.quiet():
             self.wait(0.02)
 
     def understand(self, text):
-        if self.phrases.game_over(text):
+        if self.phrases.told_over(text):
             self.over = True
         # The cursor is where the player's own arrows took it: Orca also reads cells the
         # cursor is not on, a whole row as it enters one.
@@ -311,15 +383,25 @@ class Player:
 
     def play(self, limit_s):
         started = time.monotonic()
-        self.move_to((0, 0))
-        while not self.over and self.unanswered < UNANSWERED_KEYS and time.monotonic() - started < limit_s:
-            hint = self.ask("H", self.phrases.hint)
-            if self.over:
+        silent_hints = 0
+        while not self.over and time.monotonic() - started < limit_s:
+            # A game that answers H is played by hints alone; one that does not, by ear.
+            if self.answered.get("H") is not False:
+                if self.play_hint():
+                    self.answered["H"] = True
+                    silent_hints = 0
+                    continue
+                silent_hints += 1
+                if silent_hints >= (UNANSWERED_KEYS if self.answered.get("H") else SILENT_TRIES):
+                    if self.answered.get("H"):
+                        break
+                    self.answered["H"] = False
+                continue
+            if self.unanswered >= UNANSWERED_KEYS:
                 break
-            if hint:
-                cell = (hint.column - 1, hint.row - 1)
-                self.swap(cell, (cell[0] + hint.step[0], cell[1] + hint.step[1]))
-            elif swap := self.board.scoring_swap():
+            if self.cursor is None:
+                self.move_to((0, 0))
+            if swap := self.board.scoring_swap():
                 self.swap(*swap)
             else:
                 self.listen_further()
@@ -411,8 +493,10 @@ def launcher_takes(build, arguments):
 
 # --- a game ----------------------------------------------------------------------------------
 
-def seconds_label(edition):
-    return {"ru": "Секунды: ", "en": "Seconds: "}[edition]
+def clock_labels(edition):
+    """The start of each of the clock's labels' names, before the number."""
+    return {"ru": {"hours": "Часы: ", "minutes": "Минуты: ", "seconds": "Секунды: "},
+            "en": {"hours": "Hours: ", "minutes": "Minutes: ", "seconds": "Seconds: "}}[edition]
 
 
 def play_game(screen, build, data, speech, observer, phrases, arguments, pace, answered):
@@ -553,7 +637,7 @@ def main():
         os.environ.update(env)
         screen = e2e.Screen(display)
         screen.env.update(env)
-        observer = Observer(phrases, {"seconds": seconds_label(options.edition)})
+        observer = Observer(phrases, clock_labels(options.edition))
         arguments = ["--language", options.edition]
         paces = [("timed", [])] if options.paces != "untimed" else []
         if options.paces == "timed":

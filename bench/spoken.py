@@ -20,11 +20,13 @@ DIRECTIONS = {
 }
 
 WORDS = {
-    "ru": {"ball": "шарик", "column": "столбец", "row": "строка", "hint": "Подсказка", "moves": "Ходов",
+    "ru": {"ball": "шарик", "column": "столбец", "row": "строка", "moves": "Ходов",
            "chain": "Цепочка", "over": "Игра окончена|Время вышло|Ходов нет",
+           "hint_over": "Подсказки нет: игра окончена",
            "left": r"(?:Осталось )?(\d+) секунд\w*\.?"},
-    "en": {"ball": "ball", "column": "column", "row": "row", "hint": "Hint", "moves": "Moves",
+    "en": {"ball": "ball", "column": "column", "row": "row", "moves": "Moves",
            "chain": "Chain", "over": "Game over|Time's up|No moves left",
+           "hint_over": "No hint: the game is over",
            "left": r"(\d+) seconds?(?: left)?\.?"},
 }
 
@@ -70,7 +72,9 @@ class Phrases:
         self._line = re.compile(rf"\b({words['row']}|{words['column']}) (\d+): ((?:(?:{colours})(?:, )?)+)",
                                 re.IGNORECASE)
         directions = "|".join(DIRECTIONS[edition])
-        self._hint = re.compile(rf"{words['hint']}: {words['row']} (\d+), {words['column']} (\d+), ({directions})"
+        # The way first, so that it is heard first; after a word of the screen reader's own at most.
+        self._way = re.compile(rf"(?:\S+ )?({directions})\b", re.IGNORECASE)
+        self._hint = re.compile(rf"(?:\S+ )?({directions}): {words['row']} (\d+), {words['column']} (\d+)"
                                 rf"(?:\W+{words['moves']}: (\d+))?", re.IGNORECASE)
         self._paid = re.compile(rf"(?:^|\s)\+(\d+)|{words['chain']}", re.IGNORECASE)
         # A warning and the end are whole utterances, after a word of the screen reader's own
@@ -98,10 +102,16 @@ class Phrases:
         return Line(kind, int(match[2]), tuple(self.colour(name) for name in self._colour.findall(match[3])))
 
     def hint(self, text):
-        if not (match := self._hint.search(text)):
+        if not (match := self._hint.match(text.strip())):
             return None
-        step = DIRECTIONS[self.edition][match[3].lower()]
-        return Hint(int(match[2]), int(match[1]), step, int(match[4]) if match[4] else None)
+        step = DIRECTIONS[self.edition][match[1].lower()]
+        return Hint(int(match[3]), int(match[2]), step, int(match[4]) if match[4] else None)
+
+    def way(self, heard):
+        """The step a hint's first word gives, from as much of it as has been heard: "Вправо"
+        is enough, the ball is the cursor's."""
+        match = self._way.match(heard.strip())
+        return DIRECTIONS[self.edition][match[1].lower()] if match else None
 
     def paid(self, text):
         """Whether a swap was paid for: "+3 очка, +3 секунды", "Цепочка, вдвое: …"."""
@@ -114,3 +124,8 @@ class Phrases:
 
     def game_over(self, text):
         return bool(self._over.match(text.strip()))
+
+    def told_over(self, text):
+        """Whether the words say the game is over: its end, or a hint refused for it, which a
+        player who cut the end short hears next."""
+        return self.game_over(text) or self.words["hint_over"].lower() in text.lower()

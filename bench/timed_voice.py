@@ -11,7 +11,8 @@ espeak-ng speaks the text at the words a minute that speech-dispatcher's own esp
 module would give that rate (its configuration's minimum, normal and maximum rates), and
 paplay plays it to the sound server in real time. Appended to the file ZELVO_VOICE_LOG, one
 line each, tab-separated, times on the system's monotonic clock in seconds:
-  start TIME PID WPM LANGUAGE TEXT  as the sound begins, at WPM words a minute
+  start TIME PID WPM LANGUAGE LENGTH TEXT
+                        as the sound begins, at WPM words a minute, to last LENGTH seconds
   end TIME PID          when it has played out
   cut TIME PID          when speech-dispatcher stopped it first (it kills the voice's
                         process group; a watcher in a session of its own sees its pipe close)
@@ -49,6 +50,16 @@ def words_a_minute(rate, rates):
     return int(normal + (high - normal) * rate / 100)
 
 
+def sound_length(wave):
+    """How long a WAV file espeak-ng wrote plays, in seconds: its header says the rate and the
+    bytes a frame, and the data runs to the end (its size fields are not filled in a stream)."""
+    if len(wave) <= 44:
+        return 0.0
+    frames_a_second = int.from_bytes(wave[24:28], "little")
+    frame_bytes = int.from_bytes(wave[32:34], "little")
+    return (len(wave) - 44) / (frames_a_second * frame_bytes) if frames_a_second and frame_bytes else 0.0
+
+
 def log(line):
     # One write to a file opened for appending: lines of voices that overlap never mix.
     descriptor = os.open(os.environ.get("ZELVO_VOICE_LOG", os.devnull), os.O_WRONLY | os.O_APPEND | os.O_CREAT)
@@ -82,7 +93,7 @@ def main():
     sound = subprocess.run(["espeak-ng", "-v", language, "-s", str(speed), "--stdout"], input=text.encode(),
                            capture_output=True, check=True).stdout
     done = watch_for_the_end(os.getpid())
-    log(f"start\t{time.monotonic():.3f}\t{os.getpid()}\t{speed}\t{language}\t{text}")
+    log(f"start\t{time.monotonic():.3f}\t{os.getpid()}\t{speed}\t{language}\t{sound_length(sound):.3f}\t{text}")
     subprocess.run(["paplay"], input=sound, check=False)
     os.write(done, b"done")
     os.close(done)

@@ -144,7 +144,10 @@ void Game::payForBalls(int balls, bool inAChain)
     if (isTimed())
         AddBonusTime(paid);
     writeScore(std::min<long long>(static_cast<long long>(score()) + paid, LargestCount));
-    m_face.tellPaid(paid, inAChain);
+    // Runs a new board clears by itself are no move of the player's, who is only told of
+    // what a swap won.
+    if (m_swapPaying)
+        m_face.tellPaid(paid, inAChain);
 }
 
 int Game::score() const
@@ -207,6 +210,7 @@ bool Game::TrySwap(int column, int row)
     const int selected = cellIndex(sc, sr);
     const int clicked = cellIndex(column, row);
     std::swap(m_board[selected], m_board[clicked]);
+    m_swapPaying = true;
     if (FindMatches() > 0) {
         showBall(selected);
         showBall(clicked);
@@ -214,6 +218,7 @@ bool Game::TrySwap(int column, int row)
         return true;
     }
     std::swap(m_board[selected], m_board[clicked]);
+    m_swapPaying = false;
     m_face.tellSwapRefused();
     return false;
 }
@@ -300,6 +305,13 @@ bool Game::runRemovalPhase()
             placeAtBase(index);
         if (!wasOver)
             CheckGameOver();
+        m_swapPaying = m_swapPaying && m_removing;
+        // A chain keeps the board moving: the hint waits on for its end.
+        if (m_hintAsked && !m_removing) {
+            m_hintAsked = false;
+            if (!isOver())
+                hint();
+        }
         break;
     }
     }
@@ -387,8 +399,6 @@ std::optional<NoHint> Game::hintRefused(const Moves& moves) const
         return NoHint::Over;
     if (m_paused)
         return NoHint::Paused;
-    if (m_removing)
-        return NoHint::Removing;
     if (!moves.first)
         return NoHint::NoMoves;
     return std::nullopt;
@@ -396,6 +406,13 @@ std::optional<NoHint> Game::hintRefused(const Moves& moves) const
 
 void Game::hint()
 {
+    // The balls settle within a second: the hint waits for them, rather than sending the
+    // player back to ask again.
+    if (m_removing && !m_paused && !isOver()) {
+        endHint();
+        m_hintAsked = true;
+        return;
+    }
     const Moves moves = findMoves(m_board);
     if (const std::optional<NoHint> refusal = hintRefused(moves)) {
         m_face.tellNoHint(*refusal);
@@ -430,6 +447,7 @@ void Game::flashHint()
 
 void Game::endHint()
 {
+    m_hintAsked = false;
     if (!m_hint)
         return;
     m_face.setTimerEnabled(TimerName::HintTimer, false);
@@ -499,6 +517,7 @@ void Game::abortRemovalCycle()
     if (!m_removing)
         return;
     m_removing = false;
+    m_swapPaying = false;
     m_face.setTimerEnabled(TimerName::DelTimer, false);
     m_deletePhase = RemovalPhase::Shrink1;
     m_removalList.count = 0;

@@ -102,8 +102,9 @@ public:
     // One tick of the clock's Timer. True when it ended the game, as runRemovalPhase.
     bool tickClock();
     // Shows the player one swap that leaves a run and tells how many the board holds, for
-    // HintCost points off the score; refused during a removal cycle, a pause, after the
-    // end and on a board without a move.
+    // HintCost points off the score; refused during a pause, after the end and on a board
+    // without a move. Asked during a removal cycle, it is given once the board has settled,
+    // unless the player went on first.
     void hint();
     // One tick of HintTimer: the hinted balls flash, HintFlashes times in all.
     void flashHint();
@@ -213,6 +214,10 @@ private:
     bool m_clockWaits = false;
     std::optional<Ending> m_ending;
     std::optional<Swap> m_hint;
+    // The removal cycle running, and its chains, are the player's swap's.
+    bool m_swapPaying = false;
+    // A hint asked while balls fell, to be given once they have settled.
+    bool m_hintAsked = false;
     // The ticks of HintTimer since the hint was given.
     int m_hintTicks = 0;
     std::array<geometry::CellLook, CellCount> m_looks{};

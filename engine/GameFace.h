@@ -30,7 +30,7 @@ struct Hint {
 };
 
 // Why a hint was refused: nothing is shown then, and nothing is paid.
-enum class NoHint { Removing, Paused, Over, NoMoves };
+enum class NoHint { Paused, Over, NoMoves };
 
 // What the game rules tell the main window to show, and the captions they read back.
 //

@@ -11,5 +11,8 @@ namespace zelvo::platform {
 // sent here on Qt's own connection, whose objects the screen reader already knows. Does
 // nothing while no screen reader listens.
 void tellActiveDescendant(QAccessibleInterface* container, QAccessibleInterface* descendant);
+// Tells the screen reader that an object told above no longer has the focus, so that what
+// it keeps of the object's states stays true.
+void tellFocusLost(QAccessibleInterface* object);
 
 } // namespace zelvo::platform

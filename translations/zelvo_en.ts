@@ -482,24 +482,8 @@
         <translation>The game&apos;s windows at size %1 do not fit this screen, so they are open smaller. Size %1 is kept for a larger screen.</translation>
     </message>
     <message>
-        <source>вправо</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>вниз</source>
-        <translation>down</translation>
-    </message>
-    <message>
-        <source>Подсказка: строка %1, столбец %2, %3. Ходов: %4.</source>
-        <translation>Hint: row %1, column %2, %3. Moves: %4.</translation>
-    </message>
-    <message>
         <source>−%1.</source>
         <translation>−%1.</translation>
-    </message>
-    <message>
-        <source>шарики ещё падают</source>
-        <translation>the balls are still falling</translation>
     </message>
     <message>
         <source>игра окончена</source>
@@ -644,6 +628,18 @@
     <message>
         <source>Игра загружена: %1.</source>
         <translation>Game loaded: %1.</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>%1: строка %2, столбец %3. Ходов: %4.</source>
+        <translation>%1: row %2, column %3. Moves: %4.</translation>
     </message>
 </context>
 </TS>

@@ -100,12 +100,14 @@ QString paceName(engine::Pace pace)
 QString hint(const engine::Hint& hint)
 {
     const engine::Cell from = hint.swap.from;
-    const QString way = hint.swap.to.column > from.column ? QCoreApplication::translate("Zelvo", "вправо")
-                                                          : QCoreApplication::translate("Zelvo", "вниз");
-    QString text = QCoreApplication::translate("Zelvo", "Подсказка: строка %1, столбец %2, %3. Ходов: %4.")
+    const QString way = hint.swap.to.column > from.column ? QCoreApplication::translate("Zelvo", "Вправо")
+                                                          : QCoreApplication::translate("Zelvo", "Вниз");
+    // The way comes first: the cursor is already on the ball, and a player who heard the way
+    // can play at once.
+    QString text = QCoreApplication::translate("Zelvo", "%1: строка %2, столбец %3. Ходов: %4.")
+                       .arg(way)
                        .arg(from.row + 1)
                        .arg(from.column + 1)
-                       .arg(way)
                        .arg(hint.movesLeft);
     if (hint.pointsTaken > 0)
         text += u' ' + QCoreApplication::translate("Zelvo", "−%1.").arg(points(hint.pointsTaken));
@@ -116,8 +118,6 @@ QString noHint(engine::NoHint why)
 {
     const auto reason = [why] {
         switch (why) {
-        case engine::NoHint::Removing:
-            return QCoreApplication::translate("Zelvo", "шарики ещё падают");
         case engine::NoHint::Paused:
             return QCoreApplication::translate("Zelvo", "игра на паузе");
         case engine::NoHint::Over:

@@ -71,16 +71,23 @@ void Announcer::say(const QString& text)
 void Announcer::alert(const QString& text)
 {
     QWidget* notice = m_alerts[m_focused == m_alerts[0] ? 1 : 0];
+    releaseFocus();
     show(notice, text);
     m_focused = notice;
     platform::tellActiveDescendant(
         QAccessible::queryAccessibleInterface(this), QAccessible::queryAccessibleInterface(notice));
 }
 
+void Announcer::releaseFocus()
+{
+    if (QWidget* held = std::exchange(m_focused, nullptr))
+        platform::tellFocusLost(QAccessible::queryAccessibleInterface(held));
+}
+
 void Announcer::clear()
 {
     m_waiting.clear();
-    m_focused = nullptr;
+    releaseFocus();
     for (QWidget* notice : {m_notice, m_alerts[0], m_alerts[1]}) {
         notice->hide();
         notice->setAccessibleName(QString());

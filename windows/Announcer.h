@@ -25,7 +25,7 @@ public:
     // an alert over the last one still moves the focus, and words that hold it never change.
     void alert(const QString& text);
     // The focus has gone back to the board.
-    void releaseFocus() { m_focused = nullptr; }
+    void releaseFocus();
     // Said once the window is active, at once if it is: what a window says as it opens or
     // comes back is heard after the screen reader has told of the window and its focus.
     void sayOnceActive(const QString& text);

@@ -94,7 +94,7 @@ inline constexpr std::array KeyTable{
         {QT_TRANSLATE_NOOP("Zelvo", "Пробел, Enter"), QT_TRANSLATE_NOOP("Zelvo", "как щелчок по шарику")},
         {"Space, Enter", "act on the ball under the cursor, as a click does"}},
     KeyEntry{KeyCommand::Hint, {Qt::Key_H}, {"H", QT_TRANSLATE_NOOP("Zelvo", "подсказка, −3 очка")},
-        {"H", "hint: two balls that make a run flash, and the swaps left are said; costs 3 points"}},
+        {"H", "hint: two balls that make a run flash, the cursor goes to one and the way is said; costs 3 points"}},
     KeyEntry{KeyCommand::NewGame, {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N},
         {"F2, Ctrl+N", QT_TRANSLATE_NOOP("Zelvo", "новая игра")}, {"F2, Ctrl+N", "new game"}},
     KeyEntry{KeyCommand::Results, {Qt::Key_F4}, {"F4", QT_TRANSLATE_NOOP("Zelvo", "рекорды")}, {"F4", "high scores"}},

@@ -161,8 +161,9 @@ private:
     void moveCursor(CursorStep step);
     // A screen reader's press on a cell: the cursor goes there and plays it, as Space does.
     void playCellByAccess(engine::Cell cell, bool play);
-    // The cursor shows while it is in use and the board is.
-    void updateCursor();
+    // The cursor shows while it is in use and the board is; where it comes to another cell,
+    // a screen reader is told of the cell unless `quiet`.
+    void updateCursor(bool quiet = false);
 
     // The keys' commands (unZelvoKeys.cpp).
     bool runKeyCommand(QKeyCombination key);

@@ -69,14 +69,18 @@ void TfrmZelvo::playCellByAccess(engine::Cell cell, bool play)
         m_game.clickCell(cell);
 }
 
-void TfrmZelvo::updateCursor()
+void TfrmZelvo::updateCursor(bool quiet)
 {
     if (m_cursor)
         imCursor->move(geometry::BoardLeft + geometry::Pitch * m_cursor->column,
             geometry::BoardTop + geometry::Pitch * m_cursor->row);
     imCursor->setVisible(m_cursor && !isPaused());
     const std::optional<engine::Cell> shown = imCursor->isVisibleTo(this) ? m_cursor : std::nullopt;
-    if (shown != std::exchange(m_toldCursor, shown) && shown)
+    if (shown == std::exchange(m_toldCursor, shown) || !shown)
+        return;
+    if (quiet)
+        m_toldBall = ballUnderCursor();
+    else
         tellCursor();
 }
 

@@ -3,6 +3,7 @@
 #include "windows/Announcements.h"
 #include "windows/Announcer.h"
 #include "windows/BoardAccessible.h"
+#include "windows/CommandRing.h"
 #include "windows/MotionLayer.h"
 
 #include <QCoreApplication>
@@ -104,9 +105,15 @@ void TfrmZelvo::playSound(engine::Sound sound)
     }
 }
 
+// The keys play the hinted ball next, so that a player who listens need hear only the way,
+// and hears it at once, over whatever was being read. The cell the cursor comes to is not
+// told: a screen reader would read its whole row first.
 void TfrmZelvo::tellHint(const engine::Hint& hint)
 {
-    m_announcer->say(announcements::hint(hint));
+    m_commandRing->clear();
+    m_cursor = hint.swap.from;
+    updateCursor(true);
+    m_announcer->alert(announcements::hint(hint));
 }
 
 void TfrmZelvo::tellNoHint(engine::NoHint why)

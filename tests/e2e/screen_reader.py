@@ -162,23 +162,16 @@ def check_board(window, listener, screen, game):
 
 
 def check_hint(window, listener, screen, game):
-    """H says where a swap scores and how many are left; that swap, played, pays."""
-    table = [child for child in children(window) if child.getRoleName() == "table"][0].queryTable()
+    """H puts the cursor on a ball and says which way its swap scores and how many are left;
+    Space, that way and Space play it, and it pays."""
     screen.run("xdotool", "windowfocus", "--sync", game.window, check_rc=False)
-    # The last swap's balls may be falling still, and a hint waits for the board.
-    for _ in range(20):
-        screen.xdotool("key", "h")
-        said = listener.wait_to_hear(lambda text: text.startswith("Подсказк"), 5, "the hint")
-        if said != "Подсказки нет: шарики ещё падают.":
-            break
-        time.sleep(0.2)
-    hint = re.fullmatch(r"Подсказка: строка (\d), столбец (\d), (вправо|вниз)\. Ходов: \d+\.( −\d очк\w*\.)?",
-                        said)
+    # The last swap's balls may be falling still: the hint waits for the board.
+    screen.xdotool("key", "h")
+    said = listener.wait_to_hear(lambda text: text.startswith(("Вправо: ", "Вниз: ")), 5, "the hint")
+    hint = re.fullmatch(r"(Вправо|Вниз): строка \d, столбец \d\. Ходов: \d+\.( −\d очк\w*\.)?", said)
     check(hint is not None, f"the hint reads {said!r}")
-    row, column = int(hint.group(1)) - 1, int(hint.group(2)) - 1
-    press(table.getAccessibleAt(row, column))
-    right = hint.group(3) == "вправо"
-    press(table.getAccessibleAt(row + (0 if right else 1), column + (1 if right else 0)))
+    for key in ("space", "Right" if hint.group(1) == "Вправо" else "Down", "space"):
+        screen.xdotool("key", key)
     listener.wait_to_hear(lambda text: text.startswith(("+", "Цепочка")), 5, "what the hinted swap paid")
 
 
@@ -266,12 +259,18 @@ def check_clock(window, listener, screen, game, folder):
     listener.wait_to_hear(lambda text: re.fullmatch(r"Осталось (99|100) час\w* \d+ минут\w* \d+ секунд\w*\.", text), 5,
                           "the time on request")
 
-    # The last seconds and the end take the focus, which the screen reader reads at once.
+    # The last seconds and the end take the focus, which the screen reader reads at once:
+    # the words become the active descendant, and are then told focused, so that a screen
+    # reader that keeps the states it was told knows them focused as it handles the first.
     e2e.load_game(screen, game, folder, ("00", "00", "06"))
     for heard in ("5 секунд", "Время вышло. 0 очков."):
         listener.wait_to_hear(lambda text, heard=heard: text == heard, 10, repr(heard))
-        listener.wait_for(lambda event, heard=heard: event[0] == "object:active-descendant-changed"
-                          and event[1] == heard, 5, f"{heard!r} to take the focus")
+        taken = listener.wait_for(lambda event, heard=heard: event[0] == "object:active-descendant-changed"
+                                  and event[1] == heard, 5, f"{heard!r} to take the focus")[0]
+        focused = listener.wait_for(lambda event, heard=heard: event == ("object:state-changed:focused", heard, 1), 5,
+                                    f"{heard!r} told focused")[0]
+        check(listener.events.index(taken) < listener.events.index(focused),
+              f"{heard!r} was told focused before it took the focus")
 
 
 def check_paces(screen, program, folder, listener):

@@ -40,6 +40,7 @@ struct FakeFace : GameFace {
     std::vector<std::array<int, CellCount>> falls;
     int chains = 0;
     // What the window was told of hints, and of the clock nearing its end.
+    std::vector<std::pair<int, bool>> pays;
     std::vector<Hint> hints;
     std::vector<NoHint> refusals;
     std::vector<std::pair<Swap, bool>> flashes;
@@ -78,6 +79,7 @@ struct FakeFace : GameFace {
     void playSound(Sound sound) override { sounds.push_back(sound); }
 
     void tellSwapRefused() override { ++refusedSwaps; }
+    void tellPaid(int paid, bool inAChain) override { pays.push_back({paid, inAChain}); }
     void showSwap(Cell a, Cell b) override { swaps.push_back({a, b}); }
     void showFalls(const std::array<int, CellCount>& fromRow) override { falls.push_back(fromRow); }
     void showChain(const RemovalList&) override { ++chains; }

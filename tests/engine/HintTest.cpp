@@ -59,12 +59,6 @@ TEST_F(Hints, IsRefusedWhereNoSwapCanBePlayedAndCostsNothingThen)
         std::function<void(Game&)> setUp;
         NoHint why;
     } cases[] = {
-        {"during a removal cycle",
-            [](Game& g) {
-                g.setBoard(test::boardFromRows(diagonalWith({{{0, 0}, '7'}, {{1, 0}, '7'}, {{2, 0}, '7'}})));
-                g.FindMatches();
-            },
-            NoHint::Removing},
         {"while paused", [](Game& g) { g.pause(); }, NoHint::Paused},
         {"after the end", [](Game& g) { g.EnterGameOver(Ending::TimeUp); }, NoHint::Over},
         {"on a board without a move", [](Game& g) { g.setBoard(test::diagonalBoard()); }, NoHint::NoMoves},
@@ -81,6 +75,39 @@ TEST_F(Hints, IsRefusedWhereNoSwapCanBePlayedAndCostsNothingThen)
         EXPECT_TRUE(face.flashes.empty());
         EXPECT_FALSE(face.isTimerEnabled(TimerName::HintTimer));
         EXPECT_EQ(face.captions[Caption::Score], scoreBefore);
+    }
+}
+
+TEST_F(Hints, AskedWhileBallsFallIsGivenOnceTheBoardHasSettledUnlessThePlayerWentOn)
+{
+    const struct {
+        const char* what;
+        std::function<void(Game&)> meanwhile;
+        size_t hints;
+    } cases[] = {
+        {"the board settles", [](Game&) {}, 1},
+        {"the player goes on", [](Game& g) { g.endHint(); }, 0},
+        {"a pause", [](Game& g) { g.pause(); }, 0},
+        {"the end", [](Game& g) { g.EnterGameOver(Ending::TimeUp); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        face.hints.clear();
+        face.refusals.clear();
+        startWithScore("10");
+        test::BoardRows rows = test::cornerMoveBoard();
+        rows[0].replace(0, 3, "777");
+        game.setBoard(test::boardFromRows(rows));
+        ASSERT_EQ(game.FindMatches(), 3);
+        game.hint();
+        EXPECT_TRUE(face.hints.empty()) << "nothing is hinted on a moving board";
+        c.meanwhile(game);
+        for (int tick = 0; game.isRemoving() && tick < 100; ++tick)
+            game.runRemovalPhase();
+        ASSERT_FALSE(game.isRemoving());
+        EXPECT_EQ(face.hints.size(), c.hints);
+        EXPECT_TRUE(face.refusals.empty());
+        EXPECT_EQ(game.isHinting(), c.hints > 0);
     }
 }
 

@@ -156,6 +156,31 @@ TEST_F(RemovalCycle, ChainFindPaysTwoPointsAndTwoSecondsPerEntry)
     EXPECT_FALSE(face.gameOver);
 }
 
+// What a new board clears by itself is paid silently: only a swap's pay is the player's news.
+TEST_F(RemovalCycle, OnlyTheSwapsPayIsToldNotTheRunsABoardClearsByItself)
+{
+    start(diagonalWith({{{2, 4}, '7'}, {{3, 4}, '7'}, {{4, 4}, '7'}}));
+    ASSERT_EQ(game.FindMatches(), 3);
+    EXPECT_EQ(face.captions[Caption::Score], "3");
+    while (game.isRemoving())
+        game.runRemovalPhase();
+    EXPECT_TRUE(face.pays.empty());
+
+    game.setBoard(test::boardFromRows(test::cornerMoveBoard()));
+    game.clickCell({6, 7});
+    game.clickCell({7, 7});
+    ASSERT_TRUE(game.isRemoving());
+    EXPECT_EQ(face.pays, (std::vector<std::pair<int, bool>>{{3, false}}));
+    while (game.isRemoving())
+        game.runRemovalPhase();
+
+    // Once that swap's board has settled, a find that no swap made is silent again.
+    face.pays.clear();
+    game.setBoard(test::boardFromRows(diagonalWith({{{0, 0}, '7'}, {{1, 0}, '7'}, {{2, 0}, '7'}})));
+    ASSERT_EQ(game.FindMatches(), 3);
+    EXPECT_TRUE(face.pays.empty());
+}
+
 TEST_F(RemovalCycle, ClockRunningOutMidCycleEndsTheGameOnceAndFreezesTheScore)
 {
     start(chainBoard());

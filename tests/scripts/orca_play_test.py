@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """What bench/orca_play.py's player makes of the words it hears, and the swaps it finds on
 the board it heard: its phrase parsing in both editions and its swap search."""
+import io
 import sys
 import tempfile
 import unittest
+import wave
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench"))
@@ -34,7 +36,7 @@ class PhrasesTest(unittest.TestCase):
             # Not a cell: other words, a whole row, a hint, a colour inside a sentence.
             (RU, "таблица с 8 строками 8 столбцов", None),
             (RU, "строка 3: розовый, белый", None),
-            (RU, "Подсказка: строка 3, столбец 4, вправо. Ходов: 7.", None),
+            (RU, "Вправо: строка 3, столбец 4. Ходов: 7.", None),
             (EN, "the blue one", None),
         ]
         self.check(spoken.Phrases.cell, cases)
@@ -52,13 +54,28 @@ class PhrasesTest(unittest.TestCase):
 
     def test_hints(self):
         cases = [
-            (RU, "Подсказка: строка 3, столбец 4, вправо. Ходов: 7.", Hint(4, 3, (1, 0), 7)),
-            (RU, "уведомление подсказка: строка 8, столбец 1, вверх.", Hint(1, 8, (0, -1), None)),
-            (RU, "Подсказка: строка 2, столбец 5, вниз. Ходов: 12.", Hint(5, 2, (0, 1), 12)),
-            (EN, "Hint: row 1, column 2, left. Moves: 1.", Hint(2, 1, (-1, 0), 1)),
-            (RU, "Подсказка: строка 2, столбец 5, наискосок.", None),
+            (RU, "Вправо: строка 3, столбец 4. Ходов: 7. −3 очка.", Hint(4, 3, (1, 0), 7)),
+            (RU, "уведомление вверх: строка 8, столбец 1.", Hint(1, 8, (0, -1), None)),
+            (RU, "Вниз: строка 2, столбец 5. Ходов: 12.", Hint(5, 2, (0, 1), 12)),
+            (EN, "Left: row 1, column 2. Moves: 1.", Hint(2, 1, (-1, 0), 1)),
+            (RU, "Наискосок: строка 2, столбец 5.", None),
+            # A row read out is no hint, though a way may stand in it.
+            (RU, "Строка 3: розовый, белый. Вправо: строка 1, столбец 1.", None),
         ]
         self.check(spoken.Phrases.hint, cases)
+
+    def test_the_way_from_the_first_word_heard(self):
+        cases = [
+            (RU, "Вправо", (1, 0)),
+            (RU, "Вниз: стр", (0, 1)),
+            (EN, "notification Left", (-1, 0)),
+            # Not yet heard whole, or no way at all.
+            (RU, "Впра", None),
+            (RU, "", None),
+            (RU, "Подсказки нет: ходов нет.", None),
+            (EN, "Row 1: light blue", None),
+        ]
+        self.check(spoken.Phrases.way, cases)
 
     def test_what_the_game_tells(self):
         cases = [
@@ -84,6 +101,16 @@ class PhrasesTest(unittest.TestCase):
         ]
         self.check(lambda phrases, text: "paid" if phrases.paid(text) else phrases.seconds_left(text) or (
             "over" if phrases.game_over(text) else None), cases)
+
+    def test_the_end_told_by_a_refused_hint(self):
+        cases = [
+            (RU, "Подсказки нет: игра окончена.", True),
+            (EN, "No hint: the game is over.", True),
+            (RU, "Время вышло. 42 очка.", True),
+            (RU, "Подсказки нет: игра на паузе.", False),
+            (EN, "No hint: no moves left.", False),
+        ]
+        self.check(spoken.Phrases.told_over, cases)
 
 
 def board(rows):
@@ -156,6 +183,20 @@ class VoiceRateTest(unittest.TestCase):
         for rate, words in cases:
             with self.subTest(rate=rate):
                 self.assertEqual(timed_voice.words_a_minute(rate, rates), words)
+
+    def test_the_length_of_the_sound(self):
+        def wave_of(frames, rate=22050, width=2):
+            sound = io.BytesIO()
+            with wave.open(sound, "wb") as out:
+                out.setnchannels(1)
+                out.setsampwidth(width)
+                out.setframerate(rate)
+                out.writeframes(b"\0" * frames * width)
+            return sound.getvalue()
+        cases = [(wave_of(11025), 0.5), (wave_of(16000, rate=16000, width=1), 1.0), (wave_of(0), 0.0), (b"RIFF", 0.0)]
+        for sound, seconds in cases:
+            with self.subTest(seconds=seconds, size=len(sound)):
+                self.assertAlmostEqual(timed_voice.sound_length(sound), seconds)
 
     def test_the_module_configuration_read(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -39,9 +39,16 @@ protected:
     }
 
     void key(Qt::Key which) { QTest::keyClick(window, which); }
+
+    // The swap board's hint, asked and played by the keys alone.
+    void playHintByKeys()
+    {
+        for (const Qt::Key pressed : {Qt::Key_H, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space})
+            key(pressed);
+    }
 };
 
-TEST_F(Hints, TheKeyFlashesTheTwoBallsAndSaysWhereAndHowManyForThreePoints)
+TEST_F(Hints, TheKeyFlashesTheTwoBallsPutsTheCursorOnOneAndSaysWhichWayForThreePoints)
 {
     start();
     dealSwapBoard();
@@ -50,7 +57,9 @@ TEST_F(Hints, TheKeyFlashesTheTwoBallsAndSaysWhereAndHowManyForThreePoints)
     const engine::Board board = window->game().board();
     key(Qt::Key_H);
     EXPECT_EQ(controls->Label2->text(), "7");
-    EXPECT_EQ(lastSaid(), "Подсказка: строка 4, столбец 5, вправо. Ходов: 4. −3 очка.");
+    EXPECT_EQ(lastSaid(), "Вправо: строка 4, столбец 5. Ходов: 4. −3 очка.");
+    EXPECT_EQ(window->cursorCell(), From);
+    EXPECT_TRUE(controls->imCursor->isVisible());
     // A screen reader hears the balls that stand there, flash or none.
     EXPECT_EQ(nameOf(From), fromName);
     EXPECT_EQ(nameOf(To), toName);
@@ -65,6 +74,29 @@ TEST_F(Hints, TheKeyFlashesTheTwoBallsAndSaysWhereAndHowManyForThreePoints)
             Look::Swapped, Look::Own, Look::Swapped, Look::Own, Look::Swapped, Look::Own, Look::Swapped, Look::Own}));
     EXPECT_FALSE(controls->HintTimer.isEnabled());
     EXPECT_EQ(window->game().board(), board);
+}
+
+TEST_F(Hints, SpaceAndTheWayToGoThenPlayTheHintedSwap)
+{
+    start();
+    dealSwapBoard();
+    playHintByKeys();
+    EXPECT_TRUE(window->game().isRemoving());
+    EXPECT_EQ(controls->Label2->text(), "10") << "three points back from the three balls";
+}
+
+TEST_F(Hints, AskedWhileBallsFallTheHintComesOnceTheyHaveSettled)
+{
+    start();
+    dealSwapBoard();
+    playHintByKeys();
+    ASSERT_TRUE(window->game().isRemoving());
+    const QString paid = lastSaid();
+    key(Qt::Key_H);
+    EXPECT_EQ(lastSaid(), paid) << "nothing said while the balls fall";
+    ASSERT_TRUE(gameTime.advanceUntil([this] { return !window->game().isRemoving(); }, 5000));
+    EXPECT_TRUE(lastSaid().startsWith("Вправо: ") || lastSaid().startsWith("Вниз: ")) << lastSaid().toStdString();
+    EXPECT_TRUE(controls->HintTimer.isEnabled());
 }
 
 TEST_F(Hints, AKeyOrAClickOnTheBoardEndsTheFlashAtOnce)
