@@ -2,7 +2,8 @@
 """Plays Zelvo by Orca's spoken words alone, as a blind player does, and times the speech.
 
 Usage: python3 bench/orca_play.py [--edition ru|en] [--games N] [--rate default|fastest]
-                                  [--paces both|timed|untimed] [--cell-only] [--display :N] BUILD DATA
+                                  [--paces both|timed|untimed] [--stop-after N] [--cell-only]
+                                  [--display :N] BUILD DATA
   BUILD  a build tree with the program (bash scripts/build.sh build -DZELVO_TESTS=ON)
   DATA   the folder with the six sound files
 Run by hand with Debian's python3 (for pyatspi), after
@@ -381,10 +382,15 @@ class Player:
                     return
         self.move_to(self.board.nearest_unheard(self.cursor or (0, 0)), until=self.board.scoring_swap)
 
-    def play(self, limit_s):
+    def play(self, limit_s, stop_after=None):
+        """Plays until the end is heard, for limit_s at most; after stop_after swaps, only
+        listens, so that the clock runs out with its warnings."""
         started = time.monotonic()
         silent_hints = 0
         while not self.over and time.monotonic() - started < limit_s:
+            if stop_after is not None and self.swaps >= stop_after:
+                self.wait(0.1)
+                continue
             # A game that answers H is played by hints alone; one that does not, by ear.
             if self.answered.get("H") is not False:
                 if self.play_hint():
@@ -499,7 +505,7 @@ def clock_labels(edition):
             "en": {"hours": "Hours: ", "minutes": "Minutes: ", "seconds": "Seconds: "}}[edition]
 
 
-def play_game(screen, build, data, speech, observer, phrases, arguments, pace, answered):
+def play_game(screen, build, data, speech, observer, phrases, arguments, pace, answered, stop_after=None):
     folder = tempfile.mkdtemp(prefix="zelvo-orca-")
     try:
         e2e.copy_sounds(data, folder)
@@ -520,7 +526,7 @@ def play_game(screen, build, data, speech, observer, phrases, arguments, pace, a
             while time.monotonic() < greeting and not speech.since(started):
                 player.wait(0.05)
             player.wait_for_quiet()
-            swaps = player.play(GAME_LIMIT_S[pace])
+            swaps = player.play(GAME_LIMIT_S[pace], stop_after if pace == "timed" else None)
             deadline = time.monotonic() + END_HEARD_WITHIN_S
             while time.monotonic() < deadline and not any(phrases.game_over(u.text) for u in speech.since(started)):
                 player.wait(0.1)
@@ -602,6 +608,8 @@ def main():
     parser.add_argument("--display", help="an X server to use instead of an Xvfb of the script's own")
     parser.add_argument("--cell-only", dest="full_rows", action="store_false",
                         help="Orca's \"speak full row in GUI tables\" turned off, as a player may")
+    parser.add_argument("--stop-after", type=int, metavar="N",
+                        help="in the timed pace, only listen after N swaps, to hear the clock's warnings and its end")
     parser.add_argument("--paces", choices=("both", "timed", "untimed"), default="both",
                         help="the paces played (an untimed game lasts until no swap is left)")
     options = parser.parse_args()
@@ -652,7 +660,7 @@ def main():
         for pace, more in paces:
             for _ in range(options.games):
                 outcomes.append(play_game(screen, build, data, speech, observer, phrases, arguments + more, pace,
-                                          answered))
+                                          answered, options.stop_after))
                 print(f"game {len(outcomes)} ({pace}): {outcomes[-1].swaps} swaps", flush=True)
         report(outcomes, phrases)
         print(f"the voice spoke {', '.join(sorted(speech.voices))}")
