@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zelvo::windows {
 namespace {
 
@@ -37,6 +39,10 @@ public:
         QAccessible::State state = WindowPartAccessible::state();
         state.readOnly = true;
         state.multiLine = m_text->text().contains(u'\n');
+        if (const AccessibleList* list = m_text->list()) {
+            state.focusable = true;
+            state.focused = list->current() == m_text;
+        }
         return state;
     }
     QRect place() const override { return m_text->place(); }
@@ -136,6 +142,19 @@ AccessibleText::AccessibleText(const QString& text, QRect place, QObject* owner,
 AccessibleList* AccessibleText::list() const
 {
     return qobject_cast<AccessibleList*>(parent());
+}
+
+void AccessibleList::step(int by, bool toEnd)
+{
+    if (m_items.isEmpty())
+        return;
+    const int last = int(m_items.size()) - 1;
+    if (toEnd)
+        m_current = by < 0 ? 0 : last;
+    else
+        m_current = std::clamp(m_current + by, 0, last);
+    QAccessibleEvent focus(m_items.at(m_current), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 AccessibleList::AccessibleList(const QString& name, QRect place, QWidget* window)

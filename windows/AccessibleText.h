@@ -45,6 +45,14 @@ public:
 
     void add(const QString& text, QRect place) { m_items.append(new AccessibleText(text, place, this)); }
 
+    // The item the keys have brought a screen reader to, which has the focus: `by` items
+    // on, or back, from it (the first item when none was), or, with `toEnd`, the first or
+    // the last item.
+    void step(int by, bool toEnd = false);
+    const AccessibleText* current() const { return m_current < 0 ? nullptr : m_items.at(m_current); }
+    // The focus has left the list: the next step starts from its beginning again.
+    void leave() { m_current = -1; }
+
     const QString& name() const { return m_name; }
     QRect place() const { return m_place; }
     QWidget* window() const { return m_window; }
@@ -55,6 +63,7 @@ private:
     QRect m_place;
     QWidget* m_window;
     QList<AccessibleText*> m_items;
+    int m_current = -1;
 };
 
 } // namespace zelvo::windows

@@ -1,5 +1,6 @@
 #include "windows/SideWindow.h"
 
+#include "windows/AccessibleText.h"
 #include "windows/AccessibleWindow.h"
 #include "windows/KeyTable.h"
 #include "windows/PictureButton.h"
@@ -69,8 +70,10 @@ void SideWindow::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
         m_hiddenAt = keptPlace();
-    // The next showing starts with no frame, and says only what it says itself.
+    // The next showing starts with no frame, at no item, and says only what it says itself.
     m_commandRing->clear();
+    if (AccessibleList* list = this->list())
+        list->leave();
     m_announcer->clear();
     FormWindow::hideEvent(event);
 }
@@ -79,11 +82,44 @@ void SideWindow::keyPressEvent(QKeyEvent* event)
 {
     // Whatever modifiers are held.
     const QKeyCombination key(static_cast<Qt::Key>(event->key()));
-    if (keyCommand(KeyWindow::Side, key) != KeyCommand::CloseWindow) {
-        FormWindow::keyPressEvent(event);
+    if (keyCommand(KeyWindow::Side, key) == KeyCommand::CloseWindow) {
+        platform::guarded([this] { closeByKey(); });
         return;
     }
-    platform::guarded([this] { closeByKey(); });
+    if (!stepThroughList(key.key()))
+        FormWindow::keyPressEvent(event);
+}
+
+// The arrows, Home and End go through the items of a list the window draws, one at a time,
+// the way a screen reader goes through a list control's.
+bool SideWindow::stepThroughList(Qt::Key key)
+{
+    AccessibleList* list = this->list();
+    if (!list)
+        return false;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        m_commandRing->clear();
+        list->step(key == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_commandRing->clear();
+        list->step(key == Qt::Key_End ? 1 : -1, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+AccessibleList* SideWindow::list() const
+{
+    for (QObject* part : accessibleContent()) {
+        if (auto* list = qobject_cast<AccessibleList*>(part))
+            return list;
+    }
+    return nullptr;
 }
 
 void SideWindow::closeByKey()
@@ -128,6 +164,8 @@ bool SideWindow::focusNextPrevChild(bool next)
 {
     if (m_commandRing->isEmpty())
         return FormWindow::focusNextPrevChild(next);
+    if (AccessibleList* list = this->list())
+        list->leave();
     m_commandRing->step(next);
     return true;
 }

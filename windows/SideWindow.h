@@ -14,6 +14,8 @@
 
 namespace zelvo::windows {
 
+class AccessibleList;
+
 // The shell the help, results and about windows and the new-result dialog share: a
 // background that drags the window from its title band and clears the hover looks, the
 // buttons that close it, and its place kept in two lines of the options list. It is
@@ -63,6 +65,9 @@ protected:
     GameSounds& m_sounds;
 
 private:
+    // The first list of the window's accessible content, if it has one.
+    AccessibleList* list() const;
+    bool stepThroughList(Qt::Key key);
     // The place the window was last shown at, or dragged to while shown. A window
     // manager may report a window it has hidden anywhere (at the corner of the frame it
     // took the window out of), so once shown, a hidden window's place is the one it had

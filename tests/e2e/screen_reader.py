@@ -223,7 +223,7 @@ def check_commands(window, listener, screen, game):
     listener.wait_to_hear(lambda text: text == "Игра продолжается.", 5, "the end of the pause")
 
 
-def check_help(window, screen):
+def check_help(window, listener, screen):
     """The help's rules are its one text, which a screen reader speaks as it opens; its
     keys are a list under them, one entry to an item in the key table's order; its buttons
     close it as their clicks do."""
@@ -237,6 +237,14 @@ def check_help(window, screen):
     check(keys[:2] == ["Стрелки — курсор", "Пробел, Enter — как щелчок по шарику"]
           and {"T — время", "R — строка", "C — столбец", "I — очки"} <= set(keys),
           f"the help's keys read {keys}")
+    # The arrows bring the screen reader's focus to one entry after another.
+    frm_help = screen.windows("^frmHelp")[0]
+    screen.run("xdotool", "windowfocus", "--sync", frm_help, check_rc=False)
+    for key, entry in (("Down", keys[0]), ("Down", keys[1]), ("End", keys[-1])):
+        heard = len(listener.events)
+        screen.xdotool("key", key)
+        listener.wait_for(lambda event, entry=entry: event == ("object:state-changed:focused", entry, 1)
+                          and listener.events.index(event) >= heard, 5, f"{entry!r} to take the focus")
     press(part(help_window, "Закрыть"))
     e2e.wait_for(lambda: not screen.windows("^frmHelp"), 5, "the help window to close")
 
@@ -383,7 +391,7 @@ def scenario(screen, program, data, folder):
     e2e.play_long_game(screen, game, folder)
     e2e.wait_for_board_to_settle(screen, game)
     check_commands(window, listener, screen, game)
-    check_help(window, screen)
+    check_help(window, listener, screen)
     check_board(window, listener, screen, game)
     check_hint(window, listener, screen, game)
     check_load_and_save(window, listener, screen, game, folder)

@@ -170,6 +170,47 @@ TEST_F(ScreenReader, TheHelpSaysItsRulesAndListsItsKeysOneAfterAnother)
     }
 }
 
+// The arrows, Home and End bring a screen reader to the help's keys one entry at a time,
+// each with the focus; Tab leaves the list for the buttons, and each showing starts anew.
+TEST_F(ScreenReader, TheArrowsGoThroughTheHelpsKeysOneEntryAtATime)
+{
+    start();
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(frmHelp);
+    QAccessibleInterface* keys = nullptr;
+    for (int i = 0; i < help->childCount() && !keys; ++i) {
+        if (help->child(i)->role() == QAccessible::List)
+            keys = help->child(i);
+    }
+    ASSERT_NE(keys, nullptr);
+    const int last = keys->childCount() - 1;
+    // The entry with the focus, -1 for none.
+    const auto current = [keys] {
+        for (int i = 0; i < keys->childCount(); ++i) {
+            if (keys->child(i)->state().focused)
+                return i;
+        }
+        return -1;
+    };
+    const auto press = [](Qt::Key which) { QTest::keyClick(frmHelp, which); };
+    std::vector<int> seen;
+    whenShown(frmHelp, [&] {
+        seen.push_back(current());
+        for (const Qt::Key which :
+            {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
+            press(which);
+            seen.push_back(current());
+        }
+        press(Qt::Key_Tab);
+        seen.push_back(current());
+        press(Qt::Key_Down);
+        seen.push_back(current());
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(frmHelp->showModal(), 1);
+    EXPECT_EQ(seen, (std::vector<int>{-1, 0, 1, 0, 0, last, last, 0, -1, 0}));
+    EXPECT_EQ(current(), -1) << "a hidden window's list keeps no entry for the next showing";
+}
+
 // The warnings and the end are alerts: the words that show hold the focus, which a
 // screen reader takes at once; what a key asks waits its turn.
 TEST_F(ScreenReader, TheLastSecondsTheKeyAndARankingAreSaid)
