@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace zelvo::app {
 namespace {
 
@@ -89,18 +91,44 @@ bool remove(const QByteArray& path, const struct stat& seen)
     return (S_ISDIR(now.st_mode) ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 || errno == ENOENT;
 }
 
+// Makes the lock where nothing has its name: Taken, Unlockable, or HeldByALiveCopy for a
+// lock another copy made first.
+FolderLock::Taking makeLock(const QByteArray& path, int& held)
+{
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+        return errno == EEXIST ? FolderLock::Taking::HeldByALiveCopy : FolderLock::Taking::Unlockable;
+    // Where the file system keeps no such locks, the lock's text alone tells a live copy.
+    ::flock(file, LOCK_EX | LOCK_NB);
+    const QByteArray lock = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::write(file, lock.constData(), size_t(lock.size())) != lock.size()) {
+        ::unlink(path.constData());
+        ::close(file);
+        return FolderLock::Taking::Unlockable;
+    }
+    held = file;
+    return FolderLock::Taking::Taken;
+}
+
 } // namespace
 
 FolderLock::FolderLock(const QString& folder)
-    : m_lock(QDir(folder).filePath(FileName))
+    : m_path(QDir(folder).filePath(FileName))
 {
-    // However long a game lasts, the lock of a live copy is never taken for stale.
-    m_lock.setStaleLockTime(0);
+}
+
+void FolderLock::release()
+{
+    if (m_held < 0)
+        return;
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(std::exchange(m_held, -1));
 }
 
 FolderLock::Taking FolderLock::take()
 {
-    const QByteArray path = QFile::encodeName(m_lock.fileName());
+    const QByteArray path = QFile::encodeName(m_path);
     for (int round = 0; round < Rounds; ++round) {
         struct stat seen = {};
         const Found found = lookAt(path, seen);
@@ -108,10 +136,9 @@ FolderLock::Taking FolderLock::take()
             return Taking::HeldByALiveCopy;
         if (found == Found::Other && !remove(path, seen))
             return Taking::InTheWay;
-        if (m_lock.tryLock(0))
-            return Taking::Taken;
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return Taking::Unlockable;
+        const Taking made = makeLock(path, m_held);
+        if (made != Taking::HeldByALiveCopy)
+            return made;
     }
     return Taking::HeldByALiveCopy;
 }

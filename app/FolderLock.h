@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace zelvo::app {
 
 // Keeps a second copy of the game out of its folder: two copies would each write
 // options.dat at the end, the last one wiping out the records of the other. The lock is
-// the file zelvo.lock, which QLockFile makes and removes, naming the process, the program
-// and the machine of the copy that holds it.
+// the file zelvo.lock, made and removed as QLockFile makes and removes its own, naming the
+// process, the program and the machine of the copy that holds it, a line each. Unlike
+// QLockFile's, it is not synced to the disk: the system's lock on it, which a copy holds
+// as long as it lives, tells a live copy, and a lock left by a crash, written or not, is
+// taken over all the same. The sync cost the start 0.5 ms on an idle disk, and as much
+// as the disk's queue on a busy one.
 class FolderLock {
 public:
     static inline const QString FileName = QStringLiteral("zelvo.lock");
@@ -26,6 +29,9 @@ public:
     };
 
     explicit FolderLock(const QString& folder);
+    ~FolderLock() { release(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
     // Only a live copy keeps the lock: whatever else has the lock's name (a lock that
     // cannot be read or names a dead process, another program's process or another
@@ -36,11 +42,12 @@ public:
     // that another copy plays, or what to remove. Empty when the game starts.
     QString refusal(Taking taking) const;
     // Removes the lock, if this copy holds it; its end does the same.
-    void release() { m_lock.unlock(); }
-    QString path() const { return m_lock.fileName(); }
+    void release();
+    QString path() const { return m_path; }
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    int m_held = -1; // the lock file, open with the system's lock on it, while this copy holds it
 };
 
 } // namespace zelvo::app

@@ -8,6 +8,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Language.h"
 #include "platform/MessageBoxes.h"
+#include "platform/StartAhead.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -105,6 +106,7 @@ int main(int argc, char* argv[])
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     releasedHandler = qInstallMessageHandler(holdMessage);
     const zelvo::app::FittedApplication application(argc, argv);
+    const zelvo::platform::StartAhead startAhead;
     zelvo::app::EndSignals endSignals;
     releaseMessages();
     // The program's name, not a display name: Qt would append a display name to every

@@ -22,7 +22,9 @@ std::shared_ptr<SoundServer> SoundServer::shared()
     std::shared_ptr<SoundServer> server = current.lock();
     if (!server) {
         server.reset(new SoundServer);
-        server->connect();
+        // Asked for on a thread, where libpulse reads its settings and cookie and starts
+        // a thread of its own, while this one goes on.
+        server->m_asking = std::thread([asking = server.get()] { asking->connect(); });
         current = server;
     }
     return server;
@@ -34,6 +36,8 @@ SoundServer::SoundServer() = default;
 // whatever state the connection is in.
 SoundServer::~SoundServer()
 {
+    if (m_asking.joinable())
+        m_asking.join();
     if (m_mainloop)
         pa_threaded_mainloop_stop(m_mainloop);
     if (m_context) {
@@ -57,20 +61,23 @@ void SoundServer::connect()
         return;
     }
     pa_context_set_state_callback(m_context, &SoundServer::onStateChanged, this);
+    m_answerDue = std::chrono::steady_clock::now() + AnswerTime;
     // A game starts no sound server of its own: the desktop runs one, or there is none.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
         || pa_threaded_mainloop_start(m_mainloop) < 0) {
         m_failure = none;
         return;
     }
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_settled.wait_for(lock, AnswerTime, [this] { return m_ready || !m_failure.isEmpty(); }))
-        m_failure = QCoreApplication::translate("Zelvo", "звуковой сервер не отвечает");
 }
 
-QString SoundServer::failure() const
+QString SoundServer::failure()
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    // Done in a moment: libpulse's own thread waits for the server.
+    if (m_asking.joinable())
+        m_asking.join();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_settled.wait_until(lock, m_answerDue, [this] { return m_ready || !m_failure.isEmpty(); }))
+        m_failure = QCoreApplication::translate("Zelvo", "звуковой сервер не отвечает");
     return m_failure;
 }
 

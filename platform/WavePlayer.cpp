@@ -61,9 +61,14 @@ void askLatency(pa_stream* stream, pa_usec_t latency)
 
 // The samples are decoded here, so that open() fails on the spot for a bad file and
 // play() starts without touching the disk.
+// The server is asked for as the player is made: its answer comes while the program
+// makes the rest of its windows, rather than being waited for as the player opens.
 WavePlayer::WavePlayer(QObject* parent)
     : QObject(parent)
+    , m_server(SoundServer::shared())
 {
+    connect(m_server.get(), &SoundServer::lost, this,
+        [this] { emit failed(QCoreApplication::translate("Zelvo", "Пропала связь со звуковым сервером")); });
 }
 
 WavePlayer::~WavePlayer()
@@ -75,12 +80,6 @@ void WavePlayer::open()
 {
     close();
     WaveFile wave = WaveFile::load(m_fileName);
-    // Kept even when the server is missing, so that a later open asks it no more.
-    if (!m_server) {
-        m_server = SoundServer::shared();
-        connect(m_server.get(), &SoundServer::lost, this,
-            [this] { emit failed(QCoreApplication::translate("Zelvo", "Пропала связь со звуковым сервером")); });
-    }
     const auto noOutput = [this](const QString& reason) {
         return NoSoundOutput(QCoreApplication::translate("Zelvo", "Не удаётся воспроизвести %1: %2")
                                  .arg(m_fileName, reason)

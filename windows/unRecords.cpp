@@ -34,11 +34,6 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
     imNewResult->setGeometry(boxRect(layout::NewResultMarker));
     // The pointer goes through it to the background, as through the rows' labels.
     imNewResult->setEnabled(false);
-    lblPace = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
-    lblPace->setGeometry(boxRect(layout::RecordsPaceHeading));
-    lblPace->setRightAligned(true);
-    lblPace->setText(QCoreApplication::translate("Zelvo", "Без времени"));
-    lblPace->hide();
     const LayoutControls controls(this, Window, layout::RecordsWindow);
     imGoHome01 = controls.picture("imGoHome01");
     imGoHome03 = controls.picture("imGoHome03");
@@ -52,14 +47,27 @@ TfrmRecords::TfrmRecords(storage::Options& options, GameSounds& sounds, Ranking 
 
 const std::array<platform::TextLabel*, 18>& TfrmRecords::RecordLabels()
 {
-    makeRows();
+    makeTable();
     return m_rows;
 }
 
-void TfrmRecords::makeRows()
+platform::TextLabel* TfrmRecords::PaceHeading()
 {
-    if (m_rows[0])
+    makeTable();
+    return lblPace;
+}
+
+void TfrmRecords::makeTable()
+{
+    if (lblPace)
         return;
+    lblPace = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
+    lblPace->setGeometry(boxRect(layout::RecordsPaceHeading));
+    lblPace->setRightAligned(true);
+    lblPace->setText(QCoreApplication::translate("Zelvo", "Без времени"));
+    // Where it stood when it was made with the window: over the new-result marker, under
+    // the buttons.
+    lblPace->stackUnder(imGoHome01);
     for (int row = 0; row < storage::Options::Places; ++row) {
         const int top = layout::RecordRowTop + layout::RecordRowPitch * row;
         auto* name = new platform::TextLabel(layout::RecordRowPixels, RowRed, this);
@@ -84,10 +92,10 @@ QList<QObject*> TfrmRecords::accessibleContent() const
 {
     // Row by row: a place's name, then its score; none before the window first shows.
     QList<QObject*> rows;
+    if (!lblPace)
+        return rows;
     if (!lblPace->isHidden())
         rows << lblPace;
-    if (!m_rows[0])
-        return rows;
     for (int row = 0; row < storage::Options::Places; ++row)
         rows << m_rows[row] << m_rows[storage::Options::Places + row];
     return rows;
@@ -95,9 +103,9 @@ QList<QObject*> TfrmRecords::accessibleContent() const
 
 void TfrmRecords::fillRows()
 {
-    lblPace->setVisible(m_rankingHooks.untimed());
-    if (!m_rows[0])
+    if (!lblPace)
         return;
+    lblPace->setVisible(m_rankingHooks.untimed());
     const storage::RecordsTable& table = m_rankingHooks.table();
     for (int row = 0; row < storage::Options::Places; ++row) {
         m_rows[row]->setText(table.nameText(row));
@@ -153,7 +161,7 @@ void TfrmRecords::tellTable()
 
 void TfrmRecords::showEvent(QShowEvent* event)
 {
-    makeRows();
+    makeTable();
     fillRows();
     if (!event->spontaneous())
         tellTable();

@@ -55,12 +55,12 @@ public:
     platform::PictureControl* FON;
     // Behind the row that the last ranking's result entered, while the window shows it.
     platform::PictureControl* imNewResult;
-    // Over the rows of the untimed table: "Без времени".
-    platform::TextLabel* lblPace;
-    // The name labels of places 1 to 9, then their score labels, made and filled from the
-    // options when the window first shows or is first asked for them: the start of the
-    // game does not lay out eighteen labels that it does not show.
+    // The name labels of places 1 to 9, then their score labels, and the heading over the
+    // rows of the untimed table ("Без времени"), made and filled from the options when
+    // the window first shows or is first asked for them: the start of the game lays out
+    // no text that it does not show.
     const std::array<platform::TextLabel*, 18>& RecordLabels();
+    platform::TextLabel* PaceHeading();
     platform::PictureControl *imGoHome01, *imGoHome03, *imExit01, *imExit02;
 
 protected:
@@ -70,7 +70,7 @@ protected:
     QList<QObject*> accessibleContent() const override;
 
 private:
-    void makeRows();
+    void makeTable();
     void fillRows();
     // Says the table through a screen reader, the marked row first.
     void tellTable();
@@ -81,6 +81,7 @@ private:
     std::optional<int> m_enteredRow;
     // The row marked as new while the window shows it.
     std::optional<int> m_markedRow;
+    platform::TextLabel* lblPace = nullptr;
     std::array<platform::TextLabel*, 18> m_rows{};
 };
 

@@ -12,6 +12,7 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 
@@ -113,6 +114,29 @@ def scenario_fonts_read_once(screen, program, data, folder):
     check(len(reads) == 1, f"fontconfig's configuration was read {len(reads)} times:\n" + "".join(reads))
 
 
+def scenario_start_syncs_nothing(screen, program, data, folder):
+    """The way to the first window syncs nothing to the disk: a sync waits for the disk's
+    queue, some 0.5 ms on an idle disk and far more on a busy one."""
+    strace = shutil.which("strace")
+    if not strace or subprocess.run([strace, "-o", os.devnull, "true"], stderr=subprocess.DEVNULL).returncode:
+        print("skipped: no strace that may follow the program's calls")
+        sys.exit(e2e.SKIP)
+    e2e.copy_sounds(data, folder)
+    e2e.write_options(folder, sound_on=False)
+    log = os.path.join(folder, "synced.log")
+    game = e2e.Game(screen, strace, folder,
+                    arguments=["-f", "-e", "trace=fsync,fdatasync,sync,syncfs,sync_file_range,msync", "-o", log,
+                               program])
+    game.wait_for_window()
+    check(os.path.exists(os.path.join(folder, "zelvo.lock")), "the game took no lock")
+    # Ended at once, before its end writes its files; strace then ends with it.
+    os.kill(int(screen.xdotool("getwindowpid", game.window)), signal.SIGKILL)
+    game.exit_code()
+    with open(log, encoding="utf-8", errors="replace") as synced:
+        syncs = [line for line in synced if re.search(r"\b(f?sync|fdatasync|syncfs|sync_file_range|msync)\(", line)]
+    check(not syncs, "the start synced to the disk:\n" + "".join(syncs))
+
+
 def scenario_places_off_screen(screen, program, data, folder):
     """Places saved off the screen, above it, past its right edge or off it altogether,
     bring the main window back with its drag strip on the screen, and a side window whole."""
@@ -161,6 +185,7 @@ def scenario_window_icon(screen, program, data, folder):
 SCENARIOS = {
     "large-sizes": scenario_large_sizes,
     "fonts-read-once": scenario_fonts_read_once,
+    "start-syncs-nothing": scenario_start_syncs_nothing,
     "places-off-screen": scenario_places_off_screen,
     "window-icon": scenario_window_icon,
 }

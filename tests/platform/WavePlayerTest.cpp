@@ -15,11 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zelvo::platform {
@@ -177,6 +182,65 @@ TEST_F(WaveFiles, PlayerThatIsNotOpenHasNoDevice)
     player.setFileName(missing());
     EXPECT_NE(test::messageOf([&] { player.open(); }), "no error");
     EXPECT_EQ(test::messageOf([&] { player.play(); }), "No MCI device open");
+}
+
+// A socket where the sound server's clients are sent, at which nothing ever answers.
+class SilentSoundServer {
+public:
+    explicit SilentSoundServer(const QString& socket)
+        : m_listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+        , m_server(qgetenv("PULSE_SERVER"))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(socket).constData(), sizeof address.sun_path - 1);
+        m_listens = ::bind(m_listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(m_listening, 4) == 0;
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
+    }
+    ~SilentSoundServer()
+    {
+        if (m_server.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_server);
+        for (const int handle : m_accepted)
+            ::close(handle);
+        ::close(m_listening);
+    }
+    SilentSoundServer(const SilentSoundServer&) = delete;
+    SilentSoundServer& operator=(const SilentSoundServer&) = delete;
+
+    bool listens() const { return m_listens; }
+    // Whether a client came within `ms`; it is let in, and then hears nothing.
+    bool clientCame(int ms)
+    {
+        pollfd waiting{m_listening, POLLIN, 0};
+        if (::poll(&waiting, 1, ms) != 1)
+            return false;
+        m_accepted.push_back(::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC));
+        return m_accepted.back() >= 0;
+    }
+
+private:
+    int m_listening;
+    bool m_listens = false;
+    QByteArray m_server;
+    std::vector<int> m_accepted;
+};
+
+// The server's answer comes while the program makes the rest of its windows, not while
+// the first player opens; one that never answers still costs the player only a moment.
+TEST_F(WaveFiles, APlayerAsksForTheSoundServerAsItIsMadeAndOpensWithoutOneThatDoesNotAnswer)
+{
+    SilentSoundServer server(path("silent-server"));
+    ASSERT_TRUE(server.listens());
+    WavePlayer player;
+    ASSERT_TRUE(server.clientCame(10000)) << "the server was not asked for before the player opened";
+    player.setFileName(write("z1.wav", waveBytes({})));
+    EXPECT_EQ(test::messageOf([&] { player.open(); }),
+        "Не удаётся воспроизвести " + path("z1.wav").toStdString() + ": звуковой сервер не отвечает");
+    EXPECT_FALSE(player.isOpen());
 }
 
 // The players heard at the sound server's monitor: the test command runs a PulseAudio

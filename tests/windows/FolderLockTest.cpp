@@ -202,5 +202,26 @@ TEST(FolderLock, OnlyALiveCopyOfTheGameOnThisMachineKeepsTheLock)
     EXPECT_EQ(contentOf(liveLock), lockOf(live.process())) << "what a link named is left as it was";
 }
 
+// Another copy tells the lock of a live one by the system's lock on it, or, where the file
+// system keeps none, by its process and machine in the first and third lines.
+TEST(FolderLock, TheLockTakenKeepsTheNextCopyOutUntilItIsReleased)
+{
+    const QTemporaryDir folder;
+    FolderLock first(folder.path());
+    ASSERT_EQ(first.take(), Taking::Taken);
+    const QList<QByteArray> lines = contentOf(first.path()).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(lines[2], QSysInfo::machineHostName().toUtf8());
+    const int reader = ::open(QFile::encodeName(first.path()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_NE(::flock(reader, LOCK_SH | LOCK_NB), 0) << "the system's lock is held on it";
+    ::close(reader);
+    FolderLock second(folder.path());
+    EXPECT_EQ(second.take(), Taking::HeldByALiveCopy);
+    first.release();
+    EXPECT_EQ(second.take(), Taking::Taken);
+}
+
 } // namespace
 } // namespace zelvo::app

@@ -89,7 +89,7 @@ TEST_F(Paces, EachPaceRanksIntoItsOwnTableAndTheViewsShowWhich)
         start();
         EXPECT_TRUE(rank("500", "Таня"));
         EXPECT_EQ(controls->Label1->text(), "Таня  -  500");
-        EXPECT_TRUE(frmRecords->lblPace->isHidden());
+        EXPECT_TRUE(frmRecords->PaceHeading()->isHidden());
         stop();
     }
     preferences.pace = Pace::Untimed;
@@ -98,8 +98,8 @@ TEST_F(Paces, EachPaceRanksIntoItsOwnTableAndTheViewsShowWhich)
     EXPECT_TRUE(rank("360", "Уля"));
     EXPECT_EQ(frmRecords->RecordLabels()[2]->text(), "3. Уля") << "ranked below the equal score, as ever";
     EXPECT_EQ(frmRecords->RecordLabels()[11]->text(), "360");
-    EXPECT_FALSE(frmRecords->lblPace->isHidden());
-    EXPECT_EQ(frmRecords->lblPace->text(), "Без времени");
+    EXPECT_FALSE(frmRecords->PaceHeading()->isHidden());
+    EXPECT_EQ(frmRecords->PaceHeading()->text(), "Без времени");
     stop();
 
     storage::Options timed;

@@ -54,6 +54,23 @@ TEST_F(SideWindows, PartsMadeAtTheFirstShowingShowWithTheirWindow)
     }
 }
 
+// Made later than the window's other controls, the table stands where it was designed:
+// over the new-result marker, the heading over the rows, and all under the buttons.
+TEST_F(SideWindows, ResultsTableMadeAtItsFirstShowingStandsOverTheMarkerAndUnderTheButtons)
+{
+    start();
+    const QObjectList& bottomFirst = frmRecords->children();
+    const qsizetype heading = bottomFirst.indexOf(frmRecords->PaceHeading());
+    for (const platform::TextLabel* label : frmRecords->RecordLabels()) {
+        const qsizetype place = bottomFirst.indexOf(label);
+        EXPECT_GT(place, bottomFirst.indexOf(frmRecords->imNewResult)) << label->text().toStdString();
+        EXPECT_LT(place, heading) << label->text().toStdString();
+    }
+    for (const PictureControl* button :
+        {frmRecords->imGoHome01, frmRecords->imGoHome03, frmRecords->imExit01, frmRecords->imExit02})
+        EXPECT_GT(bottomFirst.indexOf(button), heading) << button->objectName().toStdString();
+}
+
 TEST_F(SideWindows, DialogStoresWhatWasTypedOrTheUnknownPlayer)
 {
     start();
